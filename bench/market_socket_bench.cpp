@@ -8,7 +8,9 @@
 // own day high and low, and no two models of a symbol hold the same quote block; every listener
 // then merges each tick itself (the second row lets one shared merge serve all ten). The
 // listeners merge ticks and draw nothing, so a model's styled price texts, built when a row first
-// reads them, are not part of either row.
+// reads them, are not part of the first three rows. The last adds them: the first screen shows the
+// ticked symbol in a visible row, which reads both of its styled prices after every tick, as a
+// watch list's row does when it draws the tick.
 
 #include "Interleaved.h"
 #include "QuoteFeed.h"
@@ -84,6 +86,13 @@ struct Feed : bench::QuoteFeedSession {
     }
   }
 
+  // The first screen's visible row of symbol `i` reads its styled prices, as it does to draw them.
+  void drawRow(int i) const {
+    const auto& model = *screens.front()->symbols[static_cast<std::size_t>(i)];
+    if (model.askAttr) benchmark::DoNotOptimize(&model.askAttr.value());
+    if (model.bidAttr) benchmark::DoNotOptimize(&model.bidAttr.value());
+  }
+
   OVMarketsSocket socket;
   std::vector<std::shared_ptr<QuoteScreen>> screens;
 };
@@ -112,7 +121,7 @@ struct Feed : bench::QuoteFeedSession {
   return nullptr;
 }
 
-void throughSocket(benchmark::State& state, int holding, bool ownRanges = false) {
+void throughSocket(benchmark::State& state, int holding, bool ownRanges = false, bool visibleRow = false) {
   Feed feed(holding, ownRanges);
   const auto& bytes = bench::quoteFrames();
   const auto& texts = bench::quoteBodies();
@@ -121,6 +130,8 @@ void throughSocket(benchmark::State& state, int holding, bool ownRanges = false)
       state,
       [&] {
         feed.receive(bytes[nextFrame]);
+        // The bodies tick every symbol in turn.
+        if (visibleRow) feed.drawRow(static_cast<int>(nextFrame % bench::kQuoteSymbols));
         if (++nextFrame == bytes.size()) nextFrame = 0;
       },
       [&] {
@@ -136,10 +147,14 @@ void BM_FrameToModel_AllTenListenersHold(benchmark::State& state) { throughSocke
 void BM_FrameToModel_AllTenListenersHoldEachWithItsOwnDayRange(benchmark::State& state) {
   throughSocket(state, kListeners, true);
 }
+void BM_FrameToModel_AllTenListenersHoldEachWithItsOwnDayRange_VisibleRowDrawn(benchmark::State& state) {
+  throughSocket(state, kListeners, true, true);
+}
 
 BENCHMARK(BM_FrameToModel_OneOfTenListenersHolds);
 BENCHMARK(BM_FrameToModel_AllTenListenersHold);
 BENCHMARK(BM_FrameToModel_AllTenListenersHoldEachWithItsOwnDayRange);
+BENCHMARK(BM_FrameToModel_AllTenListenersHoldEachWithItsOwnDayRange_VisibleRowDrawn);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include <boost/asio/steady_timer.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -24,9 +25,15 @@ namespace stomp {
 // bytes read in order costs neither; the main thread's one reused frame stays in its cache.
 struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   // A burst is handed over when the socket has nothing more waiting, when this many messages wait,
-  // or after kHold at most (bytes waiting may be a partial message or a ping).
+  // or after kHold at most (bytes waiting may be a partial message or a ping). A feed that sends
+  // one message at a time makes every message a burst; waking the main thread for each cost as
+  // much processor time again as reading it, so a burst that ends within kSpacing of the last
+  // hand-off waits for the end of that span and joins whatever follows it: at most one wake-up
+  // a frame at 60 Hz, where a quote is not shown before the next frame anyway. A first message
+  // after a quiet spell, and a full batch, go at once.
   static constexpr std::size_t kBatchMessages = 256;
   static constexpr auto kHold = std::chrono::milliseconds(1);
+  static constexpr auto kSpacing = std::chrono::milliseconds(16);
 
   std::weak_ptr<Client> client;
   std::string connectFrame;
@@ -35,6 +42,7 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   // Network thread ---
   std::optional<boost::asio::steady_timer> holdTimer;
   bool holdArmed = false;
+  std::chrono::steady_clock::time_point lastHandOver;
   // The burst being read, outside the lock: a locked operation per message would wait for each
   // write into storage the main thread read last.
   std::string filling;
@@ -59,15 +67,22 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
     filling.append(bytes);
     // One main-thread wake-up per burst, not per message: while more bytes wait the burst is held
     // back a little for the rest of it. The end of a burst goes at once, even while the hold
-    // timer runs.
-    if (++fillingMessages >= kBatchMessages || !moreWaiting()) return handOver();
-    if (!holdArmed) holdBriefly();
+    // timer runs, unless the last hand-off was less than kSpacing ago.
+    if (++fillingMessages >= kBatchMessages) return handOver();
+    const auto now = std::chrono::steady_clock::now();
+    const auto spacedFrom = lastHandOver + kSpacing;
+    // Held for the spacing: the timer hands it over, whatever waits behind it.
+    if (holdArmed && now < spacedFrom) return;
+    const bool more = moreWaiting();
+    if (!more && now >= spacedFrom) return handOver();
+    if (!holdArmed) holdUntil(more ? std::max(spacedFrom, now + kHold) : spacedFrom);
   }
 
   // Hands the burst read so far to the main queue: to the drain queued already, or to a new one.
   void handOver() {
     const bool read = fillingMessages != 0;
     fillingMessages = 0;
+    if (read) lastHandOver = std::chrono::steady_clock::now();
     {
       std::lock_guard lock(mutex);
       if (read) {
@@ -84,10 +99,10 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
     dispatch::main().async([inbound = shared_from_this()] { inbound->drain(); });
   }
 
-  void holdBriefly() {
+  void holdUntil(std::chrono::steady_clock::time_point due) {
     holdArmed = true;
     if (!holdTimer) holdTimer.emplace(net::NetworkThread::shared().context());
-    holdTimer->expires_after(kHold);
+    holdTimer->expires_at(due);
     holdTimer->async_wait([inbound = shared_from_this()](const boost::system::error_code&) {
       inbound->holdArmed = false;
       inbound->handOver();

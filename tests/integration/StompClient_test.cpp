@@ -1,8 +1,8 @@
 // The STOMP client against real sockets: the order in which an attempt's outcome and the socket's
 // close are reported, the heart-beats it writes on its own, watched from the server's side, a
-// burst of messages handed to the main thread in order and in shared wake-ups, a malformed frame
-// or an ERROR ending the connection, and the WebSocket framing it reads itself (fragments, pings,
-// the server's close, frames behind the upgrade answer).
+// burst of messages (or a feed written one message at a time) handed to the main thread in order
+// and in shared wake-ups, a malformed frame or an ERROR ending the connection, and the WebSocket
+// framing it reads itself (fragments, pings, the server's close, frames behind the upgrade answer).
 #include "Network/StompClient.h"
 
 #include "Foundation/RunLoop.h"
@@ -16,6 +16,7 @@
 #include <boost/beast/websocket.hpp>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -53,10 +54,13 @@ class OneClientServer {
 
 // Answers CONNECT, then writes `count` MESSAGE frames for the first SUBSCRIBE in one write, as a
 // server pushing a backlog does, and after them the frames `after` (each its own WebSocket
-// message, `{}` standing for the subscription); then reads until the client goes away.
+// message, `{}` standing for the subscription); then reads until the client goes away. With
+// `apart`, it writes the messages one at a time instead, that long after each other, as a live
+// feed arrives.
 class BurstServer : public OneClientServer {
  public:
-  explicit BurstServer(int count, std::vector<std::string> after = {}) : count_(count), after_(std::move(after)) {
+  explicit BurstServer(int count, std::vector<std::string> after = {}, std::chrono::microseconds apart = {})
+      : count_(count), after_(std::move(after)), apart_(apart) {
     start([this] { serve(); });
   }
   ~BurstServer() { join(); }
@@ -90,12 +94,16 @@ class BurstServer : public OneClientServer {
       stomp::Frame m{"MESSAGE", {}, R"({"s":"EURUSD","a":"1.08523"})"};
       m.add("destination", "/topic/q").add("subscription", subscription).add("message-id", std::to_string(i));
       append(stomp::encode(m));
+      if (apart_.count() == 0) continue;
+      asio::write(ws.next_layer(), asio::buffer(burst), ec);
+      burst.clear();
+      std::this_thread::sleep_for(apart_);
     }
     for (std::string frame : after_) {
       if (const auto at = frame.find("{}"); at != std::string::npos) frame.replace(at, 2, subscription);
       append(frame);
     }
-    if (!ec) asio::write(ws.next_layer(), asio::buffer(burst), ec);
+    if (!ec && !burst.empty()) asio::write(ws.next_layer(), asio::buffer(burst), ec);
     while (!ec) {
       ws.read(in, ec);
       in.consume(in.size());
@@ -104,6 +112,7 @@ class BurstServer : public OneClientServer {
 
   int count_;
   std::vector<std::string> after_;
+  std::chrono::microseconds apart_;
 };
 
 // Answers CONNECT with CONNECTED in two fragments with a ping between them, reads one message, then
@@ -236,26 +245,31 @@ TEST_F(StompClientTest, TheClientWritesALineFeedEveryNegotiatedInterval) {
   client->disconnect();
 }
 
-TEST_F(StompClientTest, ABurstOfMessagesArrivesInOrderInFewerMainThreadWakeUpsThanMessages) {
-  constexpr std::size_t kCount = 2000;
-  BurstServer server(static_cast<int>(kCount));
-  auto client = stomp::Client::create(server.url(), {}, false);
-  bool connected = false;
-  client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) { connected = frame != nullptr; });
-  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0));
+TEST_F(StompClientTest, ABurstOrAFeedOfSingleMessagesArrivesInOrderInFewerMainThreadWakeUpsThanMessages) {
+  // In one write, as a backlog comes; then one message a millisecond, as a live feed comes, the
+  // last one held back for the others and still handed over when nothing follows it.
+  for (const auto apart : {std::chrono::microseconds(0), std::chrono::microseconds(1000)}) {
+    SCOPED_TRACE(apart.count());
+    const std::size_t count = apart.count() == 0 ? 2000 : 200;
+    BurstServer server(static_cast<int>(count), {}, apart);
+    auto client = stomp::Client::create(server.url(), {}, false);
+    bool connected = false;
+    client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) { connected = frame != nullptr; });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0));
 
-  std::vector<int> ids;
-  const auto postsBefore = foundation::RunLoop::main().postCount();
-  auto subscription = client->subscribe("/topic/q", {}, [&](const stomp::MessageHeaders& headers, const std::string&) {
-    ids.push_back(std::stoi(headers.at("message-id")));
-  });
-  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return ids.size() == kCount; }, 30.0)) << ids.size();
-  const auto posts = foundation::RunLoop::main().postCount() - postsBefore;
-  for (std::size_t i = 0; i < kCount; ++i) ASSERT_EQ(ids[i], static_cast<int>(i));
-  // One wake-up per message would be as many posts as messages.
-  EXPECT_LT(posts, kCount / 2);
-  client->disconnect();
-  EXPECT_TRUE(eventually([&] { return !client->connected(); }));
+    std::vector<int> ids;
+    const auto postsBefore = foundation::RunLoop::main().postCount();
+    auto subscription = client->subscribe("/topic/q", {}, [&](const stomp::MessageHeaders& headers, const std::string&) {
+      ids.push_back(std::stoi(headers.at("message-id")));
+    });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return ids.size() == count; }, 30.0)) << ids.size();
+    const auto posts = foundation::RunLoop::main().postCount() - postsBefore;
+    for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(ids[i], static_cast<int>(i));
+    // One wake-up per message would be as many posts as messages.
+    EXPECT_LT(posts, count / 2);
+    client->disconnect();
+    EXPECT_TRUE(eventually([&] { return !client->connected(); }));
+  }
 }
 
 // A malformed frame or an ERROR in the middle of a burst: the messages before it reach their

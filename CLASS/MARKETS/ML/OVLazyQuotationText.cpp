@@ -20,10 +20,10 @@ void OVLazyQuotationText::update(const OVQuotePriceText& price, int64_t riseType
   if (const OVQuotePrice* source = price.source()) price_.setSource(*source);
   else price_ = price;
   riseType_ = riseType;
-  built_.reset();
+  builtStale_ = true;
 }
 
-void OVLazyQuotationText::dropBuilt() { built_.reset(); }
+void OVLazyQuotationText::dropBuilt() { builtStale_ = true; }
 
 void OVLazyQuotationText::reset() {
   built_.reset();
@@ -36,9 +36,11 @@ ui::Color OVLazyQuotationText::color() const { return OVMarketsUtil::quotationTe
 const ui::AttributedString& OVLazyQuotationText::value() const {
   OV_ASSERT(has_value(), "styled price text read while there is none");
   const ui::Color now = color();
-  if (!built_ || !(builtColor_ == now)) {
+  if (built_ && !builtStale_ && builtColor_ == now) return *built_;
+  // A tick changes digits and colour: the text of the last price takes them where it can.
+  if (!built_ || !OVMarketsUtil::restyleQuotationText(*built_, price_.text(), now))
     built_ = OVMarketsUtil::quotationAttributedString(price_.text(), now);
-    builtColor_ = now;
-  }
+  builtColor_ = now;
+  builtStale_ = false;
   return *built_;
 }

@@ -27,7 +27,7 @@ class OVLazyQuotationText {
     if (riseType == riseType_ && next->sameText(*shown)) return;
     price_.setSource(*next);
     riseType_ = riseType;
-    if (built_) dropBuilt();
+    if (built_ && !builtStale_) dropBuilt();
   }
   void reset();
 
@@ -44,7 +44,7 @@ class OVLazyQuotationText {
     if (const OVQuotePrice* source = other.price_.source()) price_.setSource(*source);
     else price_ = other.price_;
     riseType_ = other.riseType_;
-    built_.reset();
+    builtStale_ = true;
   }
   // What it styles, and in which rise type's colour.
   const OVQuotePriceText& price() const { return price_; }
@@ -55,7 +55,9 @@ class OVLazyQuotationText {
   // Out of line, so that a tick over a tick stays a few instructions where it is merged.
   void dropBuilt();
 
+  // A stale text is never read: it keeps its storage for the next price of the same shape.
   mutable std::optional<ui::AttributedString> built_;
+  mutable bool builtStale_ = false;
   mutable ui::Color builtColor_;
   OVQuotePriceText price_;
   int64_t riseType_ = 0;

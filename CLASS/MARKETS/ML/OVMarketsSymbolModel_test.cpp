@@ -198,6 +198,14 @@ TEST(OVMarketsSymbolModel, StyledPricesTakeTheColourOfTheirOwnSide) {
   EXPECT_EQ(model.bidAttr.color(), OVMarketsUtil::quotationTextColorWithRise(2));
   EXPECT_EQ(*model.bidAttr, *OVMarketsUtil::quotationAttributedString("1.09990", model.bidAttr.color()));
 
+  // A text read once and ticked again is the new price's whole styled text, whether the tick
+  // keeps its shape (digits and colour change) or not.
+  for (const char* bid : {"1.09995", "1.09980", "1.0998", "10.9980", "1.09980"}) {
+    model.syncAsk("1.10030", bid, false);
+    ASSERT_TRUE(model.bidAttr);
+    EXPECT_EQ(*model.bidAttr, *OVMarketsUtil::quotationAttributedString(bid, model.bidAttr.color())) << bid;
+  }
+
   // The two-argument form keeps the trading state.
   model.syncAsk("1.10030", "", true);
   model.syncAsk("1.10040", "1.1");

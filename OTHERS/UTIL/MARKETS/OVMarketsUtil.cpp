@@ -13,6 +13,7 @@
 #include "UIKit/Text/AttributedString.h"
 
 #include <algorithm>
+#include <vector>
 
 using foundation::Decimal;
 
@@ -103,26 +104,43 @@ Decimal OVMarketsUtil::compareValue(std::string_view text) {
 std::optional<ui::AttributedString> OVMarketsUtil::quotationAttributedString(std::optional<std::string_view> price,
                                                                              std::optional<OVThemeColor> color) {
   if (!price || !color) return std::nullopt;
-  const auto bold = [&](double size, double raise = 0) {
-    ui::TextAttributes a;
-    a.font = ui::Font::boldSystemFont(size);
-    a.foregroundColor = *color;
-    a.baselineOffset = raise;
-    return a;
+  // Built on every tick a visible row draws: the runs are laid out once, end to end, rather than
+  // styled over the whole text and split again.
+  std::vector<ui::AttributedString::Run> runs;
+  runs.reserve(4);
+  const auto bold = [&](size_t from, size_t to, double size, double raise = 0) {
+    auto& run = runs.emplace_back();
+    run.range = {from, to - from};
+    run.attributes.font = ui::Font::boldSystemFont(size);
+    run.attributes.foregroundColor = *color;
+    run.attributes.baselineOffset = raise;
   };
-  ui::AttributedString styled(*price, bold(13));
   const size_t point = price->find('.');
-  if (point == std::string_view::npos) return styled;
-  const size_t start = point + 1;
-  const size_t end = std::min(price->find('.', start), price->size());
-  const size_t decimals = end - start;
-  if (decimals < 3) {
-    if (decimals > 0) styled.setAttributes({start, decimals}, bold(20));
+  if (point == std::string_view::npos) {
+    bold(0, price->size(), 13);
   } else {
-    styled.setAttributes({end - 3, 2}, bold(20));
-    styled.setAttributes({end - 1, 1}, bold(12, 5));
+    const size_t start = point + 1;
+    const size_t end = std::min(price->find('.', start), price->size());
+    if (end - start < 3) {
+      bold(0, start, 13);
+      bold(start, end, 20);
+    } else {
+      bold(0, end - 3, 13);
+      bold(end - 3, end - 1, 20);
+      bold(end - 1, end, 12, 5);
+    }
+    bold(end, price->size(), 13);
   }
-  return styled;
+  return ui::AttributedString::withRuns(std::string(*price), std::move(runs));
+}
+
+bool OVMarketsUtil::restyleQuotationText(ui::AttributedString& styled, std::string_view price, OVThemeColor color) {
+  const std::string_view was = styled.string();
+  if (was.size() != price.size()) return false;
+  const size_t point = price.find('.');
+  if (was.find('.') != point) return false;
+  if (point != std::string_view::npos && was.find('.', point + 1) != price.find('.', point + 1)) return false;
+  return styled.restyleInPlace(price, color);
 }
 
 // Colours ---

@@ -57,6 +57,10 @@ class OVMarketsUtil {
   // before the last at 20 pt and the last at 12 pt raised 5 pt. None without text or colour.
   static std::optional<ui::AttributedString> quotationAttributedString(std::optional<std::string_view> price,
                                                                        std::optional<OVThemeColor> color);
+  // Makes `styled`, a quotation text built above, the text of `price` in `color` without building
+  // it again, when the two prices have the same length and decimal points (their styled runs fall
+  // in the same places). False, and `styled` unchanged, otherwise.
+  static bool restyleQuotationText(ui::AttributedString& styled, std::string_view price, OVThemeColor color);
 
   // Colours ---
 

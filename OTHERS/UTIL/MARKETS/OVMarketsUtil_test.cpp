@@ -118,6 +118,22 @@ TEST(OVMarketsUtilFormatting, QuoteEmphasis) {
   EXPECT_FALSE(OVMarketsUtil::quotationAttributedString("1.2", std::nullopt));
 }
 
+TEST(OVMarketsUtilFormatting, QuoteTextTakesAPriceOfTheSameShapeInPlace) {
+  const OVThemeColor red = hex("FF0000"), green = hex("00FF00");
+  struct Case { const char* from; const char* to; bool inPlace; };
+  const Case cases[] = {
+      {"1.23456", "1.23461", true}, {"1.5", "1.6", true},          {"104", "105", true},
+      {"1.234.5", "1.235.5", true}, {"1.23456", "12.3456", false}, {"1.2345", "1.23456", false},
+      {"1.234.5", "1.23.45", false}, {"104", "1.4", false},        {"1.5", "1.\xff", false},
+  };
+  for (const auto& c : cases) {
+    ui::AttributedString styled = *OVMarketsUtil::quotationAttributedString(c.from, red);
+    const ui::AttributedString before = styled;
+    EXPECT_EQ(OVMarketsUtil::restyleQuotationText(styled, c.to, green), c.inPlace) << c.from << " to " << c.to;
+    EXPECT_EQ(styled, c.inPlace ? *OVMarketsUtil::quotationAttributedString(c.to, green) : before) << c.from << " to " << c.to;
+  }
+}
+
 TEST(OVMarketsUtilFormatting, SidesAndColours) {
   OVSetLocalizedStringsStandIn({{"Deal_Buy", "Buy"}, {"Deal_Sell", "Sell"}});
   struct Direction { std::optional<std::string_view> direction; int64_t side; const char* text; const char* opposite; };

@@ -39,6 +39,28 @@ AttributedString::AttributedString(std::string_view text, const TextAttributes& 
   append(text, attributes);
 }
 
+AttributedString AttributedString::withRuns(std::string text, std::vector<Run> runs) {
+  const bool valid = g_utf8_validate(text.data(), gssize(text.size()), nullptr);
+  size_t at = 0;
+  bool endToEnd = valid;
+  for (const Run& r : runs) {
+    if (!endToEnd) break;
+    endToEnd = r.range.location == at && r.range.end() <= text.size() &&
+               (r.range.end() == text.size() || !isContinuation(text[r.range.end()]));
+    at = r.range.end();
+  }
+  if (endToEnd && at == text.size()) {
+    AttributedString out;
+    out.text_ = std::move(text);
+    out.runs_ = std::move(runs);
+    out.normalise();
+    return out;
+  }
+  AttributedString out(text);
+  for (const Run& r : runs) out.setAttributes(r.range, r.attributes);
+  return out;
+}
+
 AttributedString AttributedString::withAttachment(const TextAttachment& attachment) {
   TextAttributes a;
   a.attachment = attachment;
@@ -90,13 +112,18 @@ void AttributedString::splitAt(size_t index) {
 }
 
 void AttributedString::normalise() {
-  std::vector<Run> merged;
+  // In place: text built a run at a time merges without a second vector.
+  size_t kept = 0;
   for (Run& r : runs_) {
     if (r.range.length == 0) continue;
-    if (!merged.empty() && merged.back().attributes == r.attributes) merged.back().range.length += r.range.length;
-    else merged.push_back(std::move(r));
+    if (kept > 0 && runs_[kept - 1].attributes == r.attributes) {
+      runs_[kept - 1].range.length += r.range.length;
+      continue;
+    }
+    if (&runs_[kept] != &r) runs_[kept] = std::move(r);
+    ++kept;
   }
-  runs_ = std::move(merged);
+  runs_.erase(runs_.begin() + long(kept), runs_.end());
 }
 
 void AttributedString::updateRuns(TextRange range, const std::function<void(TextAttributes&)>& update) {
@@ -124,6 +151,16 @@ void AttributedString::replaceCharacters(TextRange range, std::string_view text)
   result.append(text, attrs);
   result.append(substring({range.end(), text_.size() - range.end()}));
   *this = std::move(result);
+}
+
+bool AttributedString::restyleInPlace(std::string_view text, Color foreground) {
+  if (text.size() != text_.size() || !g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return false;
+  for (const Run& r : runs_)
+    if (r.range.end() < text.size() && isContinuation(text[r.range.end()])) return false;
+  text_.assign(text);
+  for (Run& r : runs_) r.attributes.foregroundColor = foreground;
+  normalise();
+  return true;
 }
 
 AttributedString AttributedString::substring(TextRange range) const {

@@ -72,6 +72,10 @@ class AttributedString {
 
   AttributedString() = default;
   explicit AttributedString(std::string_view text, const TextAttributes& attributes = {});
+  // `runs` laid end to end over `text`, in one go: for text built often (a price on every tick).
+  // Runs that leave a gap, overlap or cut a character, or text that is not UTF-8, are set one
+  // after the other as setAttributes() sets them.
+  static AttributedString withRuns(std::string text, std::vector<Run> runs);
   // One object replacement character carrying the attachment.
   static AttributedString withAttachment(const TextAttachment& attachment);
   static constexpr std::string_view kAttachmentCharacter = "\xEF\xBF\xBC";
@@ -89,6 +93,11 @@ class AttributedString {
   void setAttributes(TextRange range, const TextAttributes& attributes);  // replaces
   void addAttributes(TextRange range, const TextAttributes& attributes);  // merges
   void replaceCharacters(TextRange range, std::string_view text);         // takes the attributes at the start
+  // Puts `text` in place of the characters and `foreground` as every run's colour, keeping the
+  // runs where they are and the storage, when `text` is UTF-8 of the same length and no run ends
+  // inside one of its characters; otherwise false, and nothing changed. For text that changes in
+  // digits and colour only, as a live price does.
+  bool restyleInPlace(std::string_view text, Color foreground);
   AttributedString substring(TextRange range) const;
   bool hasAttachments() const;
 

@@ -3,6 +3,9 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace ui;
 
 namespace {
@@ -62,4 +65,64 @@ TEST(AttributedString, EditingKeepsNeighbouringAttributes) {
   EXPECT_FALSE(s.hasAttachments());
   s.append(AttributedString::withAttachment({}));
   EXPECT_TRUE(s.hasAttachments());
+}
+
+TEST(AttributedString, RunsGivenEndToEndMatchStylingOneRangeAfterAnother) {
+  const Color red = Color::rgba(1, 0, 0), blue = Color::rgba(0, 0, 1);
+  using Run = AttributedString::Run;
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<Run> runs;
+    size_t expectedRuns;
+  };
+  const Case cases[] = {
+      {"end to end", "1.08523", {{{0, 4}, colored(red)}, {{4, 2}, colored(blue)}, {{6, 1}, colored(red)}}, 3},
+      {"equal neighbours and empty runs merge", "1.085", {{{0, 2}, colored(red)}, {{2, 0}, colored(blue)}, {{2, 3}, colored(red)}}, 1},
+      {"a gap", "1.085", {{{0, 1}, colored(red)}, {{3, 2}, colored(blue)}}, 3},
+      {"an overlap", "1.085", {{{0, 3}, colored(red)}, {{2, 3}, colored(blue)}}, 2},
+      {"short of the end", "1.085", {{{0, 3}, colored(red)}}, 2},
+      {"past the end", "1.085", {{{0, 9}, colored(red)}}, 1},
+      {"inside a character", "价格", {{{0, 1}, colored(red)}, {{1, 5}, colored(blue)}}, 1},
+      {"not UTF-8", "1.0\xff" "8", {{{0, 3}, colored(red)}, {{3, 2}, colored(blue)}}, 3},
+  };
+  for (const auto& c : cases) {
+    AttributedString expected(c.text);
+    for (const auto& run : c.runs) expected.setAttributes(run.range, run.attributes);
+    const AttributedString built = AttributedString::withRuns(c.text, c.runs);
+    EXPECT_EQ(built, expected) << c.what;
+    EXPECT_EQ(built.runs().size(), c.expectedRuns) << c.what;
+    EXPECT_TRUE(g_utf8_validate(built.string().data(), gssize(built.string().size()), nullptr)) << c.what;
+  }
+}
+
+TEST(AttributedString, RestyledInPlaceOnlyWhereTheRunsStillFit) {
+  const Color red = Color::rgba(1, 0, 0), blue = Color::rgba(0, 0, 1);
+  TextAttributes raised = colored(red);
+  raised.baselineOffset = 5;
+  struct Case {
+    const char* what;
+    std::string text;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"same length", "1.08531", true},
+      {"shorter", "1.0853", false},
+      {"longer", "1.085312", false},
+      {"a character across a run's end", "1.085\xc3\xa9", false},
+      {"a character inside a run", "\xc3\xa9" "08531", true},
+      {"not UTF-8", "1.0853\xff", false},
+  };
+  for (const auto& c : cases) {
+    AttributedString s = AttributedString::withRuns("1.08523", {{{0, 6}, colored(red)}, {{6, 1}, raised}});
+    const AttributedString before = s;
+    EXPECT_EQ(s.restyleInPlace(c.text, blue), c.inPlace) << c.what;
+    if (!c.inPlace) {
+      EXPECT_EQ(s, before) << c.what;
+      continue;
+    }
+    TextAttributes raisedBlue = raised;
+    raisedBlue.foregroundColor = blue;
+    EXPECT_EQ(s, AttributedString::withRuns(c.text, {{{0, 6}, colored(blue)}, {{6, 1}, raisedBlue}})) << c.what;
+  }
 }

@@ -1,0 +1,252 @@
+#pragma once
+// Quote pushes from a loopback WebSocket server, read two ways over the same bytes: by the STOMP
+// client (frames cut and routed to a subscriber's closure on the main thread) and by a raw Beast
+// read loop with no STOMP work at all. The server answers CONNECT, waits for one SUBSCRIBE, encodes
+// every message before the first leaves, then writes them either as one prepared buffer or one
+// message at a time on a fixed schedule. Each reader's span runs from its first message to its
+// last (for the client: the last delivered on the main thread); its processor time is the whole
+// process's over the span (every thread of the client) minus the server thread's, which writes the
+// same bytes for both.
+
+#include "Foundation/RunLoop.h"
+#include "Network/StompClient.h"
+#include "Network/StompFrame.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <pthread.h>
+
+namespace bench {
+
+namespace stomp_push {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+inline constexpr const char* kDestination = "/topic/latest_quotation/FOREX.EURUSD";
+
+// How the server writes: `messages` in all, in one buffer when `apart` is zero, else one message
+// each `apart` after the one before (by a fixed schedule, so a late write does not push the rest).
+struct Pacing {
+  int messages = 0;
+  std::chrono::microseconds apart{0};
+};
+
+// One unmasked final text frame, as a server sends it.
+inline void appendWebSocketText(std::string& out, const std::string& payload) {
+  out.push_back(static_cast<char>(0x81));
+  const std::uint64_t size = payload.size();
+  if (size < 126) {
+    out.push_back(static_cast<char>(size));
+  } else if (size < 65536) {
+    out.push_back(static_cast<char>(126));
+    out.push_back(static_cast<char>(size >> 8));
+    out.push_back(static_cast<char>(size & 0xff));
+  } else {
+    out.push_back(static_cast<char>(127));
+    for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<char>((size >> shift) & 0xff));
+  }
+  out += payload;
+}
+
+// Each MESSAGE frame for `subscription` in its own WebSocket message, one string a message.
+inline std::vector<std::string> preparedMessages(const std::string& subscription, int messages) {
+  std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(messages));
+  for (int i = 0; i < messages; ++i) {
+    stomp::Frame m{"MESSAGE", {}, R"({"s":"EURUSD","t":1700000000000,"a":"1.08523","b":"1.08512"})"};
+    m.add("destination", kDestination).add("subscription", subscription);
+    m.add("message-id", std::to_string(i)).add("content-type", "application/json;charset=UTF-8");
+    appendWebSocketText(out.emplace_back(), stomp::encode(m));
+  }
+  return out;
+}
+
+// One connection, on its own thread.
+class PushServer {
+ public:
+  explicit PushServer(Pacing pacing) : pacing_(pacing), acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~PushServer() { thread_.join(); }
+  std::uint16_t port() const { return acceptor_.local_endpoint().port(); }
+  std::string url() const { return "ws://127.0.0.1:" + std::to_string(port()) + "/webSocket/market"; }
+  // Processor seconds the process has spent outside this server's thread.
+  double readerCpuSeconds() {
+    clockid_t serverClock{};
+    if (::pthread_getcpuclockid(thread_.native_handle(), &serverClock) != 0) return 0;
+    return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuSeconds(serverClock);
+  }
+
+ private:
+  static double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    ::clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+
+  void serve() {
+    tcp::socket socket(io_);
+    acceptor_.accept(socket);
+    socket.set_option(tcp::no_delay(true));
+    websocket::stream<tcp::socket> ws(std::move(socket));
+    ws.accept();
+    beast::flat_buffer in;
+    std::string subscription;
+    while (subscription.empty()) {
+      ws.read(in);
+      stomp::Decoder d;
+      d.feed(beast::buffers_to_string(in.data()));
+      in.consume(in.size());
+      while (d.next() == stomp::Decoder::Event::FrameReady) {
+        const stomp::Frame f = d.take();
+        if (f.command == "CONNECT") ws.write(asio::buffer(stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""})));
+        if (f.command == "SUBSCRIBE") subscription = f.headerOr("id", "");
+      }
+    }
+    const auto messages = preparedMessages(subscription, pacing_.messages);
+    if (pacing_.apart.count() == 0) {
+      std::string stream;
+      for (const auto& m : messages) stream += m;
+      asio::write(ws.next_layer(), asio::buffer(stream));
+    } else {
+      const auto start = Clock::now();
+      for (std::size_t i = 0; i < messages.size(); ++i) {
+        std::this_thread::sleep_until(start + pacing_.apart * static_cast<long>(i));
+        asio::write(ws.next_layer(), asio::buffer(messages[i]));
+      }
+    }
+    // Until the client goes away (its DISCONNECT, then the close handshake).
+    beast::error_code ec;
+    while (!ec) {
+      ws.read(in, ec);
+      in.consume(in.size());
+    }
+  }
+
+  Pacing pacing_;
+  asio::io_context io_;
+  tcp::acceptor acceptor_;
+  std::thread thread_;
+};
+
+// Wall and processor seconds of one reader, from its first message to its last.
+struct Span {
+  double seconds = 0, cpuSeconds = 0;
+  Span& operator+=(const Span& other) {
+    seconds += other.seconds;
+    cpuSeconds += other.cpuSeconds;
+    return *this;
+  }
+};
+
+// From the first raw read of a message to the last: connect, CONNECT, SUBSCRIBE, then count.
+inline Span rawBeastRun(Pacing pacing) {
+  PushServer server(pacing);
+  asio::io_context io;
+  tcp::socket socket(io);
+  socket.connect({asio::ip::make_address("127.0.0.1"), server.port()});
+  websocket::stream<tcp::socket> ws(std::move(socket));
+  ws.handshake("127.0.0.1", "/webSocket/market");
+  ws.write(asio::buffer(stomp::encode({"CONNECT", {{"accept-version", "1.2"}, {"heart-beat", "0,0"}}, ""})));
+  beast::flat_buffer in;
+  ws.read(in);
+  in.consume(in.size());
+  ws.write(asio::buffer(stomp::encode({"SUBSCRIBE", {{"destination", kDestination}, {"id", "sub-0"}}, ""})));
+  std::size_t bytes = 0;
+  ws.read(in);
+  const auto start = Clock::now();
+  const double cpuAtStart = server.readerCpuSeconds();
+  bytes += in.size();
+  in.consume(in.size());
+  for (int i = 1; i < pacing.messages; ++i) {
+    ws.read(in);
+    bytes += in.size();
+    in.consume(in.size());
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const double cpu = server.readerCpuSeconds() - cpuAtStart;
+  benchmark::DoNotOptimize(bytes);
+  ws.close(websocket::close_code::normal);
+  return {seconds, cpu};
+}
+
+// From the first message handed to the subscriber's closure on the main thread to the last; adds
+// the main-thread tasks posted meanwhile (its wake-ups) to `posts`.
+inline Span stompClientRun(benchmark::State& state, Pacing pacing, double& posts) {
+  PushServer server(pacing);
+  auto client = stomp::Client::create(server.url(), {}, false);
+  bool connected = false;
+  client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError* error) { connected = frame && !error; });
+  auto& loop = foundation::RunLoop::main();
+  if (!loop.runUntil([&] { return connected; }, 10)) state.SkipWithError("no STOMP connection");
+  int received = 0;
+  std::size_t bytes = 0;
+  Clock::time_point start, end;
+  double cpuAtStart = 0, cpuAtEnd = 0;
+  std::uint64_t postsAtStart = 0, postsAtEnd = 0;
+  auto subscription = client->subscribe(kDestination, {}, [&](const stomp::MessageHeaders&, const std::string& body) {
+    if (received == 0) {
+      start = Clock::now();
+      cpuAtStart = server.readerCpuSeconds();
+      postsAtStart = loop.postCount();
+    }
+    bytes += body.size();
+    if (++received == pacing.messages) {
+      end = Clock::now();
+      cpuAtEnd = server.readerCpuSeconds();
+      postsAtEnd = loop.postCount();
+    }
+  });
+  if (!loop.runUntil([&] { return received == pacing.messages; }, 120)) state.SkipWithError("messages lost");
+  benchmark::DoNotOptimize(bytes);
+  client->disconnect();
+  loop.runFor(0.05);
+  posts += static_cast<double>(postsAtEnd - postsAtStart);
+  return {std::chrono::duration<double>(end - start).count(), cpuAtEnd - cpuAtStart};
+}
+
+// The two readers alternate, the order swapping every iteration, so both meet the same load.
+// Reports each one's processor time per message, their ratio ("cpu_raw_to_stomp", the raw loop's
+// over the client's) and the main thread's wake-ups per message.
+inline void clientAgainstRawLoop(benchmark::State& state, Pacing pacing) {
+  Span raw, stomp;
+  double posts = 0;
+  bool rawFirst = true;
+  for (auto _ : state) {
+    if (rawFirst) {
+      raw += rawBeastRun(pacing);
+      stomp += stompClientRun(state, pacing, posts);
+    } else {
+      stomp += stompClientRun(state, pacing, posts);
+      raw += rawBeastRun(pacing);
+    }
+    rawFirst = !rawFirst;
+  }
+  const double messages = static_cast<double>(pacing.messages - 1) * static_cast<double>(state.iterations());
+  state.counters["stomp_msgs_per_s"] = messages / stomp.seconds;
+  state.counters["raw_beast_msgs_per_s"] = messages / raw.seconds;
+  state.counters["stomp_to_raw"] = raw.seconds / stomp.seconds;
+  state.counters["main_posts_per_msg"] = posts / messages;
+  state.counters["stomp_cpu_us_per_msg"] = stomp.cpuSeconds * 1e6 / messages;
+  state.counters["raw_cpu_us_per_msg"] = raw.cpuSeconds * 1e6 / messages;
+  state.counters["cpu_raw_to_stomp"] = raw.cpuSeconds / stomp.cpuSeconds;
+  state.counters["wall_stomp_over_raw"] = stomp.seconds / raw.seconds;
+}
+
+}  // namespace stomp_push
+
+}  // namespace bench
