@@ -9,9 +9,13 @@
 //   a tick spends on the bars off screen, which is what grows with a long history;
 // - one scroll step of one bar width with the frame painted, beside that tick (x_tick);
 // - the tick as the window shows it: the window keeps its picture and redraws only what the tick
-//   damaged (FrameRenderer, as the hosts do), beside the same tick with the whole frame painted.
+//   damaged (FrameRenderer, as the hosts do), beside the same tick with the whole frame painted;
+//   with the close swinging between two prices that keep both value ranges (the first form), and
+//   with the close walking as a feed moves it (bench/WalkingClose.h), so that some ticks move a
+//   value range and the chart is redrawn whole (range_moved_share).
 
 #include "Interleaved.h"
+#include "WalkingClose.h"
 
 #include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
 #include "CHART/StockChart/Charts/KLineChart.h"
@@ -64,6 +68,15 @@ struct Chart {
   void tickInPlace() {
     up = !up;
     bars.back()->closePrice = chartbars::price(1.1 + (up ? 0.0002 : -0.0002));
+    chart->lastKLineChanged();
+    chart->updateChart(up);
+  }
+  void walkInPlace(double bid) {
+    auto& bar = *bars.back();
+    up = bid >= std::stod(bar.closePrice);
+    bar.closePrice = chartbars::price(bid);
+    if (bid > std::stod(bar.highestPrice)) bar.highestPrice = bar.closePrice;
+    if (bid < std::stod(bar.lowestPrice)) bar.lowestPrice = bar.closePrice;
     chart->lastKLineChanged();
     chart->updateChart(up);
   }
@@ -154,11 +167,37 @@ void BM_KLineTickInPlaceFramed(benchmark::State& state) {
   state.counters["damaged_share"] = damaged / (375.0 * 300.0);
 }
 
+// The same with the close walking near the low of the bars on screen (18 points under the newest
+// close, 15 either way), as BM_SymbolPageWalkingTick walks it.
+void BM_KLineWalkingTickFramed(benchmark::State& state) {
+  Chart c(int(state.range(0)));
+  ui::FrameRenderer window(*c.chart, kScale);
+  window.renderFrame();
+  Bitmap bitmap;
+  const double around = std::stod(c.bars.back()->closePrice) - 0.0018;
+  bench::WalkingClose framedWalk(around, 0.0015, 0.00006), paintedWalk(around, 0.0015, 0.00006);
+  double ticks = 0, moved = 0;
+  auto subject = [&] {
+    const std::string max = c.chart->kLineScaler().max(), min = c.chart->kLineScaler().min();
+    c.walkInPlace(framedWalk.next());
+    moved += window.renderFrame().area() > 0.5 * 375 * 300 || max != c.chart->kLineScaler().max() ||
+             min != c.chart->kLineScaler().min();
+    ++ticks;
+  };
+  auto baseline = [&] {
+    c.walkInPlace(paintedWalk.next());
+    bitmap.paint(*c.chart);
+  };
+  bench::runInterleaved(state, subject, baseline, {"tick_framed_ns", "tick_full_paint_ns", "x_full_paint"}, 2);
+  state.counters["range_moved_share"] = ticks > 0 ? moved / ticks : 0;
+}
+
 BENCHMARK(BM_KLineLiveTick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KLineTickAt10000Against1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KLineTickAloneAgainst1000, in_place, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KLineTickAloneAgainst1000, whole_list, true)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KLineTickInPlaceFramed)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KLineWalkingTickFramed)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KLineScrollStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

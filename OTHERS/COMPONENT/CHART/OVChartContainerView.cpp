@@ -217,6 +217,7 @@ void OVChartContainerView::onSettingButtonClicked() { raise(kEventIndicatorSetti
 void OVChartContainerView::onRefreshDataForTimeModel(const OVKLineTypeModel& model) {
   if (model.isTLine) {
     minuteChart_->setHidden(false);
+    if (minuteLineStale_) drawMinuteLine();
     lineChart_->setHidden(true);
     if (indexTableView_) indexTableView_->setHidden(true);
     if (settingButton_) settingButton_->setHidden(true);
@@ -251,7 +252,13 @@ void OVChartContainerView::updateQrnKLineInChartViewUsingData(const Bars& bars, 
 void OVChartContainerView::updateQrnMinuteLineInChartViewUsingData(const Points& points, int64_t totalCount) {
   minuteChartTotalCount_ = totalCount;
   minuteChart_->setMinuteTimeArray(points, totalCount);
-  minuteChart_->drawChart();
+  drawMinuteLine();
+}
+
+void OVChartContainerView::drawMinuteLine() {
+  // A hidden line (a K-line period) is drawn when it shows again, not on every tick.
+  minuteLineStale_ = minuteChart_->isHidden();
+  if (!minuteLineStale_) minuteChart_->drawChart();
 }
 
 void OVChartContainerView::updateQrnMinuteLineInChartViewUsingData(const Points& points) {
@@ -280,58 +287,61 @@ void OVChartContainerView::onReceivedLatestQuotation(const std::string& price, d
   const int64_t seconds = selected ? selected->seconds : 0;
   const std::string code = selected ? selected->code : std::string();
   const bool timeShare = selected && selected->isTLine;
-  Points points = minuteChart_->objTimeAry();
+  const Points& points = minuteChart_->objTimeAry();
   const Bars& shown = lineChart_->kLineArray();
   const std::shared_ptr<KLineData> last = shown.empty() ? nullptr : shown.back();
   const std::shared_ptr<TimeModel> point = points.empty() ? nullptr : points.back();
   const double lastStart = last ? last->time : std::numeric_limits<double>::quiet_NaN();
 
-  // Most ticks move the newest bar in place: the chart then works out that bar alone, and the
-  // bars are copied only when one opens.
-  bool opened = false;
-  Bars bars;
+  // Most ticks move the newest bar in place, and a new bar is added in place: the chart then
+  // works out that bar alone, whatever the length of the history.
+  std::shared_ptr<KLineData> opened;
   if (last && belongsToBar(time, lastStart, seconds, code)) {
     last->closePrice = price;
     if (OVMarketsUtil::compare(last->highestPrice, price) < 0) last->highestPrice = price;
     if (OVMarketsUtil::compare(last->lowestPrice, price) > 0) last->lowestPrice = price;
   } else {
-    auto bar = std::make_shared<KLineData>();
-    bar->setTime(newBarStart(time, lastStart, seconds, code));
-    bar->openPrice = bar->closePrice = bar->highestPrice = bar->lowestPrice = price;
-    bars = shown;
-    bars.push_back(bar);
-    opened = true;
+    opened = std::make_shared<KLineData>();
+    opened->setTime(newBarStart(time, lastStart, seconds, code));
+    opened->openPrice = opened->closePrice = opened->highestPrice = opened->lowestPrice = price;
   }
 
   // The time-share line gets a point per minute of its own, however the bars stand; in a K-line
-  // period it follows the bar openings.
-  const bool newPoint = timeShare ? !point || std::floor(point->time / 60000) != std::floor(time / 60000) : opened;
-  if (newPoint) {
-    auto added = std::make_shared<TimeModel>();
-    added->price = price;
-    added->setTime(timeShare ? std::floor(time / 60000) * 60000 : bars.back()->time);
-    points.push_back(added);
-  } else if (point) {
-    point->price = price;
-  }
+  // period it follows the bar openings. A tick on its newest point works out that point alone.
+  const bool newPoint = timeShare ? !point || std::floor(point->time / 60000) != std::floor(time / 60000) : bool(opened);
+  const auto updateMinuteLine = [&] {
+    if (newPoint) {
+      auto added = std::make_shared<TimeModel>();
+      added->price = price;
+      added->setTime(timeShare ? std::floor(time / 60000) * 60000 : opened->time);
+      minuteChart_->appendMinuteTime(added);
+      drawMinuteLine();
+    } else if (point) {
+      point->price = price;
+      minuteChart_->lastMinuteTimeChanged();
+      drawMinuteLine();
+    }
+  };
 
   if (!opened) {
     lineChart_->lastKLineChanged();
     lineChart_->updateChart(rise == 1);
     if (style_ == 0 && !lineChart_->isLongPressing) p_updateOpenCloseHighLow(last);
-    updateQrnMinuteLineInChartViewUsingData(points);
+    updateMinuteLine();
     return;
   }
-  handOn(bars, points, rise == 1);
-  if (static_cast<int64_t>(bars.size()) <= lineChart_->kLineCountVisibale)
+  if (shown.empty()) {
+    updateQrnKLineInChartViewUsingData({opened}, rise == 1);
+  } else {
+    lineChart_->appendKLine(opened);
+    lineChart_->updateChart(rise == 1);
+    if (style_ == 0 && !lineChart_->isLongPressing) p_updateOpenCloseHighLow(opened);
+  }
+  updateMinuteLine();
+  if (static_cast<int64_t>(lineChart_->kLineArray().size()) <= lineChart_->kLineCountVisibale)
     lineChart_->scrollChartToPrecentPosition(0, false);
   else
     lineChart_->scrollChartToRightAnimated(false);
-}
-
-void OVChartContainerView::handOn(const Bars& bars, const Points& points, bool rise) {
-  updateQrnKLineInChartViewUsingData(bars, rise);
-  updateQrnMinuteLineInChartViewUsingData(points);
 }
 
 void OVChartContainerView::clear() {
@@ -355,7 +365,7 @@ void OVChartContainerView::setQuotationDecimalPlaces(int64_t places) {
   minuteChart_->quotationDecimalPlaces = places;
   lineChart_->quotationDecimalPlaces = places;
   // The digits often come after the day's points: the price axis is written again with them.
-  if (changed) minuteChart_->drawChart();
+  if (changed) drawMinuteLine();
 }
 
 // OHLC line ---

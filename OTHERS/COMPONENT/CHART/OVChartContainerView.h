@@ -107,7 +107,7 @@ class OVChartContainerView : public ui::View {
   void onInitViews();
   void wireLineChart();
   void raise(int64_t event);
-  void handOn(const Bars& bars, const Points& points, bool rise);
+  void drawMinuteLine();
 
   const uint64_t style_;
   const std::vector<OVKLineTypeModel> timeViewModels_;
@@ -123,6 +123,7 @@ class OVChartContainerView : public ui::View {
   std::string preClosePrice_, openPrice_;
   int64_t quotationDecimalPlaces_ = 0;
   int64_t minuteChartTotalCount_ = 0;
+  bool minuteLineStale_ = false;  // its data changed while it was hidden
   double chartCreationHeight_ = 0;
   ui::Rect observedFrame_;
   ui::Size drawnChartSize_;

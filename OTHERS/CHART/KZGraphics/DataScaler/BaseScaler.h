@@ -5,7 +5,12 @@
 
 #include "UIKit/Drawing/Geometry.h"
 
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 class BaseScaler {
  public:
@@ -23,6 +28,15 @@ class BaseScaler {
   static const auto& recordOf(const T& element) {
     if constexpr (requires { *element; }) return *element;
     else return element;
+  }
+  // Adds one more record (a T) to the list a scaler's getters read; gives the list's new length.
+  using Appender = std::function<std::size_t(const std::any&)>;
+  template <class T>
+  static Appender appenderFor(std::shared_ptr<std::vector<T>> kept) {
+    return [kept](const std::any& record) {
+      kept->push_back(std::any_cast<const T&>(record));
+      return kept->size();
+    };
   }
 };
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-void DBarScaler::seriesAccepted(std::size_t count) { barRects_.assign(count, ui::Rect{}); }
+void DBarScaler::seriesAccepted(std::size_t count) { barRects_.resize(count, ui::Rect{}); }
 
 void DBarScaler::pointsUpdated(std::size_t from, std::size_t to) {
   const double base = aroundY();

@@ -23,6 +23,11 @@ void DKLineScaler::acceptBars(std::size_t count, Prices prices) {
   kShapes_.assign(count, KZKShape{});
 }
 
+void DKLineScaler::acceptMoreBars(std::size_t count) {
+  xMaxCount = static_cast<std::int64_t>(count);
+  kShapes_.resize(count, KZKShape{});
+}
+
 void DKLineScaler::updateScaler() { updateScalerWithRange({0, xMaxCount}); }
 
 void DKLineScaler::updateScalerWithRange(KZRange range) {

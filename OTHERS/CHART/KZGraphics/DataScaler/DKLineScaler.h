@@ -37,6 +37,10 @@ class DKLineScaler : public BaseShapeScaler {
   template <class T, class Getter>
   void setObjArray(std::vector<T> bars, Getter getOpen, Getter getClose, Getter getHigh, Getter getLow);
   std::int64_t xMaxCount = 0;
+  // One more bar after those of setObjArray (of the same type), read through the same getters:
+  // a new bar costs the same however many there are. Nothing before a first setObjArray.
+  template <class T>
+  void appendObj(const T& bar);
 
   // Updating and reading ---
   void updateScaler();
@@ -53,6 +57,7 @@ class DKLineScaler : public BaseShapeScaler {
   // The four prices of bar i: open, close, high, low.
   using Prices = std::function<std::array<float, 4>(std::size_t)>;
   void acceptBars(std::size_t count, Prices prices);
+  void acceptMoreBars(std::size_t count);
   static float priceOf(const std::string& text);
   static void logEmpty();
 
@@ -60,6 +65,7 @@ class DKLineScaler : public BaseShapeScaler {
   std::int64_t digitalNumber_ = 0;
   foundation::Decimal minDecimal_;
   Prices prices_;
+  Appender append_;  // into the kept bars; gives their count
   std::vector<KZKShape> kShapes_;
   bool updated_ = false;
   double figMin_ = 0, figRatio_ = 1, figHeight_ = 0;
@@ -68,11 +74,17 @@ class DKLineScaler : public BaseShapeScaler {
 template <class T, class Getter>
 void DKLineScaler::setObjArray(std::vector<T> bars, Getter getOpen, Getter getClose, Getter getHigh, Getter getLow) {
   if (bars.empty()) return logEmpty();
-  auto kept = std::make_shared<const std::vector<T>>(std::move(bars));
+  auto kept = std::make_shared<std::vector<T>>(std::move(bars));
   const std::size_t count = kept->size();
   acceptBars(count, [kept, getOpen, getClose, getHigh, getLow](std::size_t i) {
     const auto& bar = recordOf((*kept)[i]);
     return std::array<float, 4>{priceOf(std::invoke(getOpen, bar)), priceOf(std::invoke(getClose, bar)),
                                 priceOf(std::invoke(getHigh, bar)), priceOf(std::invoke(getLow, bar))};
   });
+  append_ = appenderFor(kept);
+}
+
+template <class T>
+void DKLineScaler::appendObj(const T& bar) {
+  if (append_) acceptMoreBars(append_(std::any(bar)));
 }

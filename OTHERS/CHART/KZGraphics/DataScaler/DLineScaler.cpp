@@ -27,7 +27,8 @@ void DLineScaler::setAroundNumber(std::optional<double> number) {
 void DLineScaler::acceptSeries(std::size_t count) {
   if (xMaxCount == 0) xMaxCount = count;
   pointSize_ = static_cast<std::int64_t>(count);
-  linePoints_.assign(count, ui::Point{});
+  // Entries outside the updated indexes are undefined: a longer series keeps the points it had.
+  linePoints_.resize(count, ui::Point{});
   seriesAccepted(count);
 }
 
@@ -40,12 +41,22 @@ void DLineScaler::setDataFrom(std::size_t from, const std::vector<double>& tail)
   const std::size_t before = dataAry_.size();
   dataAry_.resize(std::min(from, before));
   dataAry_.insert(dataAry_.end(), tail.begin(), tail.end());
-  if (dataAry_.size() != before) acceptSeries(dataAry_.size());
+  if (dataAry_.size() == before) return;
+  // The slots follow the series when they came from it, as a fresh scaler's would.
+  if (xMaxCount == before) xMaxCount = dataAry_.size();
+  acceptSeries(dataAry_.size());
 }
 
 void DLineScaler::acceptRecords(std::size_t count, std::function<double(std::size_t)> getter) {
   recordCount_ = count;
   recordValue_ = std::move(getter);
+  acceptSeries(count);
+}
+
+void DLineScaler::acceptMoreRecords(std::size_t count) {
+  // A fresh scaler given all the records would take its slots from them.
+  if (xMaxCount == recordCount_) xMaxCount = static_cast<std::uint64_t>(count);
+  recordCount_ = count;
   acceptSeries(count);
 }
 

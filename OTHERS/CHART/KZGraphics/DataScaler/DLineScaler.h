@@ -42,6 +42,10 @@ class DLineScaler : public BaseScaler {
   // kept. An empty list logs "array is empty" and changes nothing.
   template <class T, class Getter>
   void setObjAry(std::vector<T> records, Getter getSelector);
+  // One more record after those of setObjAry (of the same type), read through the same getter;
+  // the slots follow when setObjAry filled them. Nothing before a first setObjAry.
+  template <class T>
+  void appendObj(const T& record);
   std::int64_t pointSize() const { return pointSize_; }
 
   // Updating and reading ---
@@ -77,6 +81,7 @@ class DLineScaler : public BaseScaler {
   };
   void acceptSeries(std::size_t count);
   void acceptRecords(std::size_t count, std::function<double(std::size_t)> getter);
+  void acceptMoreRecords(std::size_t count);
   static void logEmpty();
 
   double min_ = 0;
@@ -84,6 +89,7 @@ class DLineScaler : public BaseScaler {
   std::vector<double> dataAry_;
   std::size_t recordCount_ = 0;
   std::function<double(std::size_t)> recordValue_;
+  Appender append_;  // into the kept records; gives their count
   std::vector<ui::Point> linePoints_;
   std::int64_t pointSize_ = 0;
   Fig fig_;
@@ -93,9 +99,15 @@ class DLineScaler : public BaseScaler {
 template <class T, class Getter>
 void DLineScaler::setObjAry(std::vector<T> records, Getter getSelector) {
   if (records.empty()) return logEmpty();
-  auto kept = std::make_shared<const std::vector<T>>(std::move(records));
+  auto kept = std::make_shared<std::vector<T>>(std::move(records));
   const std::size_t count = kept->size();
   acceptRecords(count, [kept, getSelector](std::size_t i) -> double {
     return static_cast<double>(std::invoke(getSelector, recordOf((*kept)[i])));
   });
+  append_ = appenderFor(kept);
+}
+
+template <class T>
+void DLineScaler::appendObj(const T& record) {
+  if (append_) acceptMoreRecords(append_(std::any(record)));
 }

@@ -211,6 +211,19 @@ void KLineChart::lastKLineChanged() {
   updateKLineTitles(kLineArray_, last);
 }
 
+void KLineChart::appendKLine(const std::shared_ptr<KLineData>& bar) {
+  if (kLineArray_.empty()) return setKLineArray(KLineBars{bar});
+  newestBarMovedOnly_ = false;
+  const std::size_t added = kLineArray_.size();
+  kLineArray_.push_back(bar);
+  kLineScaler_->appendObj(bar);
+  volumScaler().appendObj(bar);
+  volumBars().push_back(bar);
+  if (kLineIndexLayer_) kLineIndexLayer_->setKLineArrayChangedFrom(kLineArray_, added);
+  if (volumIndexLayer_) volumIndexLayer_->setKLineArrayChangedFrom(kLineArray_, added);
+  updateKLineTitles(kLineArray_, added);
+}
+
 namespace {
 
 // Whether `layer` already draws the indicator at `index` of `names`.

@@ -59,6 +59,10 @@ class KLineChart : public BaseStockChart {
   // prices moved) and no other bar changed. Works out that bar alone, so a tick costs the same
   // however long the history is; then updateChart as after setKLineArray.
   void lastKLineChanged();
+  // A new bar opened after the newest: added to the list in place, the bars before it unchanged.
+  // Works out the new bar alone (the scripts also finish the bar before), so a new bar costs
+  // about a tick however long the history is; then updateChart as after setKLineArray.
+  void appendKLine(const std::shared_ptr<KLineData>& bar);
   void setOpenPrice(const std::string& price);
   const std::optional<std::string>& openPrice() const { return openPrice_; }
   // Installs a named indicator in the pane whose list holds it; other names change nothing.

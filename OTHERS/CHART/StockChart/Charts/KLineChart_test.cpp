@@ -554,4 +554,71 @@ TEST_F(KLineChartTest, DateTitlesAfterAnyChangeOfTheListEqualAFreshChartsTitles)
   }
 }
 
+// A new bar added in place is worked out alone, and one handed over in a whole new list carries the
+// indicators on from the last bars; either way, with ticks before and after it, the chart must hold
+// and draw what a chart given the whole list does: the series, candles, volumes, slots (the
+// indicator lines once stayed on the old bar count), width, titles and the picture.
+TEST_F(KLineChartTest, NewBarsDrawWhatAFreshChartDraws) {
+  struct Case {
+    const char* main;
+    const char* lower;
+    bool inPlace;
+  };
+  for (const Case& k : {Case{"MA", "MACD", true}, Case{"BOLL", "KDJ", true}, Case{"EMA", "RSI", true}, Case{"MA", "MACD", false}}) {
+    SCOPED_TRACE(std::string(k.main) + " over " + k.lower + (k.inPlace ? ", in place" : ", whole list"));
+    auto bars = chartbars::wave(150);
+    auto c = KLineChart::create({0, 0, 375, 300});
+    c->setBackgroundColor(ui::Color::whiteColor());
+    c->setIndex(k.main);
+    c->setIndex(k.lower);
+    c->setKLineArray(bars, 0);
+    c->updateChart(true);
+    c->scrollChartToRightAnimated(false);
+    ui::FrameRenderer window(*c, 2);
+    window.renderFrame();
+    for (int round = 0; round < 9; ++round) {
+      SCOPED_TRACE(round);
+      auto& last = *bars.back();
+      const double close = std::stod(last.closePrice) + (round % 3 - 1) * 0.0013;
+      if (round % 2 == 0) {
+        bars.push_back(chartbars::bar(last.closePrice, chartbars::price(close), chartbars::price(std::max(close, std::stod(last.closePrice))),
+                                      chartbars::price(std::min(close, std::stod(last.closePrice))), last.time + 3600000.0, 7));
+        k.inPlace ? c->appendKLine(bars.back()) : c->setKLineArray(bars, 0);
+      } else {
+        last.closePrice = chartbars::price(close);
+        last.highestPrice = chartbars::price(std::max(std::stod(last.highestPrice), close));
+        last.lowestPrice = chartbars::price(std::min(std::stod(last.lowestPrice), close));
+        c->lastKLineChanged();
+      }
+      c->updateChart(round % 3 != 0);
+      c->scrollChartToRightAnimated(false);
+      window.renderFrame();
+      auto fresh = KLineChart::create({0, 0, 375, 300});
+      fresh->setBackgroundColor(ui::Color::whiteColor());
+      fresh->setIndex(k.main);
+      fresh->setIndex(k.lower);
+      fresh->setKLineArray(bars, 0);
+      fresh->updateChart(round % 3 != 0);
+      fresh->scrollChartToRightAnimated(false);
+      for (auto pane : {&KLineChart::kLineIndexLayer, &KLineChart::volumIndexLayer}) {
+        const auto& added = *((*c).*pane)();
+        const auto& whole = *((*fresh).*pane)();
+        ASSERT_TRUE(added.datas() && whole.datas());
+        EXPECT_EQ(*added.datas(), *whole.datas()) << added.className();
+      }
+      EXPECT_EQ(c->kLineScaler().xMaxCount, fresh->kLineScaler().xMaxCount);
+      EXPECT_EQ(c->volumScaler().xMaxCount, fresh->volumScaler().xMaxCount);
+      EXPECT_EQ(c->scrollView()->contentSize(), fresh->scrollView()->contentSize());
+      EXPECT_EQ(c->visibleRange().location, fresh->visibleRange().location);
+      const auto [from, to] = KZRangeWithin(c->visibleRange(), static_cast<std::int64_t>(bars.size()));
+      for (std::int64_t i = from; i < to; ++i) {
+        EXPECT_EQ(c->kLineScaler().kShapes()[i], fresh->kLineScaler().kShapes()[i]) << i;
+        EXPECT_EQ(c->volumScaler().barRects()[i], fresh->volumScaler().barRects()[i]) << i;
+      }
+      for (const auto& bar : bars) EXPECT_EQ(c->kLineTitle(*bar), fresh->kLineTitle(*bar));
+      EXPECT_EQ(pixelsApartBeyond(window.image(), ui::renderView(*fresh, 2), 40), 0);
+    }
+  }
+}
+
 }  // namespace

@@ -122,20 +122,85 @@ double MinuteChart::p_getPreClosePrice() const {
 std::vector<std::shared_ptr<MATimeModel>> MinuteChart::getMAObjTimeArray(const Points& points) {
   std::vector<std::shared_ptr<MATimeModel>> averages;
   averages.reserve(points.size());
+  std::vector<double> prices;
+  prices.reserve(points.size());
   double sum = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    sum += points[i]->kzTimePrice();
-    if (i >= 300) sum -= points[i - 300]->kzTimePrice();
-    averages.push_back(MATimeModel::modelWithPrice(i < 299 ? sum / static_cast<double>(i + 1) : sum / 300));
+    prices.push_back(points[i]->kzTimePrice());
+    averages.push_back(MATimeModel::modelWithPrice(averageStep(prices, i, sum)));
   }
   return averages;
+}
+
+void MinuteChart::averagesFrom(std::size_t from) {
+  // Carries on from the sum before the point `from` when that is the last one kept.
+  const bool carried = from > 0 && from + 1 == objMATimeAry_.size();
+  if (!carried) from = 0;
+  double sum = carried ? averageSumBeforeLast_ : 0;
+  objMATimeAry_.resize(from);
+  for (std::size_t i = from; i < prices_.size(); ++i) {
+    averageSumBeforeLast_ = sum;
+    objMATimeAry_.push_back(MATimeModel::modelWithPrice(averageStep(prices_, i, sum)));
+  }
+}
+
+double MinuteChart::averageStep(const std::vector<double>& prices, std::size_t i, double& sum) {
+  sum += prices[i];
+  if (i >= 300) sum -= prices[i - 300];
+  return i < 299 ? sum / static_cast<double>(i + 1) : sum / 300;
+}
+
+void MinuteChart::settlePriceRange() {
+  const double P = p_getPreClosePrice();
+  maxPrice_ = minPrice_ = 0;
+  if (!prices_.empty()) {
+    double high = kKZEmptyValue, low = kKZMinSearchStart;
+    for (const double price : prices_) {
+      if (price > high) high = price;
+      if (price < low) low = price;
+    }
+    maxPrice_ = high;
+    minPrice_ = low;
+    if (maxPrice_ == minPrice_ || P == 0) {
+      const double first = prices_.front();
+      maxPrice_ = first * static_cast<double>(1.02f);
+      minPrice_ = first * static_cast<double>(0.98f);
+    }
+  }
+  for (const auto& scaler : {lineScaler_, averageScaler_}) {
+    scaler->max = maxPrice_;
+    scaler->setMin(minPrice_);
+    scaler->xMaxCount = kBottomXInterval;
+    scaler->xRatio = 0;
+  }
+  if (!prices_.empty()) lineScaler_->setObjAry(prices_, [](double price) { return price; });
+}
+
+void MinuteChart::lastMinuteTimeChanged() {
+  if (objTimeAry_.empty()) return;
+  const std::size_t last = objTimeAry_.size() - 1;
+  prices_[last] = objTimeAry_[last]->kzTimePrice();
+  settlePriceRange();
+  double sum = averageSumBeforeLast_;
+  objMATimeAry_[last]->price = averageStep(prices_, last, sum);
 }
 
 void MinuteChart::setMinuteTimeArray(const Points& points, std::int64_t totalCount) {
   objTimeAry_ = points;
   totalCount_ = totalCount;
+  settlePoints(0);
+}
+
+void MinuteChart::appendMinuteTime(const std::shared_ptr<TimeModel>& point) {
+  objTimeAry_.push_back(point);
+  // The point before may have moved since it was read: it is read again.
+  settlePoints(prices_.size() + 1 == objTimeAry_.size() && !prices_.empty() ? prices_.size() - 1 : 0);
+}
+
+void MinuteChart::settlePoints(std::size_t from) {
+  const Points& points = objTimeAry_;
   const auto count = static_cast<std::uint64_t>(points.size());
-  const std::uint64_t n = static_cast<std::uint64_t>(totalCount) < count ? count : static_cast<std::uint64_t>(totalCount);
+  const std::uint64_t n = static_cast<std::uint64_t>(totalCount_) < count ? count : static_cast<std::uint64_t>(totalCount_);
   ratio_ = static_cast<double>(static_cast<float>(static_cast<double>(n) * 1.0 / kBottomXInterval));
   bottomTitleArray_.clear();
   if (!points.empty()) {
@@ -147,27 +212,12 @@ void MinuteChart::setMinuteTimeArray(const Points& points, std::int64_t totalCou
   } else {
     bottomTitleArray_ = {"08:00", ""};
   }
-  const double P = p_getPreClosePrice();
-  maxPrice_ = minPrice_ = 0;
-  if (!points.empty()) {
-    getMax(points, maxPrice_, minPrice_, [](const std::shared_ptr<TimeModel>& p) { return p->kzTimePrice(); }, 0.0);
-    if (maxPrice_ == minPrice_ || P == 0) {
-      const double first = points.front()->kzTimePrice();
-      maxPrice_ = first * static_cast<double>(1.02f);
-      minPrice_ = first * static_cast<double>(0.98f);
-    }
-  }
-  objMATimeAry_ = getMAObjTimeArray(points);
-  for (const auto& scaler : {lineScaler_, averageScaler_}) {
-    scaler->max = maxPrice_;
-    scaler->setMin(minPrice_);
-    scaler->xMaxCount = kBottomXInterval;
-    scaler->xRatio = 0;
-  }
-  if (!points.empty()) {
-    lineScaler_->setObjAry(points, [](const TimeModel& p) { return p.kzTimePrice(); });
-    averageScaler_->setObjAry(objMATimeAry_, [](const MATimeModel& p) { return p.kzTimeAveragePrice(); });
-  }
+  // Each price is read once: the range, the average and the line take the numbers.
+  prices_.resize(from);
+  for (std::size_t i = from; i < points.size(); ++i) prices_.push_back(points[i]->kzTimePrice());
+  averagesFrom(from);
+  settlePriceRange();
+  if (!points.empty()) averageScaler_->setObjAry(objMATimeAry_, [](const MATimeModel& p) { return p.kzTimeAveragePrice(); });
   double volume = 0;
   for (const auto& p : points) volume = std::max(volume, p->kzVolume());
   barScaler_ = std::make_shared<DBarScaler>();

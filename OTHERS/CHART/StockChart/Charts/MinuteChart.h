@@ -58,6 +58,12 @@ class MinuteChart : public BaseChart {
 
   // Data ---
   void setMinuteTimeArray(const Points& points, std::int64_t totalCount);
+  // A tick on the newest point: its price moved in place and no other point changed. Works out
+  // that point alone (the others' prices are kept as numbers); drawChart then draws it.
+  void lastMinuteTimeChanged();
+  // A new point after the newest, the points before unchanged (the newest's price may have moved
+  // in place). Reads the two alone; drawChart then draws it.
+  void appendMinuteTime(const std::shared_ptr<TimeModel>& point);
   const Points& objTimeAry() const { return objTimeAry_; }
   const std::vector<std::shared_ptr<MATimeModel>>& objMATimeAry() const { return objMATimeAry_; }
   // The change axis and the range count from it: a close that arrives after the points redraws
@@ -102,8 +108,19 @@ class MinuteChart : public BaseChart {
   void updateQueryLayerWithPoint(ui::Point point);
   void p_hiddenQueryLayer();
   void displayAnimationCircle();
+  // The price range and the scalers' range and line from prices_.
+  void settlePriceRange();
+  // Everything worked out from the points, the prices read from point `from` on (those before
+  // are the same and kept).
+  void settlePoints(std::size_t from);
+  // The averages of getMAObjTimeArray over prices_ from `from` on (0, or the last one kept).
+  void averagesFrom(std::size_t from);
+  // Takes price i into the running `sum` and gives the average at i.
+  static double averageStep(const std::vector<double>& prices, std::size_t i, double& sum);
 
   Points objTimeAry_;
+  std::vector<double> prices_;  // of objTimeAry_, read once
+  double averageSumBeforeLast_ = 0;  // the running sum of the averages before the last point
   std::vector<std::shared_ptr<MATimeModel>> objMATimeAry_;
   std::string preClosePrice_;
   std::int64_t totalCount_ = 0;

@@ -172,3 +172,48 @@ TEST_F(MinuteChartTest, RedrawsReuseTheirPoolLayers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tick on the newest point works that point out alone, and a new point is read alone; the chart
+// must come out as one given the whole day afresh: ticks inside the range, ones that widen it, a
+// new minute, on a day shorter and longer than the average's 300 points.
+TEST_F(MinuteChartTest, TicksOnTheNewestPointDrawWhatAFreshChartDraws) {
+  for (std::size_t count : {std::size_t{40}, std::size_t{700}}) {
+    SCOPED_TRACE(count);
+    auto points = chartbars::points(count, wave);
+    chart->setPreClosePrice("1.1");
+    chart->quotationDecimalPlaces = 5;
+    chart->setMinuteTimeArray(points, 1440);
+    chart->drawChart();
+    for (double move : {0.00004, -0.0003, 0.004, -0.009, 0.00001, 0.0002, -0.0001}) {
+      points.back()->price = chartbars::price(points.back()->kzTimePrice() + move);
+      if (move == 0.0002) {  // a new minute after a tick on the last one
+        auto next = chartbars::points(1, [&](std::size_t) { return points.back()->kzTimePrice() + move; }, points.back()->time + 60000);
+        points.push_back(next.front());
+        chart->appendMinuteTime(points.back());
+      } else {
+        chart->lastMinuteTimeChanged();
+      }
+      chart->drawChart();
+      auto fresh = MinuteChart::create({0, 0, 375, 220});
+      fresh->setPreClosePrice("1.1");
+      fresh->quotationDecimalPlaces = 5;
+      fresh->setMinuteTimeArray(points, 1440);
+      fresh->drawChart();
+      EXPECT_EQ(chart->KTimeChartMaxPrice(), fresh->KTimeChartMaxPrice()) << move;
+      EXPECT_EQ(chart->KTimeChartMinPrice(), fresh->KTimeChartMinPrice()) << move;
+      EXPECT_EQ(chart->pricePoints(), fresh->pricePoints()) << move;
+      ASSERT_EQ(chart->objMATimeAry().size(), fresh->objMATimeAry().size());
+      for (std::size_t i = 0; i < fresh->objMATimeAry().size(); ++i)
+        ASSERT_EQ(chart->objMATimeAry()[i]->price, fresh->objMATimeAry()[i]->price) << move << " at " << i;
+      EXPECT_EQ(chart->bottomTitleArray(), fresh->bottomTitleArray()) << move;
+      EXPECT_EQ(chart->leftRenderer()->aryString, fresh->leftRenderer()->aryString) << move;
+      EXPECT_EQ(chart->rightRenderer()->aryString, fresh->rightRenderer()->aryString) << move;
+      EXPECT_EQ(chart->latestPriceLabel()->text(), points.back()->price);
+      EXPECT_EQ(chart->latestPriceDashLine()->frame(), fresh->latestPriceDashLine()->frame()) << move;
+    }
+  }
+}
+
+}  // namespace
