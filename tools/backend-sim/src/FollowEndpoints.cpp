@@ -70,9 +70,13 @@ void value(json::object& o, const DemoWorld& w) {
   o["bidExchangeRate"] = rateOf(w, s->currency, false);
   if (!o.contains("storage")) o["storage"] = "0";
   if (!o.contains("commission")) o["commission"] = "0";
+  // As the app values the order: the move on its lots at the rate of the move's side, less the
+  // commission, plus the swap.
   const double lots = number(o.at(closed ? "openVolume" : "surplusVolume"));
   const double move = (number(json::value(buy ? q.bid : q.ask)) - number(o.at("openPrice"))) * (buy ? 1 : -1);
-  o["profit"] = money(move * lots * std::strtod(s->contractSize.c_str(), nullptr));
+  const double rate = number(o.at(move < 0 ? "askExchangeRate" : "bidExchangeRate"));
+  o["profit"] = money(move * lots * std::strtod(s->contractSize.c_str(), nullptr) * rate - number(o.at("commission")) +
+                      number(o.at("storage")));
 }
 
 // How far, in price units, the seeded hours from `fromMs` to the world's start went from `open`.
@@ -126,8 +130,9 @@ json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
                  {"alreadyCloseAll", closed},
                  {"followPeopleCount", orderCopiers(w, id, 3 + 5 * (i % 8))},
                  {"openMargin", money(margin)},
-                 {"storage", i % 4 == 0 ? "-0.35" : "0"},
-                 {"commission", i % 4 == 0 ? "0.70" : "0"}};
+                 // The feed shows the master's price result: his own swap and commission are his.
+                 {"storage", "0"},
+                 {"commission", "0"}};
   // Every third order carries the master's stops, 40 moves away on their sides; an open one's lie
   // also twice the price's widest swing since its open beyond it, so no stop the price has since
   // gone past is shown as still waiting.
