@@ -28,10 +28,10 @@ TradeAccount* liveAccountOf(DemoWorld& world, const User& user) {
 
 std::string money(std::int64_t cents) { return decimalText(cents, 2); }
 
-// The demo user's records tell the summary: what is usable now is the available bonus, the
-// convertible part plus the trading bonus; every grant, used or not, is bonus received; the
-// welcome bonus already went into the live account's cash bonus by the one exchange, the money
-// booked on the account's funds history at that time. One expired grant shows how expiry reads.
+// The records tell the summary: what is usable now is the available bonus, the convertible part
+// plus the trading bonus; every grant, used or not, is bonus received. The demo user's welcome
+// bonus already went into his live account's cash bonus by one exchange, the money booked on the
+// account's funds history at that time. One expired grant shows how expiry reads.
 BonusBook& bookOf(DemoWorld& world, User& user) {
   BonusBook& b = user.bonus;
   if (b.seeded) return b;
@@ -43,14 +43,18 @@ BonusBook& bookOf(DemoWorld& world, User& user) {
   b.convertibleCents = 1000;
   b.stageCents = b.convertibleCents;
   b.lotsThisMonth = decimalText(b.myBonusCents / kBonusCentsPerLot * 100, 2);
-  const std::int64_t exchangedMs = now - kDemoBonusExchangeHoursAgo * kHourMs;
-  b.records = {{exchangedMs, exchangedMs, -kDemoCashBonusCents, 0, "Exchanged into cash", "EXCHANGE", "USED"},
-               {now - 1 * kDayMs, now + 29 * kDayMs, b.myBonusCents, b.myBonusCents, "Trading bonus", "TRADE", "USABLE"},
+  b.records = {{now - 1 * kDayMs, now + 29 * kDayMs, b.myBonusCents, b.myBonusCents, "Trading bonus", "TRADE", "USABLE"},
                {now - 3 * kDayMs, now + 27 * kDayMs, b.convertibleCents, b.convertibleCents, "Friends' help", "FRIEND",
                 "USABLE"},
-               {now - 5 * kDayMs, now + 25 * kDayMs, kDemoCashBonusCents, 0, "Welcome bonus", "WELCOME", "USED"},
                {now - 40 * kDayMs, now - 10 * kDayMs, 500, 500, "Trading bonus", "TRADE", "TIMEOUT"}};
-  b.exchanges = {{exchangedMs, kDemoCashBonusCents, "Completed"}};
+  if (user.id == kDemoCashBonusUserId) {
+    const std::int64_t exchangedMs = now - kDemoBonusExchangeHoursAgo * kHourMs;
+    b.records.insert(b.records.begin() + 2,
+                     BonusRecord{now - 5 * kDayMs, now + 25 * kDayMs, kDemoCashBonusCents, 0, "Welcome bonus", "WELCOME", "USED"});
+    b.records.insert(b.records.begin(),
+                     BonusRecord{exchangedMs, exchangedMs, -kDemoCashBonusCents, 0, "Exchanged into cash", "EXCHANGE", "USED"});
+    b.exchanges = {{exchangedMs, kDemoCashBonusCents, "Completed"}};
+  }
   b.exchangesLeft = 3 - std::int64_t(b.exchanges.size());
   b.availableCents = 0;
   b.receivedCents = 0;
