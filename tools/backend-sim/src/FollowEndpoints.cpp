@@ -3,6 +3,7 @@
 // positions and the ones the user copied; publishing; the cashback of a volume. Masters and their
 // orders are fixed demo data whose prices follow the quote walk.
 #include "Broker.h"
+#include "DemoHistory.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "HomePictures.h"
@@ -270,13 +271,18 @@ void addFollowEndpoints(Router& r) {
     auto position = c.world.broker().publishPosition(*account, orderId);
     if (!position) return envelope(kCodeBadRequest, "no such open position");
     const json::object& p = *position;
+    // A master's order carries his recent profit rate, as his profile does: his live account's.
+    const TradeAccount* live = nullptr;
+    for (const TradeAccount* a : c.world.accountsOf(c.user->id))
+      if (a->type == "LIVE") live = a;
+    const bool master = c.user->id == kDemoMasterId && live;
     json::object o{{"followOrderId", "FU" + openOrderId},
                    {"openOrderId", openOrderId},
                    {"userId", c.user->id},
                    {"nickname", c.user->nickname},
                    {"profilePhoto", c.user->profilePhoto},
-                   {"master", false},
-                   {"profitPercent", "0"},
+                   {"master", master},
+                   {"profitPercent", master ? decimalText(recentProfitRateCents(c.world, *live), 2) : "0"},
                    {"symbol", p.at("symbol")},
                    {"direction", p.at("direction")},
                    {"openPrice", p.at("openPrice")},

@@ -62,6 +62,24 @@ TEST_F(WorldFigures, AnOrdersCopiersAreOneCountOnEveryList) {
             masterBefore + 1);
 }
 
+// The user's own published order, first on the feed, shows the same person and recent profit
+// rate as his master profile.
+TEST_F(WorldFigures, TheUsersPublishedOrderShowsHisProfilesFigures) {
+  ASSERT_TRUE(sim::seedDemoTrades(world));
+  const json::array positions = data("GET", "/trade/query/holdPositionRealtime/list?accountId=L10001").as_array();
+  ASSERT_FALSE(positions.empty());
+  const std::string orderId = text(positions[0].at("orderId"));
+  data("POST", "/follow/order/publishOrder", {{"openOrderId", orderId}, {"accountId", "L10001"}});
+  const json::value profile = data("GET", "/follow/master/masterInfo?masterUserId=10001");
+  const json::value first = all("GET", "/follow/order/orderList?pageNum=1&pageSize=20").at(0);
+  EXPECT_EQ(text(first.at("followOrderId")), "FU" + orderId);
+  EXPECT_EQ(first.at("master"), profile.at("master"));
+  EXPECT_TRUE(first.at("master").as_bool());
+  EXPECT_EQ(first.at("profitPercent"), profile.at("lastProfitPercent"));
+  EXPECT_EQ(first.at("nickname"), profile.at("nickname"));
+  EXPECT_EQ(first.at("profilePhoto"), profile.at("profilePhoto"));
+}
+
 // The centre's available bonus is its convertible part plus the trading bonus, and what the usable
 // records have left; "received" is every grant; the cash bonus on the account is what was
 // exchanged. An exchange moves bonus from available to cash; a withdrawal cancels the share of the
