@@ -92,5 +92,8 @@ void OVMasterManager::showPublishAlert(const std::shared_ptr<ui::ViewController>
 }
 
 void OVMasterManager::publish(const std::string& orderId, OVCompletionClosure completion) {
-  OVMasterNetwork::geniusPushOrderWithId(orderId, std::move(completion));
+  OVMasterNetwork::geniusPushOrderWithId(orderId, [completion = std::move(completion)](const OVResponse& r) {
+    if (r.responseCode == 200) foundation::NotificationCenter::defaultCenter().post(kMasterOrderPublishedNotification);
+    if (completion) completion(r);
+  });
 }

@@ -15,6 +15,8 @@
 struct OVMasterFollowListModel;
 
 inline constexpr const char* kGeniusFollowAlertKey = "kGeniusFollowAlertKey";
+// Posted on the main thread once the back end took a published order.
+inline constexpr const char* kMasterOrderPublishedNotification = "kMasterOrderPublishedNotification";
 
 class OVMasterManager {
  public:
@@ -33,6 +35,8 @@ class OVMasterManager {
   // is never called when the user cancels.
   static void showPublishAlert(const std::shared_ptr<ui::ViewController>& controller, const std::string& orderId,
                                OVCompletionClosure completion);
+  // Publishes the open position `orderId`; a taken order is posted as
+  // kMasterOrderPublishedNotification before `completion` runs.
   static void publish(const std::string& orderId, OVCompletionClosure completion);
 
  private:

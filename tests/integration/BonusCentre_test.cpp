@@ -73,8 +73,8 @@ class BonusCentre : public ScreenFlowTest {
     foundation::RunLoop::main().runPending();
     ScreenFlowTest::TearDown();
   }
-  void signIn() {
-    logIn();
+  void signIn(const std::string& mobile = "81-13800000001") {
+    logIn(mobile);
     ASSERT_TRUE(waitFor([] { return OVCustomerManager::sharedManager().user() != nullptr; }));
   }
   // The centre pushed as the Me tab does, with or without a summary, once its HUD is gone.
@@ -193,8 +193,8 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   }));
   EXPECT_EQ(control().requests(kExchange).size(), 1u);
   EXPECT_TRUE(lastRequest(kExchange).at("params").as_object().empty()) << "the exchange names no amount";
-  ASSERT_TRUE(waitFor([&] { return ownedText() == "$20.50\nAvailable bonus"; })) << ownedText();
-  EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$5.00\nBonus received") << "the exchanged $5.00";
+  ASSERT_TRUE(waitFor([&] { return ownedText() == "$15.50\nAvailable bonus"; })) << ownedText() << ": the $10.00 went";
+  EXPECT_EQ(centre->header->receivedL->attributedText()->string(), "$60.50\nBonus received") << "an exchange grants nothing";
   EXPECT_FALSE(card->exchangeB->isEnabled()) << "nothing convertible is left";
   EXPECT_DOUBLE_EQ(card->exchangeB->alpha(), 0.5);
   shot("bonus-centre-exchanged");
@@ -205,7 +205,7 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   ASSERT_TRUE(history);
   EXPECT_EQ(history->titleArray, (std::vector<std::string>{"History", "Exchanges"})) << "a bonus is exchanged, never withdrawn";
   auto bonusList = std::dynamic_pointer_cast<OVCustomerRewardHistroyListViewController>(history->chidleArray[0]);
-  ASSERT_TRUE(waitFor([&] { return bonusList->dataSourceArray.size() == 4; }));
+  ASSERT_TRUE(waitFor([&] { return bonusList->dataSourceArray.size() == 6; }));
   const auto page1 = lastRequest("/activity/bonus/bonusRecord");
   EXPECT_EQ(page1.at("method"), "POST");
   EXPECT_EQ(page1.at("params").as_object(), (boost::json::object{{"pageNum", "1"}, {"pageSize", "20"}}));
@@ -213,7 +213,7 @@ TEST_F(BonusCentre, AnExchangeMovesTheFiguresAndIsRecorded) {
   auto finger = touch();
   history->pageTitleView->didSelectItemAtIndex(1);
   auto exchanges = std::dynamic_pointer_cast<OVCustomerRewardWithdrawalViewController>(history->chidleArray[1]);
-  ASSERT_TRUE(waitFor([&] { return exchanges->isViewLoaded() && exchanges->dataSourceArray.size() == 1; }));
+  ASSERT_TRUE(waitFor([&] { return exchanges->isViewLoaded() && exchanges->dataSourceArray.size() == 2; }));
   window->layoutIfNeeded();
   EXPECT_TRUE(history->interactivePopDisabled()) << "the back swipe works on the first page only";
   shot("bonus-history-exchanges");
@@ -269,7 +269,7 @@ TEST_F(BonusCentre, AClaimSendsTheTaskIdAndARefusalSaysWhy) {
 }
 
 TEST_F(BonusCentre, ARecordPageWithoutRowsShowsTheNoDataText) {
-  signIn();
+  signIn("81-13800000002");  // a live account that never exchanged
   auto history = push(std::make_shared<OVCustomerRewardHistoryViewController>());
   history->pageTitleView->didSelectItemAtIndex(1);
   auto exchanges = std::dynamic_pointer_cast<OVCustomerRewardWithdrawalViewController>(history->chidleArray[1]);
@@ -364,11 +364,11 @@ TEST_F(BonusCentre, TheMessageCentresBonusPagesListTheBonusMessagesAndTheCashbac
 
   pages->selectTab(2);
   auto cashback = pages->cashBack();
-  ASSERT_TRUE(waitFor([&] { return cashback->isViewLoaded() && cashback->history()->dataSourceArray.size() == 3; }));
+  ASSERT_TRUE(waitFor([&] { return cashback->isViewLoaded() && cashback->history()->dataSourceArray.size() == 5; }));
   window->layoutIfNeeded();
   shot("bonus-messages-cashback");
   cashback->selectTab(1);
-  ASSERT_TRUE(waitFor([&] { return cashback->withdraw()->isViewLoaded() && emptyTextOf(*cashback->withdraw()->tableView()) == "No data yet"; }));
+  ASSERT_TRUE(waitFor([&] { return cashback->withdraw()->isViewLoaded() && cashback->withdraw()->dataSourceArray.size() == 1; }));
   window->layoutIfNeeded();
   shot("bonus-messages-cashback-exchanges");
 }

@@ -102,8 +102,7 @@ TEST_F(CardPayments, ASavedCardPaysByItsIdAndTheResultReplacesTheList) {
   auto popup = confirmation();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->feeView->valueLabel()->text(), "$2.50");
-  EXPECT_EQ(popup->rechageAmountView->valueLabel()->text(), "$102.50");
-  EXPECT_EQ(popup->rateView->valueLabel()->text(), "$102.50 = HK$799.50");
+  EXPECT_EQ(popup->rechageAmountView->valueLabel()->text(), "$102.50 = HK$799.50") << "$100.00 and its fee";
   shot("card-confirm-hkd.png");
 
   // While the payment runs, nothing but its answer ends the popup.

@@ -9,6 +9,7 @@
 #include "FOLLOW/API/OVMasterNetwork.h"
 #include "FOLLOW/ML/OVMasterFilterModel.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
+#include "FOLLOW/OVMasterManager.h"
 #include "FOLLOW/VC/OVMasterFollowController.h"
 #include "FOLLOW/VC/OVMasterInfoController.h"
 #include "FOLLOW/VC/OVMasterOrderDetailController.h"
@@ -22,6 +23,7 @@
 #include "FOLLOW/VW/OVMasterOrderTexts.h"
 #include "HOME/ML/OVHomeCache.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/RefreshControls.h"
 #include "UIKit/Views/SkeletonPlaceholder.h"
@@ -173,6 +175,24 @@ TEST_F(CopyTradingFeed, APageWithOrdersReplacesTheStoredHomeFollowsAndAnEmptyOne
   OVHomeCache::clear();
   communityFeed();
   EXPECT_FALSE(OVHomeCache::getCache()) << "no home cache is created";
+}
+
+// A placed order (a copy moves its order's copier count) and a published one (it joins the top)
+// bring page 1 again, so the feed does not keep counts the other lists have moved past.
+TEST_F(CopyTradingFeed, APlacedOrPublishedOrderBringsTheFirstPageAgain) {
+  auto feed = communityFeed();
+  size_t asked = sent(kList);
+  for (const char* notice : {kSubmitOrderSuccessNotification, kMasterOrderPublishedNotification}) {
+    SCOPED_TRACE(notice);
+    feed->p_loadMore();
+    answered(kList, ++asked);
+    ASSERT_EQ(feed->pageNo, 2u);
+    foundation::NotificationCenter::defaultCenter().post(notice);
+    answered(kList, ++asked);
+    EXPECT_EQ(params(kList).at("pageNum"), "1");
+    EXPECT_EQ(feed->pageNo, 1u);
+    EXPECT_EQ(feed->dataSourceArray.size(), 20u) << "page 1 in place of both";
+  }
 }
 
 TEST_F(CopyTradingFeed, AFailedPageEndsThePlaceholdersAndIsAskedForAgain) {

@@ -18,6 +18,7 @@
 #include "HOME/ML/OVHomeCache.h"
 #include "HOME/VC/OVHomeController.h"
 #include "MARKETS/MANAGER/OVMarketsManager.h"
+#include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -96,6 +97,15 @@ void OVMasterFollowController::viewDidLoad() {
       "kUserInfoChangeNotification", [weak](const foundation::Notification&) {
         if (auto self = weak.lock()) self->reloadData();
       });
+  // A copy moves the copied order's copier count and a published order joins the top: page 1
+  // again, so this list shows what the other lists of the same orders show.
+  auto firstPageAgain = [weak](const foundation::Notification&) {
+    if (auto self = weak.lock()) self->p_firstPage();
+  };
+  orderObservation_ =
+      foundation::NotificationCenter::defaultCenter().addObserver(kSubmitOrderSuccessNotification, firstPageAgain);
+  publishObservation_ =
+      foundation::NotificationCenter::defaultCenter().addObserver(kMasterOrderPublishedNotification, firstPageAgain);
 }
 
 void OVMasterFollowController::p_setupSortBar() {

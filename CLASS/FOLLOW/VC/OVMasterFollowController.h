@@ -4,6 +4,7 @@
 // Community copy page (loads page 1 itself) it has a sort bar and a category panel; on a symbol
 // page (`quotationFlag`) it lists one symbol's orders. Pull-down returns to page 1, load-more
 // continues; a card's tap opens the order's detail, its strip the master, its Follow the copy.
+// A placed order or a published one brings page 1 again.
 // The cards follow the quotes themselves; the feed never reloads on a tick. The host owns it; it
 // holds the host weakly. Main thread only.
 
@@ -88,6 +89,6 @@ class OVMasterFollowController : public OVOneSectionRowList<OVApplicationCommonP
   std::optional<std::string> symbolCode_;
   std::shared_ptr<OVMasterFilterModel> allFilterModel_;
   OVMasterFilterCell::TextMeasurer measure_ = OVMasterFilterCell::systemMeasurer();
-  foundation::NotificationCenter::Token userInfoObservation_;
+  foundation::NotificationCenter::Token userInfoObservation_, orderObservation_, publishObservation_;
   bool answeredBeforeView_ = false;
 };

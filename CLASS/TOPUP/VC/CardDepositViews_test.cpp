@@ -29,7 +29,10 @@ class CardDepositViews : public ::testing::Test {
                                   {"WorkingDays_Count", "%@ {one:working day|other:working days}"},
                                   {"Audit_Step_DealingTips", "within %@"},
                                   {"Audit_Tip_Reviewing", "arrives within %@"},
-                                  {"Remit_Fee", "Fee"}});
+                                  {"Remit_Fee", "Fee"},
+                                  {"Card_Recharge_Amount", "Amount"},
+                                  {"Card_Recharge_Rate", "Amount to pay"},
+                                  {"Remit_Rate", "Amount paid"}});
   }
   void TearDown() override { OVSetLocalizedStringsStandIn({}); }
   static const OVApplicationThemeManager& theme() { return OVApplicationThemeManager::sharedManager(); }
@@ -148,19 +151,27 @@ TEST_F(CardDepositViews, TimelineSegmentsTakeTheColourOfTheStepTheyLeadTo) {
   EXPECT_EQ(cell->nameLabel->textColor(), theme().titleColor);
 }
 
-TEST_F(CardDepositViews, TheSummaryShowsTheTotalAndConvertsOnlyForAnotherCurrency) {
+// The amount, the fee and the total are three lines that add up; the total says it was paid only
+// once the order was, and what it came to in another currency paid.
+TEST_F(CardDepositViews, TheSummaryAddsTheFeeToTheAmountAndCallsItPaidOnlyOncePaid) {
   auto cell = ui::ReusableView::create<OVApplicationAuditInfoCell>(ui::TableViewCellStyle::Default,
                                                                    OVApplicationAuditInfoCell::cellID());
   struct Case {
     const char* currency;
     const char* fee;
-    const char* amount;
-    bool converts;
+    const char* status;
+    const char* totalTitle;
+    const char* total;
   };
-  for (const Case& c : {Case{"EUR", "2.5", "$102.50", true}, Case{"USD", "2.5", "$102.50", false},
-                        Case{"JPY", "2.5", "$102.50", true}, Case{"usd", "2.5", "$102.50", false},
-                        Case{"USD", "", "$100.00", false}}) {
-    SCOPED_TRACE(std::string(c.currency) + " fee " + c.fee);
+  for (const Case& c : {Case{"EUR", "2.5", "SUCCESS", "Amount paid", "$102.50 = €95.30"},
+                        Case{"USD", "2.5", "WAIT", "Amount paid", "$102.50"},
+                        Case{"JPY", "2.5", "REFUNDED", "Amount paid", "$102.50 = ¥95"},
+                        Case{"usd", "2.5", "ORDER", "Amount to pay", "$102.50"},
+                        Case{"HKD", "2.5", "CANCEL", "Amount to pay", "$102.50 = HK$95.30"},
+                        Case{"USD", "2.5", "FAIL", "Amount to pay", "$102.50"},
+                        Case{"USD", "2.5", "TIMEOUT", "Amount to pay", "$102.50"},
+                        Case{"USD", "", "SUCCESS", "Amount paid", "$100.00"}}) {
+    SCOPED_TRACE(std::string(c.currency) + " fee " + c.fee + " " + c.status);
     auto order = std::make_shared<OVApplicationTopupOrderDetailModel>();
     order->orderNo = "CD7";
     order->orderRecharge = "100";
@@ -168,14 +179,16 @@ TEST_F(CardDepositViews, TheSummaryShowsTheTotalAndConvertsOnlyForAnotherCurrenc
     order->handingFeeRate = "2.5";
     order->currencyType = c.currency;
     order->paymentMoney = "95.3";
+    order->orderStatus = c.status;
     cell->setInfoModel(order);
     EXPECT_EQ(cell->nameLabel->text(), "$100.00");
+    EXPECT_EQ(cell->amountView->titleLabel()->text(), "Amount");
+    EXPECT_EQ(cell->amountView->valueLabel()->text(), "$100.00") << "the headline's amount, without the fee";
     EXPECT_EQ(cell->feeView->titleLabel()->text(), "Fee (2.50%)");
-    EXPECT_EQ(cell->amountView->valueLabel()->text(), c.amount);
-    EXPECT_EQ(cell->rateView->isHidden(), !c.converts);
-    if (c.converts) {
-      EXPECT_EQ(cell->rateView->valueLabel()->text(), std::string("$102.50 = ") + (std::string(c.currency) == "EUR" ? "€95.30" : "¥95"));
-    }
+    EXPECT_EQ(cell->feeView->valueLabel()->text(), *c.fee ? "$2.50" : "--");
+    EXPECT_EQ(cell->rateView->titleLabel()->text(), c.totalTitle);
+    EXPECT_EQ(cell->rateView->valueLabel()->text(), c.total);
+    EXPECT_FALSE(cell->rateView->isHidden());
   }
 }
 

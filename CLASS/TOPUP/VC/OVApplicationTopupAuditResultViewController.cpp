@@ -163,9 +163,8 @@ ui::TableViewCellPtr OVApplicationTopupAuditResultViewController::p_infoCell(ui:
   return cell;
 }
 
-std::optional<double> OVApplicationTopupAuditResultViewController::p_infoHeight() const {
-  return infoModel && infoModel->currencyType != "USD" ? 235.0 : 200.0;
-}
+// The band and four rows: the order number, the amount, the fee and their total.
+std::optional<double> OVApplicationTopupAuditResultViewController::p_infoHeight() const { return 235.0; }
 
 void OVApplicationTopupAuditResultViewController::p_fillRemark(ui::Label& label) const {
   const auto [text, error] = p_noteText();

@@ -53,7 +53,7 @@ void OVApplicationAuditInfoCell::qrn_onInitViews() {
 
   auto row = [&](const char* title) { return ov_addFundsTitleValueRow(*bgView, title); };
   orderNumberView = row("Remit_OrderNo");
-  amountView = row("Deposit_TopUpAmount");
+  amountView = row("Card_Recharge_Amount");
   rateView = row("Remit_Rate");
   feeView = row("Remit_Fee");
 
@@ -64,24 +64,23 @@ void OVApplicationAuditInfoCell::qrn_onInitViews() {
     make.top().equalTo(ui::anchor(headerView, ui::LayoutAttribute::Bottom)).offset(10);
     make.height().equalTo(kAuditRowHeight);
   });
-  ui::makeConstraints(*feeView, [&](ui::ConstraintMaker& make) {
+  // The amount, the fee and their total, one under the other.
+  ui::makeConstraints(*amountView, [&](ui::ConstraintMaker& make) {
     make.left().right().height().equalTo(orderNumberView);
     make.top().equalTo(ui::anchor(orderNumberView, ui::LayoutAttribute::Bottom));
   });
-  ui::makeConstraints(*amountView, [&](ui::ConstraintMaker& make) {
+  ui::makeConstraints(*feeView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(orderNumberView);
+    make.top().equalTo(ui::anchor(amountView, ui::LayoutAttribute::Bottom));
+  });
+  ui::makeConstraints(*rateView, [&](ui::ConstraintMaker& make) {
     make.left().right().height().equalTo(orderNumberView);
     make.top().equalTo(ui::anchor(feeView, ui::LayoutAttribute::Bottom));
   });
-  p_placeRateView(true);
 }
 
-void OVApplicationAuditInfoCell::p_placeRateView(bool shown) {
-  rateView->setHidden(!shown);
-  ui::remakeConstraints(*rateView, [&](ui::ConstraintMaker& make) {
-    make.left().right().equalTo(orderNumberView);
-    make.top().equalTo(ui::anchor(amountView, ui::LayoutAttribute::Bottom));
-    make.height().equalTo(shown ? kAuditRowHeight : 0);
-  });
+bool ov_depositWasPaid(const std::string& status) {
+  return !status.empty() && status != "ORDER" && status != "CANCEL" && status != "FAIL" && status != "TIMEOUT";
 }
 
 void OVApplicationAuditInfoCell::setInfoModel(std::shared_ptr<OVApplicationTopupOrderDetailModel> model) {
@@ -91,13 +90,14 @@ void OVApplicationAuditInfoCell::setInfoModel(std::shared_ptr<OVApplicationTopup
   const std::string usd = OVMarketsUtil::USDCurrencyString();
   nameLabel->setText(ov_moneyText(m.orderRecharge, usd));
   orderNumberView->valueLabel()->setText(m.orderNo);
+  amountView->valueLabel()->setText(ov_moneyText(m.orderRecharge, usd));
   feeView->valueLabel()->setText(ov_moneyText(m.handingFee, usd));
   feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + " (" + ov_percentText(m.handingFeeRate) + ")");
+  // The total says it was paid only once it was; paid in another currency, it says how much of that.
   const std::string total = mx_decimalWithType(0, m.orderRecharge, m.handingFee).value_or("0");
-  amountView->valueLabel()->setText(ov_moneyText(total, usd));
   const std::string conversion = ov_conversionText(total, usd, m.paymentMoney, m.currencyType);
-  rateView->valueLabel()->setText(conversion);
-  p_placeRateView(!conversion.empty());
+  rateView->titleLabel()->setText(OVLocalizedString(ov_depositWasPaid(m.orderStatus) ? "Remit_Rate" : "Card_Recharge_Rate"));
+  rateView->valueLabel()->setText(conversion.empty() ? ov_moneyText(total, usd) : conversion);
 }
 
 // The withdrawal summary -------------------------------------------------------------------------

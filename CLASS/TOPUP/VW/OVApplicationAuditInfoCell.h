@@ -1,12 +1,14 @@
 #pragma once
 // The summary card under a deposit order's timeline: a gradient band with the deposit amount, then
-// the order number, the fee with its rate, the amount charged in USD and, for payments in another
-// currency, that amount converted into the currency paid. The withdrawal summary subclasses it and
-// places the rows again. Main thread only.
+// the order number and three lines that add up: the amount, the fee with its rate, and the total
+// in USD (with what it came to in the currency paid, for payments in another one), called paid
+// only once it was. The withdrawal summary subclasses it and places the rows again. Main thread
+// only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 
 #include <memory>
+#include <string>
 
 namespace ui {
 class Label;
@@ -14,6 +16,10 @@ class Label;
 class OVTitleValueView;
 struct OVApplicationTopupOrderDetailModel;
 struct OVApplicationWithdrawRecordModel;
+
+// Whether a deposit order in this status word has been paid: not while it awaits payment, nor
+// once it was declined, failed or timed out.
+bool ov_depositWasPaid(const std::string& status);
 
 class OVApplicationAuditInfoCell : public OVApplicationBaseShadowTableViewCell {
  public:
@@ -27,10 +33,6 @@ class OVApplicationAuditInfoCell : public OVApplicationBaseShadowTableViewCell {
   std::shared_ptr<ui::View> headerView;
   std::shared_ptr<ui::Label> nameLabel;
   std::shared_ptr<OVTitleValueView> orderNumberView, amountView, rateView, feeView;
-
- protected:
-  // Places the conversion row again: shown with a row's height, or hidden with none.
-  void p_placeRateView(bool shown);
 
  private:
   std::shared_ptr<OVApplicationTopupOrderDetailModel> infoModel_;

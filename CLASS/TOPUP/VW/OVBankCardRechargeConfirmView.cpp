@@ -56,8 +56,7 @@ void OVBankCardRechargeConfirmView::setupViews() {
   OVBasePopup::setupViews();
   setupConfirmViews("Card_Recharge_AlertTitle");
   feeView = addBoxRow("Remit_Fee");
-  rechageAmountView = addBoxRow("Deposit_TopUpAmount");
-  rateView = addBoxRow("Card_Recharge_Rate");
+  rechageAmountView = addBoxRow("Card_Recharge_Rate");
 }
 
 void OVBankCardRechargeConfirmView::p_fillRows(const OVApplicationPathwayRateModel* rate) {
@@ -68,20 +67,15 @@ void OVBankCardRechargeConfirmView::p_fillRows(const OVApplicationPathwayRateMod
   cardIssureView->valueLabel()->setText(cardModel ? cardModel->issuingAuthority : "");
   feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + " (" + ov_percentText(commission) + ")");
   feeView->valueLabel()->setText(ov_moneyText(charge.fee, usd));
-  rechageAmountView->valueLabel()->setText(ov_moneyText(charge.total, usd));
   // Nothing to convert into for dollars, and nothing known to convert into without a rate.
   const bool converts = rate && rate->currency != usd;
-  rateView->titleLabel()->setText(converts ? OVLocalizedString("Card_Recharge_Rate") : "");
-  rateView->valueLabel()->setText(converts ? ov_conversionText(charge.total, usd, charge.converted, rate->currency) : "");
-  rateView->setHidden(!converts);
+  rechageAmountView->valueLabel()->setText(converts ? ov_conversionText(charge.total, usd, charge.converted, rate->currency)
+                                                    : ov_moneyText(charge.total, usd));
 
   layoutHeader(50);
   feeView->setFrame(boxRowFrame(10));
   rechageAmountView->setFrame(boxRowFrame(feeView->frame().maxY() + 5));
-  ui::Rect rateFrame = boxRowFrame(rechageAmountView->frame().maxY() + 5);
-  if (!converts) rateFrame.size.height = 0;
-  rateView->setFrame(rateFrame);
-  layoutBoxAndButtons(rateView->frame().maxY());
+  layoutBoxAndButtons(rechageAmountView->frame().maxY());
 }
 
 void OVBankCardRechargeConfirmView::p_cancelAction() {

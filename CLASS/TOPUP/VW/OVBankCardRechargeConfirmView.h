@@ -1,6 +1,7 @@
 #pragma once
-// The popup that shows what a card deposit costs (amount, card, fee with its rate, total and,
-// for another currency, the total converted) and pays it on Confirm: a saved card by its id
+// The popup that shows what a card deposit costs (amount, card, then the fee with its rate and
+// the total to pay, which add up, the total with what it comes to in another currency) and pays
+// it on Confirm: a saved card by its id
 // alone, a typed card with its details and the save flag. While the payment runs the popup stays
 // up (no background dismissal, Cancel off, further Confirms ignored); success logs "deposit",
 // hands the order number to the opener and closes; a failure shows the server's message and keeps
@@ -32,7 +33,7 @@ class OVBankCardRechargeConfirmView : public OVMoneyConfirmPopup {
                          const OVApplicationPathwayRateModel* rate);
 
   bool addPackage = false;
-  std::shared_ptr<OVTitleValueView> rechageAmountView, rateView, feeView;
+  std::shared_ptr<OVTitleValueView> rechageAmountView, feeView;
   SuccessBlock onSuccessBlock;
   std::shared_ptr<OVApplicationPathwayModel> channelModel;
   std::string amount;

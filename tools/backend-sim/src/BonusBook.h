@@ -20,6 +20,12 @@ struct BonusExchange {
   std::string status;
 };
 
+// The demo user's welcome bonus, exchanged into his live account's cash bonus that many hours
+// before the world started: the account, its funds history and the bonus records all hold it.
+inline constexpr const char* kDemoCashBonusUserId = "10001";
+inline constexpr std::int64_t kDemoCashBonusCents = 3000;
+inline constexpr int kDemoBonusExchangeHoursAgo = 6;
+
 struct BonusBook {
   bool seeded = false;
   std::int64_t availableCents = 0, receivedCents = 0, convertibleCents = 0;

@@ -7,6 +7,8 @@
 #include "RestApi.h"
 #include "ServerTexts.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace json = boost::json;
@@ -14,6 +16,7 @@ namespace json = boost::json;
 namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kHourMs = 3'600'000;
 constexpr int kFriends = 27;
 constexpr std::int64_t kBonusCentsPerLot = 50;
 
@@ -25,26 +28,40 @@ TradeAccount* liveAccountOf(DemoWorld& world, const User& user) {
 
 std::string money(std::int64_t cents) { return decimalText(cents, 2); }
 
-// Usable bonus left equals the available figure; one expired grant shows how expiry reads.
+// The records tell the summary: what is usable now is the available bonus, the convertible part
+// plus the trading bonus; every grant, used or not, is bonus received. The demo user's welcome
+// bonus already went into his live account's cash bonus by one exchange, the money booked on the
+// account's funds history at that time. One expired grant shows how expiry reads.
 BonusBook& bookOf(DemoWorld& world, User& user) {
   BonusBook& b = user.bonus;
   if (b.seeded) return b;
   b.seeded = true;
   const std::int64_t now = world.startMs();
-  b.availableCents = 2550;
-  // Received is what went into cash: nothing before the first exchange, whose list starts empty.
-  b.receivedCents = 0;
   // The rules' figures: each closed lot earns $0.50 (31 lots, $15.50 of trading bonus), and the
-  // equity stage reached lets the convertible $5.00 be exchanged.
-  b.convertibleCents = 500;
-  b.exchangesLeft = 3;
+  // equity stage reached lets the friends' $10.00 be exchanged.
   b.myBonusCents = 1550;
+  b.convertibleCents = 1000;
   b.stageCents = b.convertibleCents;
   b.lotsThisMonth = decimalText(b.myBonusCents / kBonusCentsPerLot * 100, 2);
-  b.records = {{now - 1 * kDayMs, now + 29 * kDayMs, 1550, 1550, "Trading bonus", "TRADE", "USABLE"},
-               {now - 3 * kDayMs, now + 27 * kDayMs, 1000, 1000, "Friends' help", "FRIEND", "USABLE"},
-               {now - 40 * kDayMs, now - 10 * kDayMs, 2000, 800, "Welcome bonus", "WELCOME", "TIMEOUT"}};
-  b.exchanges = {};
+  b.records = {{now - 1 * kDayMs, now + 29 * kDayMs, b.myBonusCents, b.myBonusCents, "Trading bonus", "TRADE", "USABLE"},
+               {now - 3 * kDayMs, now + 27 * kDayMs, b.convertibleCents, b.convertibleCents, "Friends' help", "FRIEND",
+                "USABLE"},
+               {now - 40 * kDayMs, now - 10 * kDayMs, 500, 500, "Trading bonus", "TRADE", "TIMEOUT"}};
+  if (user.id == kDemoCashBonusUserId) {
+    const std::int64_t exchangedMs = now - kDemoBonusExchangeHoursAgo * kHourMs;
+    b.records.insert(b.records.begin() + 2,
+                     BonusRecord{now - 5 * kDayMs, now + 25 * kDayMs, kDemoCashBonusCents, 0, "Welcome bonus", "WELCOME", "USED"});
+    b.records.insert(b.records.begin(),
+                     BonusRecord{exchangedMs, exchangedMs, -kDemoCashBonusCents, 0, "Exchanged into cash", "EXCHANGE", "USED"});
+    b.exchanges = {{exchangedMs, kDemoCashBonusCents, "Completed"}};
+  }
+  b.exchangesLeft = 3 - std::int64_t(b.exchanges.size());
+  b.availableCents = 0;
+  b.receivedCents = 0;
+  for (const BonusRecord& r : b.records) {
+    if (r.status == "USABLE") b.availableCents += r.surplusCents;
+    if (r.moneyCents > 0) b.receivedCents += r.moneyCents;
+  }
   return b;
 }
 
@@ -103,8 +120,16 @@ void addBonusEndpoints(Router& r) {
     const std::int64_t now = c.world.now(), amount = b.convertibleCents;
     live->cashBonusCents += amount;
     b.availableCents -= amount;
-    b.receivedCents += amount;
     b.convertibleCents = 0;
+    // The grants it came from are used up: all that is usable but the trading bonus, oldest first.
+    std::int64_t left = amount;
+    for (auto r = b.records.rbegin(); r != b.records.rend() && left > 0; ++r) {
+      if (r->status != "USABLE" || r->source == "TRADE") continue;
+      const std::int64_t taken = std::min(left, r->surplusCents);
+      r->surplusCents -= taken;
+      left -= taken;
+      if (r->surplusCents == 0) r->status = "USED";
+    }
     --b.exchangesLeft;
     b.exchanges.insert(b.exchanges.begin(), BonusExchange{now, amount, "Completed"});
     b.records.insert(b.records.begin(), BonusRecord{now, now, -amount, 0, "Exchanged into cash", "EXCHANGE", "USED"});

@@ -31,37 +31,19 @@ TEST_F(BonusHistory, TypesAndTheExchangeStatusAreWordsInTheRequestsLanguage) {
     const char* lastType;
     const char* status;
   };
-  for (const Case c : {Case{"en", "Exchanged into cash", "Welcome bonus", "Completed"},
-                       Case{"de", "In Bargeld umgetauscht", "Willkommensbonus", "Abgeschlossen"},
-                       Case{"th", "แลกเป็นเงินสด", "โบนัสต้อนรับ", "สำเร็จ"},
-                       Case{"ja", "現金に交換", "ウェルカムボーナス", "完了"}}) {
+  for (const Case c : {Case{"en", "Exchanged into cash", "Trading bonus", "Completed"},
+                       Case{"de", "In Bargeld umgetauscht", "Handelsbonus", "Abgeschlossen"},
+                       Case{"th", "แลกเป็นเงินสด", "โบนัสการเทรด", "สำเร็จ"},
+                       Case{"ja", "現金に交換", "取引ボーナス", "完了"}}) {
     SCOPED_TRACE(c.locale);
     const json::array records = rows("/activity/bonus/bonusRecord", c.locale);
-    ASSERT_EQ(records.size(), 4u);
+    ASSERT_EQ(records.size(), 6u);
     EXPECT_EQ(text(records.front(), "type"), c.firstType);
     EXPECT_EQ(text(records.back(), "type"), c.lastType);
     const json::array exchanges = rows("/activity/bonus/exchangeRecord", c.locale);
-    ASSERT_EQ(exchanges.size(), 1u);
+    ASSERT_EQ(exchanges.size(), 2u);
     EXPECT_EQ(text(exchanges.front(), "status"), c.status);
   }
-}
-
-// The centre's "received" is the bonus gone into cash: it is the sum of the exchange records,
-// before the first exchange and after one.
-TEST_F(BonusHistory, ReceivedIsTheSumOfTheExchanges) {
-  auto figures = [&] {
-    const json::object info = call(token, "GET", "/activity/bonus/bonusInfo").at("data").as_object();
-    double exchanged = 0;
-    for (const auto& row : rows("/activity/bonus/exchangeRecord", "en")) exchanged += std::stod(text(row, "money"));
-    return std::pair{std::stod(std::string(info.at("withdrawBonus").as_string())), exchanged};
-  };
-  const auto [receivedBefore, exchangedBefore] = figures();
-  EXPECT_DOUBLE_EQ(receivedBefore, exchangedBefore);
-  EXPECT_DOUBLE_EQ(receivedBefore, 0);
-  ASSERT_EQ(code(call(token, "POST", "/activity/bonus/bonusExchange")), 200);
-  const auto [receivedAfter, exchangedAfter] = figures();
-  EXPECT_DOUBLE_EQ(receivedAfter, exchangedAfter);
-  EXPECT_GT(receivedAfter, 0);
 }
 
 // The recommended tasks are named in the request's language, like the rest of the centre.

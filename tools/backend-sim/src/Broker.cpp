@@ -191,10 +191,13 @@ double Broker::rateToUsd(const std::string& currency, bool gain) const {
 
 std::int64_t Broker::profitCents(const Position& p, const Symbol& s, const TradeAccount& account) const {
   const Prices now = pricesOf(s, account);
-  const std::int64_t diff = p.buy ? now.bid - p.openUnits : p.openUnits - now.ask;
-  const double perUnit = std::strtod(s.contractSize.c_str(), nullptr) * rateToUsd(s.currency, diff >= 0);
+  return moveCents(s, p.buy ? now.bid - p.openUnits : p.openUnits - now.ask, p.lots);
+}
+
+std::int64_t Broker::moveCents(const Symbol& s, std::int64_t diffUnits, std::int64_t lots) const {
+  const double perUnit = std::strtod(s.contractSize.c_str(), nullptr) * rateToUsd(s.currency, diffUnits >= 0);
   // units x 10^-digits x lots/100 x contract x rate, in cents
-  return std::llround(static_cast<double>(diff) * static_cast<double>(p.lots) * perUnit /
+  return std::llround(static_cast<double>(diffUnits) * static_cast<double>(lots) * perUnit /
                       static_cast<double>(pow10(s.digits)));
 }
 
@@ -310,7 +313,7 @@ void Broker::close(const TradeAccount& account, Book& b, std::size_t index, std:
 }
 
 void Broker::bookPastDeal(const TradeAccount& account, const std::string& symbol, bool buy, std::int64_t lots,
-                          std::int64_t moveUnits, std::int64_t profitCents, double hoursAgo, const std::string& type,
+                          std::int64_t moveUnits, double hoursAgo, const std::string& type,
                           const std::string& reason) {
   const Symbol* s = world_.symbol(symbol);
   if (!s) return;
@@ -326,17 +329,18 @@ void Broker::bookPastDeal(const TradeAccount& account, const std::string& symbol
   d.lots = lots;
   d.closeUnits = d.position.openUnits + (buy ? moveUnits : -moveUnits);
   d.closeTimeMs = closeMs;
-  d.profitCents = profitCents;
+  d.profitCents = moveCents(*s, moveUnits, lots);
   d.marginCents = marginCents(*s, lots, d.position.openUnits, account);
   d.closeType = type;
   d.closeReason = reason;
   book(account).deals.push_back(d);
 }
 
-void Broker::bookPastFlow(const TradeAccount& account, std::int64_t amountCents, double hoursAgo,
+void Broker::clearFlows(const TradeAccount& account) { book(account).flows.clear(); }
+
+void Broker::bookPastFlow(const TradeAccount& account, std::int64_t amountCents, std::int64_t timeMs,
                           const std::string& type, const std::string& desc) {
-  book(account).flows.push_back(
-      {amountCents, world_.now() - static_cast<std::int64_t>(hoursAgo * 3600 * 1000), type, desc});
+  book(account).flows.push_back({amountCents, timeMs, type, desc});
 }
 
 void Broker::bookFlow(const TradeAccount& account, std::int64_t amountCents, const std::string& type,

@@ -69,11 +69,15 @@ class Broker {
 
   // History before the demo began ---
   // A deal that opened and closed `hoursAgo` hours back, its close `moveUnits` of the symbol's last
-  // digit from its open in the side's favour, with the given result; the balance already holds it.
+  // digit from its open in the side's favour; its result is what that move makes on its lots, as
+  // for a deal closed now. The balance already holds it.
   void bookPastDeal(const TradeAccount& account, const std::string& symbol, bool buy, std::int64_t lots,
-                    std::int64_t moveUnits, std::int64_t profitCents, double hoursAgo, const std::string& type,
-                    const std::string& reason);
-  void bookPastFlow(const TradeAccount& account, std::int64_t amountCents, double hoursAgo, const std::string& type,
+                    std::int64_t moveUnits, double hoursAgo, const std::string& type, const std::string& reason);
+  // Forgets the flows booked so far (the opening deposit every account starts with), for a
+  // history told by records of its own.
+  void clearFlows(const TradeAccount& account);
+  // A flow at `timeMs`, before the demo began; book them oldest first.
+  void bookPastFlow(const TradeAccount& account, std::int64_t amountCents, std::int64_t timeMs, const std::string& type,
                     const std::string& desc);
   // A flow of now that moves the balance (a withdrawal is negative, its undo gives it back).
   void bookFlow(const TradeAccount& account, std::int64_t amountCents, const std::string& type,
@@ -165,6 +169,8 @@ class Broker {
   Quoted quoted(const std::string& code, const TradeAccount& account) const;
   double rateToUsd(const std::string& currency, bool gain) const;
   std::int64_t profitCents(const Position& p, const Symbol& s, const TradeAccount& account) const;
+  // What `lots` (hundredths) make over `diffUnits` of the symbol's last digit in their favour.
+  std::int64_t moveCents(const Symbol& s, std::int64_t diffUnits, std::int64_t lots) const;
   std::int64_t marginCents(const Symbol& s, std::int64_t lots, std::int64_t priceUnits, const TradeAccount& account) const;
   struct Totals {
     std::int64_t floating = 0, margin = 0;

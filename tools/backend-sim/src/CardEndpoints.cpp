@@ -102,14 +102,14 @@ SavedCard savedFrom(const json::object& p, std::int64_t now) {
 }
 
 json::object addCard(Call& c) {
-  seedDemo(*c.user, c.world.now());
+  seedDemo(*c.user, c.world.startMs());
   if (const std::string error = typedCardError(c.params); !error.empty()) return envelope(kCodeBadRequest, error);
   c.user->cards.push_back(savedFrom(c.params, c.world.now()));
   return ok();
 }
 
 json::object removeCard(Call& c) {
-  seedDemo(*c.user, c.world.now());
+  seedDemo(*c.user, c.world.startMs());
   const std::int64_t id = intParam(c.params, "cardId", 0);
   auto& cards = c.user->cards;
   const auto at = std::find_if(cards.begin(), cards.end(), [&](const SavedCard& card) { return card.id == id; });
@@ -120,7 +120,7 @@ json::object removeCard(Call& c) {
 
 json::object pay(Call& c) {
   User& user = *c.user;
-  seedDemo(user, c.world.now());
+  seedDemo(user, c.world.startMs());
   if (intParam(c.params, "channelId", 0) != kCardChannel) return envelope(kCodeBadRequest, "This channel takes no card");
   const std::string money = textParam(c.params, "money");
   char* end = nullptr;
@@ -147,9 +147,9 @@ json::object pay(Call& c) {
 }
 
 json::object orderDetail(Call& c) {
-  seedDemo(*c.user, c.world.now());
+  seedDemo(*c.user, c.world.startMs());
   const std::string orderNo = textParam(c.params, "orderNo");
-  if (const auto found = findDepositOrder(*c.user, orderNo, c.world.now()); found) {
+  if (const auto found = findDepositOrder(*c.user, orderNo, c.world.startMs()); found) {
     const DepositOrder& o = *found;
     return ok(json::object{{"orderNo", o.orderNo},
                              {"orderStatus", o.status},
@@ -170,7 +170,7 @@ json::object orderDetail(Call& c) {
 
 void addCardEndpoints(Router& r) {
   r.add("GET", "/pay/card/list", true, [](Call& c) {
-    seedDemo(*c.user, c.world.now());
+    seedDemo(*c.user, c.world.startMs());
     json::array cards;
     for (const SavedCard& card : c.user->cards) cards.push_back(cardJson(card));
     return ok(std::move(cards));

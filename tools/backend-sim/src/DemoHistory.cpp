@@ -121,6 +121,11 @@ std::int64_t profitRateCents(const TradeTotals& t) {
   return t.profitCents > 0 ? std::min<std::int64_t>(t.profitCents / 10, 99999) : 0;
 }
 
+std::int64_t recentProfitRateCents(DemoWorld& world, const TradeAccount& account) {
+  const std::int64_t start = world.startMs();
+  return profitRateCents(accountTotals(world, account, weekStartMs(start, 1), weekEndMs(start, 1)));
+}
+
 bool meetsMasterNeeds(const TradeTotals& t, bool month) {
   const MasterNeeds need = masterNeeds(month);
   return t.trades >= need.trades && t.lotsCents >= need.lotsCents && t.profitCents >= need.profitCents &&

@@ -38,5 +38,8 @@ MasterNeeds masterNeeds(bool month);
 // The profit rate in hundredths of a percent, on the master scheme's $1,000 base.
 std::int64_t profitRateCents(const TradeTotals& t);
 bool meetsMasterNeeds(const TradeTotals& t, bool month);
+// A master's recent profit rate, the one his profile and his published orders show: that of the
+// last whole week before the world's start, when he last qualified.
+std::int64_t recentProfitRateCents(DemoWorld& world, const TradeAccount& account);
 
 }  // namespace sim

@@ -104,8 +104,8 @@ void DemoWorld::seed() {
 
   accounts_ = {
       {"D10001", "10001", "DEMO", "USD", "100000.00", "", 100},
-      // The demo user's live account holds $30.00 of cash bonus from an earlier promotion.
-      {"L10001", "10001", "LIVE", "USD", "2500.00", "G1", 200, 0, 3000},
+      // The demo user's live account holds the cash bonus his welcome bonus was exchanged into.
+      {"L10001", "10001", "LIVE", "USD", "2500.00", "G1", 200, 0, kDemoCashBonusCents},
       {"D10002", "10002", "DEMO", "USD", "100000.00", "", 100},
       {"L10002", "10002", "LIVE", "USD", "18000.00", "G1", 100},
       {"D10003", "10003", "DEMO", "USD", "100000.00", "", 100},

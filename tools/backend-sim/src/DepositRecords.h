@@ -13,11 +13,12 @@
 
 namespace sim {
 
-// Adds the demo user's first deposit orders once; other users start with none.
-void seedDemoDepositOrders(User& user, std::int64_t now);
+// Adds the demo user's first deposit orders once, placed before `startMs` (the world's start, so
+// the funds history booked then shows the same ones); other users start with none.
+void seedDemoDepositOrders(User& user, std::int64_t startMs);
 // Every deposit order of the user, newest first.
-std::vector<DepositOrder> depositRecords(User& user, std::int64_t now);
+std::vector<DepositOrder> depositRecords(User& user, std::int64_t startMs);
 // The user's order with that number, if there is one.
-std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orderNo, std::int64_t now);
+std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orderNo, std::int64_t startMs);
 
 }  // namespace sim

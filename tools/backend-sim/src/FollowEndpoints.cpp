@@ -3,6 +3,7 @@
 // positions and the ones the user copied; publishing; the cashback of a volume. Masters and their
 // orders are fixed demo data whose prices follow the quote walk.
 #include "Broker.h"
+#include "DemoHistory.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "HomePictures.h"
@@ -70,9 +71,13 @@ void value(json::object& o, const DemoWorld& w) {
   o["bidExchangeRate"] = rateOf(w, s->currency, false);
   if (!o.contains("storage")) o["storage"] = "0";
   if (!o.contains("commission")) o["commission"] = "0";
+  // As the app values the order: the move on its lots at the rate of the move's side, less the
+  // commission, plus the swap.
   const double lots = number(o.at(closed ? "openVolume" : "surplusVolume"));
   const double move = (number(json::value(buy ? q.bid : q.ask)) - number(o.at("openPrice"))) * (buy ? 1 : -1);
-  o["profit"] = money(move * lots * std::strtod(s->contractSize.c_str(), nullptr));
+  const double rate = number(o.at(move < 0 ? "askExchangeRate" : "bidExchangeRate"));
+  o["profit"] = money(move * lots * std::strtod(s->contractSize.c_str(), nullptr) * rate - number(o.at("commission")) +
+                      number(o.at("storage")));
 }
 
 // How far, in price units, the seeded hours from `fromMs` to the world's start went from `open`.
@@ -126,8 +131,9 @@ json::object masterOrder(int i, DemoWorld& w, const std::string& filesBase) {
                  {"alreadyCloseAll", closed},
                  {"followPeopleCount", orderCopiers(w, id, 3 + 5 * (i % 8))},
                  {"openMargin", money(margin)},
-                 {"storage", i % 4 == 0 ? "-0.35" : "0"},
-                 {"commission", i % 4 == 0 ? "0.70" : "0"}};
+                 // The feed shows the master's price result: his own swap and commission are his.
+                 {"storage", "0"},
+                 {"commission", "0"}};
   // Every third order carries the master's stops, 40 moves away on their sides; an open one's lie
   // also twice the price's widest swing since its open beyond it, so no stop the price has since
   // gone past is shown as still waiting.
@@ -265,13 +271,18 @@ void addFollowEndpoints(Router& r) {
     auto position = c.world.broker().publishPosition(*account, orderId);
     if (!position) return envelope(kCodeBadRequest, "no such open position");
     const json::object& p = *position;
+    // A master's order carries his recent profit rate, as his profile does: his live account's.
+    const TradeAccount* live = nullptr;
+    for (const TradeAccount* a : c.world.accountsOf(c.user->id))
+      if (a->type == "LIVE") live = a;
+    const bool master = c.user->id == kDemoMasterId && live;
     json::object o{{"followOrderId", "FU" + openOrderId},
                    {"openOrderId", openOrderId},
                    {"userId", c.user->id},
                    {"nickname", c.user->nickname},
                    {"profilePhoto", c.user->profilePhoto},
-                   {"master", false},
-                   {"profitPercent", "0"},
+                   {"master", master},
+                   {"profitPercent", master ? decimalText(recentProfitRateCents(c.world, *live), 2) : "0"},
                    {"symbol", p.at("symbol")},
                    {"direction", p.at("direction")},
                    {"openPrice", p.at("openPrice")},

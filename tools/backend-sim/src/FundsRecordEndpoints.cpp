@@ -133,7 +133,7 @@ std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orde
 void addFundsRecordEndpoints(Router& r) {
   r.add("GET", "/pay/order/orderList", true, [](Call& c) {
     json::array all;
-    for (const DepositOrder& o : depositRecords(*c.user, c.world.now())) all.push_back(recordJson(o, c.http));
+    for (const DepositOrder& o : depositRecords(*c.user, c.world.startMs())) all.push_back(recordJson(o, c.http));
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
 }

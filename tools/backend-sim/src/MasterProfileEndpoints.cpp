@@ -65,7 +65,6 @@ json::object userProfile(DemoWorld& world, const User& u) {
   const TradeTotals all = live ? accountTotals(world, *live, 0, 0) : TradeTotals{};
   // A master since the week he last qualified in, last week; his profit rate is that week's.
   const std::int64_t lastWeek = weekStartMs(world.startMs(), 1);
-  const TradeTotals week = live ? accountTotals(world, *live, lastWeek, weekEndMs(world.startMs(), 1)) : TradeTotals{};
   const std::int64_t days = (world.startMs() - lastWeek) / kWorldDayMs;
   return {{"userId", u.id},
           {"nickname", u.nickname},
@@ -73,7 +72,7 @@ json::object userProfile(DemoWorld& world, const User& u) {
           {"masterDays", master ? days : 0},
           {"followFlag", false},
           {"master", master},
-          {"lastProfitPercent", master ? decimalText(profitRateCents(week), 2) : "0"},
+          {"lastProfitPercent", live ? decimalText(recentProfitRateCents(world, *live), 2) : "0"},
           {"totalProfit", master ? decimalText(all.profitCents, 2) : "0"},
           {"lossProfit", master ? decimalText(all.lossCents, 2) : "0"},
           {"fansCount", master ? 18 : 0},

@@ -108,6 +108,9 @@ std::int64_t feeCents(const WithdrawChannel& ch, std::int64_t amountCents) {
   return std::max(fee, ch.minFeeCents);
 }
 
+// The share of a withdrawal taken from the cash bonus while the bonus is locked.
+constexpr std::int64_t kBonusLossPercent = 50;
+
 // The bonus money held back from withdrawal: the cash bonus of the user's live account, the one
 // its account card shows.
 std::int64_t riskCents(DemoWorld& world, const User& user) {
@@ -206,6 +209,8 @@ WithdrawOrder newOrder(User& user, const WithdrawChannel& ch, std::int64_t cents
   return o;
 }
 
+}  // namespace
+
 void seedDemoWithdrawals(User& user, std::int64_t now) {
   WithdrawBook& b = user.withdraw;
   if (b.seeded) return;
@@ -245,8 +250,10 @@ void seedDemoWithdrawals(User& user, std::int64_t now) {
   }
 }
 
+namespace {
+
 WithdrawBook& bookOf(Call& c) {
-  seedDemoWithdrawals(*c.user, c.world.now());
+  seedDemoWithdrawals(*c.user, c.world.startMs());
   return c.user->withdraw;
 }
 
@@ -361,6 +368,9 @@ json::object submit(Call& c) {
     return envelope(kCodeBadRequest, "the amount is more than may be withdrawn");
   WithdrawOrder o = newOrder(*c.user, *ask.channel, ask.cents, ask.figures, ask.payee, a->accountId, c.world.now());
   broker.bookFlow(*a, -ask.cents, "WITHDRAW", "Withdrawal " + o.withdrawNo);
+  // The cancelled part of the cash bonus, as the withdrawal page warned.
+  o.bonusLossCents = std::min(a->cashBonusCents, ask.cents * kBonusLossPercent / 100);
+  a->cashBonusCents -= o.bonusLossCents;
   c.user->withdraw.orders.push_back(o);
   return ok(json::string(o.withdrawNo));
 }
@@ -371,8 +381,11 @@ json::object undo(Call& c) {
   if (!o->cancelAble) return envelope(kCodeBadRequest, "this withdrawal can no longer be undone");
   o->status = "CANCEL";
   o->cancelAble = false;
-  if (TradeAccount* a = c.world.account(o->accountId))
+  if (TradeAccount* a = c.world.account(o->accountId)) {
     c.world.broker().bookFlow(*a, o->amountCents, "WITHDRAW_CANCEL", "Withdrawal undone " + o->withdrawNo);
+    a->cashBonusCents += o->bonusLossCents;
+    o->bonusLossCents = 0;
+  }
   return ok();
 }
 
@@ -390,7 +403,7 @@ json::object pageInfo(Call& c) {
       {"riskAmountDescContent",
        bonus ? "The cash bonus helps you trade but cannot be withdrawn. Trade the required lots to turn it into cash."
              : ""},
-      {"bonusLossFactor", bonus ? "0.5" : "0"},
+      {"bonusLossFactor", bonus ? decimalText(kBonusLossPercent, 2) : "0"},
       {"bonusLossDesc", "This withdrawal cancels ${amount} of your cash bonus."},
       {"bonusLossReason",
        "Every withdrawal before the bonus is unlocked takes half of its amount from the bonus, up to the whole bonus."},

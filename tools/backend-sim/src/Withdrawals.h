@@ -18,6 +18,7 @@ struct WithdrawOrder {
       receiveCurrency;
   std::string bankName, cardNo;
   std::int64_t amountCents = 0;  // what the account was charged, given back on an undo
+  std::int64_t bonusLossCents = 0;  // the cash bonus it cancelled, given back on an undo too
   std::int64_t createTime = 0;
   bool cancelAble = false;
 };
@@ -36,5 +37,10 @@ struct WithdrawBook {
   std::optional<boost::json::object> epayPayee;
   std::int64_t nextNumber = 1;
 };
+
+struct User;
+// Adds the demo user's first withdrawals once, placed before `startMs` (the world's start, so the
+// funds history booked then shows the same ones); other users start with none.
+void seedDemoWithdrawals(User& user, std::int64_t startMs);
 
 }  // namespace sim

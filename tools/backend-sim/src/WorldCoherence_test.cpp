@@ -5,7 +5,7 @@
 #include "RestApi.h"
 #include "WorldPeriods.h"
 
-#include "testing/RestApiFixture.h"
+#include "testing/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +19,7 @@ namespace {
 
 namespace json = boost::json;
 
-class WorldCoherence : public testing_sim::RestApiFixture {
- protected:
-  json::value data(const std::string& method, const std::string& target, const std::map<std::string, std::string>& params = {}) {
-    auto env = send(request(method, target, params, token));
-    EXPECT_EQ(env.at("code").as_int64(), 200) << target << " " << json::serialize(env);
-    return env.contains("data") ? env.at("data") : json::value();
-  }
-  static std::string text(const json::value& v) {
-    return v.is_string() ? std::string(v.as_string()) : json::serialize(v);
-  }
-  static double number(const json::value& v) { return std::stod(text(v)); }
-  std::string token = login();
-};
+using WorldCoherence = testing_sim::WorldFixture;
 
 TEST_F(WorldCoherence, AMasterShowsOneFaceAndOneWeekFigureEverywhere) {
   const json::array week = data("GET", "/follow/master/masterRankingList?rankingRequest=WEEK").at("rankingList").as_array();

@@ -1,0 +1,191 @@
+// One record, one figure: an order's copiers read the same on every list, the bonus centre's parts
+// add up to its records, the funds history books what the deposit and withdrawal records moved,
+// and every result follows its prices.
+#include "DemoTrades.h"
+
+#include "testing/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace json = boost::json;
+
+class WorldFigures : public testing_sim::WorldFixture {
+ protected:
+  double cashBonus() { return number(data("GET", "/trade/account/capital?accountId=L10001").at("cashBonusBalance")); }
+  json::array all(const std::string& method, const std::string& target) {
+    return data(method, target, method == "POST" ? std::map<std::string, std::string>{{"pageNum", "1"}, {"pageSize", "100"}}
+                                                 : std::map<std::string, std::string>{})
+        .at("list")
+        .as_array();
+  }
+};
+
+// Aiko's EURUSD order, wherever it is listed, before and after the user copies it; the profile
+// counts her copiers with it.
+TEST_F(WorldFigures, AnOrdersCopiersAreOneCountOnEveryList) {
+  const std::string id = "FO1000";
+  auto countsOn = [&] {
+    std::map<std::string, std::int64_t> counts;
+    auto from = [&](const char* list, const json::array& rows) {
+      for (const auto& row : rows)
+        if (text(row.at("followOrderId")) == id) counts[list] = row.at("followPeopleCount").as_int64();
+    };
+    from("community and home", all("GET", "/follow/order/orderList?pageNum=1&pageSize=100"));
+    from("sorted by copiers", all("GET", "/follow/order/orderList?pageNum=1&pageSize=100&orderCondition=PEOPLE"));
+    from("symbol", all("GET", "/follow/order/orderListBySymbolCode?symbolCode=EURUSD&pageNum=1&pageSize=100"));
+    from("profile", all("GET", "/follow/order/masterOrderList?masterUserId=20001&pageNum=1&pageSize=100"));
+    from("my copies", data("POST", "/follow/order/mineOrder", {{"mineOrderType", "FOLLOW"}, {"pageNum", "1"}, {"pageSize", "20"}})
+                          .at("list")
+                          .as_array());
+    counts["detail"] = data("GET", "/follow/order/orderDetail?followOrderId=" + id).at("followPeopleCount").as_int64();
+    return counts;
+  };
+  const auto before = countsOn();
+  EXPECT_EQ(before.count("my copies"), 0u);
+  const std::int64_t copiersBefore = before.at("detail");
+  for (const auto& [list, count] : before) EXPECT_EQ(count, copiersBefore) << list << " before the copy";
+  const std::int64_t masterBefore = data("GET", "/follow/master/masterInfo?masterUserId=20001").at("followPeopleCount").as_int64();
+
+  data("POST", "/trade/order/open", {{"accountId", "L10001"}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                                      {"volume", "0.02"}, {"price", "1"}, {"copyId", id}});
+  const auto after = countsOn();
+  ASSERT_EQ(after.size(), before.size() + 1) << "the copy is listed among the user's copies";
+  for (const auto& [list, count] : after) EXPECT_EQ(count, copiersBefore + 1) << list << " after the copy";
+  EXPECT_EQ(data("GET", "/follow/master/masterInfo?masterUserId=20001").at("followPeopleCount").as_int64(),
+            masterBefore + 1);
+}
+
+// The user's own published order, first on the feed, shows the same person and recent profit
+// rate as his master profile.
+TEST_F(WorldFigures, TheUsersPublishedOrderShowsHisProfilesFigures) {
+  ASSERT_TRUE(sim::seedDemoTrades(world));
+  const json::array positions = data("GET", "/trade/query/holdPositionRealtime/list?accountId=L10001").as_array();
+  ASSERT_FALSE(positions.empty());
+  const std::string orderId = text(positions[0].at("orderId"));
+  data("POST", "/follow/order/publishOrder", {{"openOrderId", orderId}, {"accountId", "L10001"}});
+  const json::value profile = data("GET", "/follow/master/masterInfo?masterUserId=10001");
+  const json::value first = all("GET", "/follow/order/orderList?pageNum=1&pageSize=20").at(0);
+  EXPECT_EQ(text(first.at("followOrderId")), "FU" + orderId);
+  EXPECT_EQ(first.at("master"), profile.at("master"));
+  EXPECT_TRUE(first.at("master").as_bool());
+  EXPECT_EQ(first.at("profitPercent"), profile.at("lastProfitPercent"));
+  EXPECT_EQ(first.at("nickname"), profile.at("nickname"));
+  EXPECT_EQ(first.at("profilePhoto"), profile.at("profilePhoto"));
+}
+
+// The centre's available bonus is its convertible part plus the trading bonus, and what the usable
+// records have left; "received" is every grant; the cash bonus on the account is what was
+// exchanged. An exchange moves bonus from available to cash; a withdrawal cancels the share of the
+// cash bonus its page warns of, and an undo gives it back.
+TEST_F(WorldFigures, TheBonusPartsAddUpToTheRecords) {
+  struct Figures {
+    double available, convertible, trading, received, cash;
+  };
+  auto check = [&](const char* when) -> Figures {
+    SCOPED_TRACE(when);
+    const json::value info = data("GET", "/activity/bonus/bonusInfo");
+    const Figures f{number(info.at("bonus")), number(info.at("convertibleBonus")), number(info.at("myBonus")),
+                    number(info.at("withdrawBonus")), cashBonus()};
+    double usable = 0, granted = 0, exchanged = 0;
+    for (const auto& r : all("POST", "/activity/bonus/bonusRecord")) {
+      if (text(r.at("status")) == "USABLE") usable += number(r.at("surplus"));
+      if (number(r.at("money")) > 0) granted += number(r.at("money"));
+    }
+    for (const auto& e : all("POST", "/activity/bonus/exchangeRecord")) exchanged += number(e.at("money"));
+    EXPECT_NEAR(f.available, f.convertible + f.trading, 0.001);
+    EXPECT_NEAR(f.available, usable, 0.001);
+    EXPECT_NEAR(f.received, granted, 0.001);
+    EXPECT_GT(f.received, 0);
+    EXPECT_NEAR(f.cash, number(data("GET", "/pay/withdraw/risk").at("riskAmount")), 0.001) << "the bonus held back";
+    return f;
+  };
+  const Figures seeded = check("as seeded");
+  double exchangedSeed = 0;
+  for (const auto& e : all("POST", "/activity/bonus/exchangeRecord")) exchangedSeed += number(e.at("money"));
+  EXPECT_NEAR(seeded.cash, exchangedSeed, 0.001) << "the cash bonus is what was exchanged";
+
+  data("POST", "/activity/bonus/bonusExchange");
+  const Figures exchanged = check("after an exchange");
+  EXPECT_NEAR(exchanged.cash, seeded.cash + seeded.convertible, 0.001);
+  EXPECT_NEAR(exchanged.available, seeded.available - seeded.convertible, 0.001);
+  EXPECT_NEAR(exchanged.received, seeded.received, 0.001) << "an exchange grants nothing";
+
+  const double factor = number(data("GET", "/pay/withdraw/common/pageInfo?channelId=8").at("bonusLossFactor"));
+  ASSERT_GT(factor, 0);
+  const std::string number = text(
+      data("POST", "/pay/withdraw/common", {{"accountId", "L10001"}, {"money", "40"}, {"channelId", "8"}}));
+  const Figures withdrawn = check("after a withdrawal");
+  EXPECT_NEAR(withdrawn.cash, exchanged.cash - 40 * factor, 0.001);
+
+  data("PUT", "/pay/withdraw/common/cancel", {{"withdrawNo", number}});
+  EXPECT_NEAR(check("after its undo").cash, exchanged.cash, 0.001);
+}
+
+// The Trade tab's funds history books every deposit that arrived and every withdrawal asked for
+// (given back when undone, failed or refunded), at the records' own times and amounts.
+TEST_F(WorldFigures, TheFundsHistoryBooksWhatTheRecordsMoved) {
+  ASSERT_TRUE(sim::seedDemoTrades(world));
+  nowMs += 90 * 60 * 1000;  // the records are first read a while after the start
+  token = login();
+  auto cents = [](const json::value& v) { return std::llround(number(v) * 100); };
+  std::multiset<std::pair<std::int64_t, std::int64_t>> expected, booked;
+  for (const auto& d : all("GET", "/pay/order/orderList?pageNum=1&pageSize=100"))
+    if (text(d.at("orderStatus")) == "SUCCESS") expected.emplace(d.at("orderTime").as_int64(), cents(d.at("orderMoney")));
+  for (const auto& w : all("GET", "/pay/withdraw/common/records?pageNum=1&pageSize=100")) {
+    const std::int64_t at = w.at("createTime").as_int64(), amount = cents(w.at("withdrawMoney"));
+    expected.emplace(at, -amount);
+    const std::string status = text(w.at("status"));
+    if (status == "CANCEL" || status == "FAIL" || status == "REFUNDED") expected.emplace(at + 3600 * 1000, amount);
+  }
+  EXPECT_GE(expected.size(), 10u);
+  for (const auto& f : all("GET", "/trade/query/capitalFlow/list?accountId=L10001&pageSize=100")) {
+    const std::string type = text(f.at("type"));
+    if (type == "DEPOSIT" || type == "WITHDRAW" || type == "WITHDRAW_CANCEL")
+      booked.emplace(f.at("time").as_int64(), cents(f.at("amount")));
+  }
+  EXPECT_EQ(booked, expected);
+  bool hundredFifty = false;
+  for (const auto& [at, amount] : booked) hundredFifty |= amount == -15000;
+  EXPECT_TRUE(hundredFifty) << "the $150 withdrawal under payment";
+}
+
+// A result is the move on its lots: (close - open) x side x lots x contract, for the seeded deals as
+// for the deals closed now, and for a published order as the quotes stand.
+TEST_F(WorldFigures, EveryResultFollowsItsPrices) {
+  ASSERT_TRUE(sim::seedDemoTrades(world));
+  const json::array deals = all("GET", "/trade/query/closePosition/list?accountId=L10001&pageSize=100");
+  int checked = 0;
+  for (const auto& d : deals) {
+    const std::string symbol = text(d.at("symbol"));
+    if (symbol.size() < 3 || symbol.compare(symbol.size() - 3, 3, "USD") != 0) continue;  // the dollar is the profit's
+    SCOPED_TRACE(symbol + " deal " + text(d.at("dealId")));
+    const double contract = number(data("GET", "/trade/symbol/info?symbolCode=" + symbol).at("contractSize"));
+    const double side = text(d.at("openDirection")) == "BUY" ? 1 : -1;
+    const double expected =
+        (number(d.at("closePrice")) - number(d.at("openPrice"))) * side * number(d.at("volume")) * contract;
+    EXPECT_NEAR(number(d.at("profit")), expected, 0.011);
+    ++checked;
+  }
+  EXPECT_GE(checked, 15);
+
+  for (const auto& o : all("GET", "/follow/order/orderList?pageNum=1&pageSize=100")) {
+    SCOPED_TRACE(text(o.at("followOrderId")));
+    const bool buy = text(o.at("direction")) == "BUY";
+    const double move = (number(o.at(buy ? "bidPrice" : "askPrice")) - number(o.at("openPrice"))) * (buy ? 1 : -1);
+    const double rate = number(o.at(move < 0 ? "askExchangeRate" : "bidExchangeRate"));
+    const double expected = move * number(o.at("surplusVolume")) * number(o.at("contractSize")) * rate -
+                            number(o.at("commission")) + number(o.at("storage"));
+    EXPECT_NEAR(number(o.at("profit")), expected, 0.011);
+    EXPECT_NEAR(number(o.at("profit")), move * number(o.at("surplusVolume")) * number(o.at("contractSize")) * rate, 0.011)
+        << "nothing but the move that the page does not show";
+  }
+}
+
+}  // namespace
