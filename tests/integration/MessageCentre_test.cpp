@@ -266,16 +266,23 @@ TEST_F(MessageCentreTest, PriceAlertsAListWithoutATypeAndAListTheBackEndRefuses)
   EXPECT_EQ(lastRequest("/front/message/list").at("params").as_object().at("pageNo"), "1");
 }
 
+// The app's route table, registered for one test and taken away after it.
+struct DefaultRoutes {
+  DefaultRoutes() {
+    foundation::URLPatternRegistry::shared().removeAllForTesting();
+    OVRouterRegisterClasses();
+    OVRouter::doRegisterAllDefaultConfigRouters();
+  }
+  ~DefaultRoutes() {
+    foundation::URLPatternRegistry::shared().removeAllForTesting();
+    OVRouterClasses::removeAllForTesting();
+  }
+  DefaultRoutes(const DefaultRoutes&) = delete;
+  DefaultRoutes& operator=(const DefaultRoutes&) = delete;
+};
+
 TEST_F(MessageCentreTest, TheTypeScreenOpensATypeByItsRouteAndClearsTheUnreadFlag) {
-  foundation::URLPatternRegistry::shared().removeAllForTesting();
-  OVRouterRegisterClasses();
-  OVRouter::doRegisterAllDefaultConfigRouters();
-  struct Unregister {
-    ~Unregister() {
-      foundation::URLPatternRegistry::shared().removeAllForTesting();
-      OVRouterClasses::removeAllForTesting();
-    }
-  } unregister;
+  DefaultRoutes routes;
   auto screen = std::make_shared<OVAdvisoryTypeController>();
   nav_->pushViewController(screen, false);
   ASSERT_TRUE(waitFor([&] { return screen->dataSourceArray.size() == 3 && screen->noticeUnreadCount == 1; }));
@@ -292,15 +299,7 @@ TEST_F(MessageCentreTest, TheTypeScreenOpensATypeByItsRouteAndClearsTheUnreadFla
 }
 
 TEST_F(MessageCentreTest, ThePriceAlertTypeByItsRouteReadsEachAlertInsteadOfItsJson) {
-  foundation::URLPatternRegistry::shared().removeAllForTesting();
-  OVRouterRegisterClasses();
-  OVRouter::doRegisterAllDefaultConfigRouters();
-  struct Unregister {
-    ~Unregister() {
-      foundation::URLPatternRegistry::shared().removeAllForTesting();
-      OVRouterClasses::removeAllForTesting();
-    }
-  } unregister;
+  DefaultRoutes routes;
   ASSERT_TRUE(OVRouter::openURLString("vuvuz://orv/message/list?msgType=QUOTATION&typeDesc=Price%20alerts"));
   std::shared_ptr<OVAdvisoryQuotationController> alerts;
   ASSERT_TRUE(waitFor([&] {
