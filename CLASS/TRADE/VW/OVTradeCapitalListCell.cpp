@@ -6,6 +6,7 @@
 #include "TRADE/ML/OVTradeCapitalFLowModel.h"
 #include "TRADE/VW/OVTradeCardRowKit.h"
 #include "TRADE/VW/OVTradeCardText.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
@@ -27,6 +28,11 @@ void OVTradeCapitalListCell::qrn_onInitViews() {
 
   titleLabel = tradeCardLabel(ui::Font::systemFont(16, ui::FontWeight::Semibold), theme.titleColor_new,
                                    ui::TextAlignment::Left);
+  // The server's description of the movement ("Withdrawal returned WD10001-1004"): a long one
+  // shrinks a little to show whole, and past that is cut as a server text may be.
+  titleLabel->setAdjustsFontSizeToFitWidth(true);
+  titleLabel->setMinimumScaleFactor(0.8);
+  ui::setAuditExemptions(*titleLabel, ui::AuditTruncatesServerValue);
   container->addSubview(titleLabel);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(15);

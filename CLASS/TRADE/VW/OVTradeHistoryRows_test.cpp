@@ -90,6 +90,20 @@ TEST_F(HistoryRowTest, FundsAmountRisesOnlyAboveZero) {
   }
 }
 
+// A returned withdrawal's description with its order number shows whole beside its amount.
+TEST_F(HistoryRowTest, ALongFundsDescriptionShowsWholeOnTheRow) {
+  auto flow = std::make_shared<OVTradeCapitalFLowModel>();
+  flow->amount = "150.00";
+  flow->desc = "Withdrawal returned WD10001-1004";
+  flow->time = 1700000000000;
+  auto cell = row<OVTradeCapitalListCell>();
+  cell->setFrame({0, 0, 375, 85});
+  cell->setCapitalFlowModel(flow);
+  cell->layoutIfNeeded();
+  EXPECT_TRUE(cell->titleLabel->showsWholeText()) << cell->titleLabel->frame().width();
+  EXPECT_LE(cell->titleLabel->frame().maxX() + 15, cell->amountLabel->frame().minX());
+}
+
 TEST_F(HistoryRowTest, ARowKeepsItsRecordWhenGivenNone) {
   auto deal = std::make_shared<OVTradeClosePositionModel>();
   deal->symbol = "XAUUSD";
