@@ -1,7 +1,8 @@
 // Contrast: every visible text against what is drawn under it, measured on the window as
 // rendered. Within a text's box the commonest colour is its ground and the pixel farthest from it
-// is the ink; their ratio must reach what the text's size needs. A disabled control's text is
-// let off only where the control says its faint look is meant.
+// is the ink; their ratio must reach what the text's size needs. What an opaque view drawn later
+// hides of the box is not sampled: those pixels are the cover's, and the cover check reports it.
+// A disabled control's text is let off only where the control says its faint look is meant.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/ColorContrast.h"
@@ -18,6 +19,7 @@ namespace ui {
 namespace {
 
 constexpr int kMostSamples = 6000;
+constexpr double kOpaque = 0.95;  // a fill this solid hides what is under it
 
 Color colorOf(uint32_t argb) {
   const Color c = Color::rgb255(argb >> 16 & 255, argb >> 8 & 255, argb & 255, (argb >> 24) / 255.0);
@@ -37,21 +39,52 @@ struct Measured {
   double ratio = 21;
 };
 
-// The ground (commonest colour, on a 5-bit grid) and the ink (farthest from it) inside `box` (pixels).
-Measured measure(const Image& image, int x0, int y0, int x1, int y1) {
+// The opaque views drawn after the text at `index` over part of `box`: what they show (window coordinates).
+std::vector<Rect> hiddenParts(const AuditTree& tree, size_t index, const Rect& box) {
+  std::vector<Rect> out;
+  const auto& views = tree.views();
+  for (size_t j = views[index].subtreeEnd; j < views.size(); ++j) {
+    const AuditedView& v = views[j];
+    if (v.view->presentationBackgroundColor().alpha < kOpaque) continue;
+    // A rounded fill leaves its corners open: the part kept stays inside the curve.
+    const double corner = std::min(v.view->cornerRadius(), std::min(v.frame.size.width, v.frame.size.height) / 2) * 0.3;
+    const Rect part = v.visible.inset(EdgeInsets{corner, corner, corner, corner});
+    if (!part.intersection(box).isEmpty()) out.push_back(part);
+  }
+  return out;
+}
+
+bool inAny(const std::vector<Rect>& rects, double x, double y) {
+  for (const Rect& r : rects)
+    if (x >= r.minX() && x < r.maxX() && y >= r.minY() && y < r.maxY()) return true;
+  return false;
+}
+
+// The ground (commonest colour, on a 5-bit grid) and the ink (farthest from it) inside `box` (pixels),
+// leaving out the pixels inside `hidden` (points, mapped by `toPoints`). No samples: ratio 0.
+template <typename ToPoints>
+Measured measure(const Image& image, int x0, int y0, int x1, int y1, const std::vector<Rect>& hidden,
+                 ToPoints toPoints) {
   const long area = long(x1 - x0) * (y1 - y0);
   const int step = std::max(1, int(std::sqrt(double(area) / kMostSamples)));
   std::unordered_map<uint32_t, int> counts;
   std::vector<uint32_t> samples;
   for (int y = y0; y < y1; y += step)
     for (int x = x0; x < x1; x += step) {
+      if (!hidden.empty()) {
+        const Point at = toPoints(x + 0.5, y + 0.5);
+        if (inAny(hidden, at.x, at.y)) continue;
+      }
       const uint32_t p = image.pixel(x, y);
       samples.push_back(p);
       const uint32_t key = (p >> 19 & 31) << 10 | (p >> 11 & 31) << 5 | (p >> 3 & 31);
       ++counts[key];
     }
   Measured m;
-  if (samples.empty()) return m;
+  if (samples.empty()) {
+    m.ratio = 0;
+    return m;
+  }
   const auto common = std::max_element(counts.begin(), counts.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; })->first;
   for (uint32_t p : samples)
@@ -99,8 +132,9 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
     const double size = font.pointSize * label->actualScaleFactor();
     const bool bold = font.weight == FontWeight::Semibold || font.weight == FontWeight::Bold;
     const double needed = requiredTextContrast(size, bold);
-    const Measured m = measure(rendered, x0, y0, x1, y1);
-    if (m.ratio + 1e-9 >= needed) continue;
+    const auto toPoints = [&](double px, double py) { return Point{window.minX() + px / scale, window.minY() + py / scale}; };
+    const Measured m = measure(rendered, x0, y0, x1, y1, hiddenParts(tree, i, box), toPoints);
+    if (m.ratio == 0 || m.ratio + 1e-9 >= needed) continue;
     char figure[96];
     std::snprintf(figure, sizeof figure, "%.2f:1 (needs %.1f) %s on %s", m.ratio, needed, hex(m.ink).c_str(),
                   hex(m.ground).c_str());

@@ -278,6 +278,70 @@ TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
   }
 }
 
+TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
+  // Each screen holds one text: found says whether its contrast is a finding.
+  const struct {
+    const char* name;
+    bool found;
+    std::function<ViewPtr()> screen;
+  } screens[] = {
+      {"black text set right in a wide label",
+       false,
+       [] {
+         auto s = whiteScreen();
+         auto l = label("1:200", {20, 100, 300, 24});
+         l->setTextAlignment(TextAlignment::Right);
+         s->addSubview(l);
+         return s;
+       }},
+      {"black text centred in a wide label",
+       false,
+       [] {
+         auto s = whiteScreen();
+         auto l = label("Lots", {20, 100, 300, 24});
+         l->setTextAlignment(TextAlignment::Center);
+         s->addSubview(l);
+         return s;
+       }},
+      {"pale text set right in a wide label",
+       true,
+       [] {
+         auto s = whiteScreen();
+         auto l = label("Done", {20, 100, 300, 24}, Color::rgb255(255, 224, 93));
+         l->setTextAlignment(TextAlignment::Right);
+         s->addSubview(l);
+         return s;
+       }},
+      {"text hidden under an opaque card drawn later",
+       false,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("Copy trading", {20, 100, 200, 24}));
+         auto card = std::make_shared<View>(Rect{0, 90, 375, 60});
+         card->setBackgroundColor(Color::rgb255(244, 244, 244));
+         card->setCornerRadius(8);
+         s->addSubview(card);
+         return s;
+       }},
+      {"pale text half under an opaque card, its open half measured",
+       true,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("Select all", {20, 100, 200, 24}, Color::rgb255(255, 224, 93)));
+         auto card = std::make_shared<View>(Rect{60, 90, 315, 60});
+         card->setBackgroundColor(Color::rgb255(244, 244, 244));
+         s->addSubview(card);
+         return s;
+       }},
+  };
+  for (const auto& c : screens) {
+    SCOPED_TRACE(c.name);
+    auto screen = c.screen();
+    const auto found = audit(*screen, {AuditKind::Contrast});
+    EXPECT_EQ(found.size(), c.found ? 1u : 0u) << lines(found);
+  }
+}
+
 TEST(ScreenAudit, ADisabledButtonIsFaintOnlyWhereItSaysSo) {
   auto s = whiteScreen();
   auto next = std::make_shared<Button>(Rect{20, 100, 200, 44});

@@ -1,5 +1,6 @@
 #include "UIKit/Views/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -265,7 +266,17 @@ Rect Label::textBox() const {
   const Rect r = textRectForBounds(bounds());
   if (r.size.width <= 0 || text().empty()) return {r.origin, {0, 0}};
   const TextLayout& layout = layoutFor(r.size.width);
-  return {textOrigin(layout, r), layout.size()};
+  Point origin = textOrigin(layout, r);
+  if (layout.alignedInWidth()) {
+    // The layout aligns such text within the width itself: its lines start where the alignment puts them.
+    TextAlignment alignment = style_.alignment;
+    if (const AttributedString text = content(); !text.runs().empty() && text.runs().front().attributes.paragraphStyle)
+      alignment = text.runs().front().attributes.paragraphStyle->alignment;
+    const double free = std::max(0.0, r.size.width - layout.size().width);
+    if (alignment == TextAlignment::Center) origin.x += free / 2;
+    else if (alignment == TextAlignment::Right) origin.x += free;
+  }
+  return {origin, layout.size()};
 }
 
 int Label::lineCount() const { return layoutFor(textRectForBounds(bounds()).size.width).lineCount(); }
