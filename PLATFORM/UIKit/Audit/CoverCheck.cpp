@@ -2,7 +2,7 @@
 // title, a floating button over a banner, a chip over a price). What lies under a full-window
 // layer (a modal's dim, a pushed screen) is left out by the tree itself. No cover: a view laid
 // wholly inside a control (its decoration, a button on a card), or a line along it (a tab's indicator);
-// a text wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
+// a text or a control wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
 // from under a bar.
 #include "UIKit/Audit/AuditChecks.h"
 
@@ -79,7 +79,8 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
       const Rect overlap = c.visible.intersection(box);
       if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
       if (control && (liesWithin(v.visible, c.visible) || isLine(c.visible))) continue;
-      if (text && liesWithin(overlap, box) && c.view->presentationBackgroundColor().alpha > 0.99) continue;
+      // Wholly under an opaque view, a text or a control is simply not seen (a results list over a page).
+      if (liesWithin(overlap, box) && c.view->presentationBackgroundColor().alpha > 0.99) continue;
       if (scrollsOutFromUnder(*v.view, box, *c.view, c.visible)) continue;
       if (!worst || overlap.size.width * overlap.size.height > worstOverlap.size.width * worstOverlap.size.height) {
         worst = &c;

@@ -243,6 +243,18 @@ TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
          s->addSubview(alert);
          return s;
        }},
+      {"a page's button wholly under an opaque results list",
+       [] {
+         auto s = whiteScreen();
+         auto star = std::make_shared<Button>(Rect{300, 200, 44, 44});
+         star->setImage(picture());
+         star->setAccessibilityLabel("Watch");
+         s->addSubview(star);
+         auto results = std::make_shared<View>(Rect{0, 150, kScreenWidth, 600});
+         results->setBackgroundColor(Color::white(1));
+         s->addSubview(results);
+         return s;
+       }},
       {"a server value allowed to end in an ellipsis",
        [] {
          auto s = whiteScreen();
