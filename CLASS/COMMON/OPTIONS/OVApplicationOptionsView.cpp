@@ -33,7 +33,9 @@ void OVApplicationOptionsView::p_setupViews() {
   const double shortSide = std::min(screen.width, screen.height);
   const double longSide = std::max(screen.width, screen.height);
   setFrame({{0, 0}, {shortSide, longSide}});
-  setBackgroundColor(ui::Color::clear());
+  // A light dim sets the list apart from the page: with none, the list's edge read as a cut
+  // through the rows under it.
+  setBackgroundColor(ui::Color::black().withAlpha(0.15));
 
   const ui::Font font = ui::Font::systemFont(15);
   double widest = 75;

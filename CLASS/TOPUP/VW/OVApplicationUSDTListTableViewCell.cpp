@@ -78,7 +78,8 @@ void OVApplicationUSDTUnAvaiableListTableViewCell::qrn_onInitViews() {
   markLabel->setTextColor(kSystemRed);
   badgeLabel = std::make_shared<ui::Label>();
   badgeLabel->setText("!");
-  badgeLabel->setFont(ui::Font::systemFont(14));
+  // The glyph's line box stays inside the 12-point circle.
+  badgeLabel->setFont(ui::Font::systemFont(9, ui::FontWeight::Bold));
   badgeLabel->setTextColor(ui::Color::whiteColor());
   badgeLabel->setTextAlignment(ui::TextAlignment::Center);
   badgeLabel->setBackgroundColor(kSystemRed);

@@ -2,7 +2,7 @@
 // title, a floating button over a banner, a chip over a price). What lies under a full-window
 // layer (a modal's dim, a pushed screen) is left out by the tree itself. No cover: a view laid
 // wholly inside a control (its decoration, a button on a card), or a line along it (a tab's indicator);
-// a text wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
+// a text or a control wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
 // from under a bar.
 #include "UIKit/Audit/AuditChecks.h"
 
@@ -55,6 +55,17 @@ bool scrollsOutFromUnder(const View& text, const Rect& box, const View& over, co
   return false;
 }
 
+// Wholly under an opaque view drawn later, a text or a control is simply not seen (a results list
+// over a page, a screen's row over the one it was pushed from), whatever else lies over it as well.
+bool hiddenUnderOpaque(const AuditTree& tree, const std::vector<size_t>& drawing, size_t i, const Rect& box) {
+  for (size_t j : drawing) {
+    if (j <= i || tree.isDescendant(j, i)) continue;
+    const AuditedView& c = tree.views()[j];
+    if (c.view->presentationBackgroundColor().alpha > 0.99 && liesWithin(c.visible, box)) return true;
+  }
+  return false;
+}
+
 bool isLine(const Rect& r) { return r.size.width < 4 || r.size.height < 4; }
 
 }  // namespace
@@ -70,7 +81,7 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
     const bool text = auditShowsText(v), control = !text && isLiveControl(v);
     if (!text && !control) continue;
     const Rect box = text ? auditTextBox(v).intersection(v.visible) : v.visible;
-    if (box.isEmpty()) continue;
+    if (box.isEmpty() || hiddenUnderOpaque(tree, drawing, i, box)) continue;
     const AuditedView* worst = nullptr;
     Rect worstOverlap;
     for (size_t j : drawing) {
@@ -79,7 +90,6 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
       const Rect overlap = c.visible.intersection(box);
       if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
       if (control && (liesWithin(v.visible, c.visible) || isLine(c.visible))) continue;
-      if (text && liesWithin(overlap, box) && c.view->presentationBackgroundColor().alpha > 0.99) continue;
       if (scrollsOutFromUnder(*v.view, box, *c.view, c.visible)) continue;
       if (!worst || overlap.size.width * overlap.size.height > worstOverlap.size.width * worstOverlap.size.height) {
         worst = &c;

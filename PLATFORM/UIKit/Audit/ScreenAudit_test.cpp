@@ -243,6 +243,28 @@ TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
          s->addSubview(alert);
          return s;
        }},
+      {"a page's button wholly under an opaque results list",
+       [] {
+         auto s = whiteScreen();
+         auto star = std::make_shared<Button>(Rect{300, 200, 44, 44});
+         star->setImage(picture());
+         star->setAccessibilityLabel("Watch");
+         s->addSubview(star);
+         auto results = std::make_shared<View>(Rect{0, 150, kScreenWidth, 600});
+         results->setBackgroundColor(Color::white(1));
+         s->addSubview(results);
+         return s;
+       }},
+      {"a text wholly under an opaque row whose own text lies over part of it",
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("Bonus messages", {80, 320, 140, 20}));
+         auto row = std::make_shared<View>(Rect{0, 300, kScreenWidth, 70});
+         row->setBackgroundColor(Color::white(1));
+         row->addSubview(label("Welcome to the gold desk", {80, 22, 200, 18}));
+         s->addSubview(row);
+         return s;
+       }},
       {"a server value allowed to end in an ellipsis",
        [] {
          auto s = whiteScreen();
