@@ -139,16 +139,17 @@ const AuditCase kCases[] = {
        s->addSubview(support);
        return s;
      }},
-    {"a small button boxed in where nothing can widen it", AuditKind::TouchTarget,
+    {"a chip in a strip that clips it to its own height", AuditKind::TouchTarget,
      [](bool mended) {
        auto s = whiteScreen();
        const double room = mended ? 44 : 30;
-       auto box = std::make_shared<View>(Rect{20, 100, room, room});
-       auto close = std::make_shared<Button>(Rect{(room - 30) / 2, (room - 30) / 2, 30, 30});
-       close->setTitle("OK");
-       close->setTitleColor(Color::black());
-       box->addSubview(close);
-       s->addSubview(box);
+       auto strip = std::make_shared<View>(Rect{20, 100, 300, room});
+       strip->setClipsToBounds(true);
+       auto chip = std::make_shared<Button>(Rect{10, (room - 30) / 2, 80, 30});
+       chip->setTitle("Crypto");
+       chip->setTitleColor(Color::black());
+       strip->addSubview(chip);
+       s->addSubview(strip);
        return s;
      }},
     {"an empty image view", AuditKind::MissingPicture,
@@ -378,7 +379,8 @@ TEST(ScreenAudit, ADisabledButtonIsFaintOnlyWhereItSaysSo) {
 
 TEST(ScreenAudit, ASecretFieldIsNamedByItsPlaceholderNeverItsText) {
   auto s = whiteScreen();
-  auto row = std::make_shared<View>(Rect{20, 100, 200, 30});  // no room to widen the field's reach
+  auto row = std::make_shared<View>(Rect{20, 100, 200, 30});
+  row->setClipsToBounds(true);  // no room to widen the field's reach
   auto field = std::make_shared<TextField>(Rect{0, 0, 200, 30});
   field->setPlaceholder("Password");
   field->setSecureTextEntry(true);

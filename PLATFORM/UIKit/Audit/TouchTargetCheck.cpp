@@ -1,7 +1,7 @@
 // Touch target: a tappable control (or a view with a tap recognizer) whose hit area is under
-// 44 × 44 points. The hit area is measured by asking the view itself, so a control that takes
-// touches beyond what it draws counts at its real reach, and a small control at the reach hit
-// testing widens it to where its neighbours leave room.
+// 44 × 44 points. The hit area is what hit testing gives it: a small control's frame widened to
+// where its neighbours and the window leave room, or the reach of a view that takes touches
+// beyond what it draws.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/Gestures/TapGestureRecognizer.h"
@@ -38,13 +38,18 @@ double reach(const View& view, Point from, Point step) {
 
 void checkTouchTargets(const AuditTree& tree, std::vector<AuditFinding>& out) {
   const auto& views = tree.views();
+  if (views.empty()) return;
+  const TouchAreas areas(*views.front().view);
   for (size_t i = tree.firstShown(); i < views.size(); ++i) {
     const AuditedView& v = views[i];
     if (v.visible.isEmpty() || !v.interactive || !tappable(*v.view)) continue;
     const Rect b = v.view->bounds();
     if (b.isEmpty()) continue;
+    // Partly scrolled out of sight, its reach is measured once it is scrolled in.
+    if (v.clippedByScroll && (v.visible.size.width < v.frame.size.width - 0.5 || v.visible.size.height < v.frame.size.height - 0.5))
+      continue;
     const double midX = b.origin.x + b.size.width / 2, midY = b.origin.y + b.size.height / 2;
-    const Size widened = widenedTouchArea(*v.view).size;
+    const Size widened = areas.areaOf(*v.view).size;
     const double width = std::max(widened.width, b.size.width + reach(*v.view, {b.minX(), midY}, {-kProbe, 0}) +
                                                      reach(*v.view, {b.maxX() - kProbe, midY}, {kProbe, 0}));
     const double height = std::max(widened.height, b.size.height + reach(*v.view, {midX, b.minY()}, {0, -kProbe}) +

@@ -1,6 +1,7 @@
 #include "UIKit/Gestures/TouchDispatcher.h"
 
 #include "Foundation/Clock.h"
+#include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Views/View.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ void TouchDispatcher::Arena::down(int64_t pointer, Point p) {
   if (!root || touches_.count(pointer) || !isFinite(p)) return;
   step([&] {
     const double at = now();
-    ViewPtr hit = root->hitTest(p);
+    ViewPtr hit = touchHitTest(*root, p);
     bool repeat = at - lastTapTime_ <= kMultiTapInterval && distance(p, lastTapPoint_) <= kMultiTapDistance;
     auto touch = std::make_shared<Touch>(pointer, root, hit, p, at, repeat ? lastTapCount_ + 1 : 1);
     // Recognizers of the hit view first, then of each ancestor; finished ones wait for their reset.

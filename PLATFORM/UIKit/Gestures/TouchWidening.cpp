@@ -1,51 +1,159 @@
 #include "UIKit/Gestures/TouchWidening.h"
 
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Control.h"
 #include "UIKit/Views/View.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ui {
 
 namespace {
 
-bool takesTouches(const View& view) {
-  if (view.isHidden() || view.alpha() < 0.01 || !view.isUserInteractionEnabled()) return false;
+constexpr double kUnseen = 0.01;  // hit testing skips views fainter than this
+
+bool isTapTarget(const View& view) {
+  if (dynamic_cast<const Control*>(&view)) return true;
+  for (const auto& recognizer : view.gestureRecognizers())
+    if (recognizer->isEnabled() && dynamic_cast<const TapGestureRecognizer*>(recognizer.get())) return true;
+  return false;
+}
+
+bool receives(const View& view) {
+  if (!view.isUserInteractionEnabled()) return false;
   auto* control = dynamic_cast<const Control*>(&view);
   return !control || control->isEnabled();
 }
 
-}  // namespace
-
-bool widensTouches(const View& view) {
-  if (!dynamic_cast<const Control*>(&view) || !takesTouches(view) || !view.superview()) return false;
-  const Size size = view.frame().size;
-  return size.width > 0 && size.height > 0 && (size.width < kSmallestTouchTarget || size.height < kSmallestTouchTarget);
+Rect fromEdges(double minX, double minY, double maxX, double maxY) {
+  return {{minX, minY}, {std::max(0.0, maxX - minX), std::max(0.0, maxY - minY)}};
 }
 
-Rect widenedTouchArea(const View& view) {
-  const Rect frame = view.frame();
-  auto parent = view.superview();
-  if (!parent || !widensTouches(view)) return frame;
-  const double dx = std::max(0.0, kSmallestTouchTarget - frame.size.width) / 2;
-  const double dy = std::max(0.0, kSmallestTouchTarget - frame.size.height) / 2;
-  double minX = frame.minX() - dx, maxX = frame.maxX() + dx, minY = frame.minY() - dy, maxY = frame.maxY() + dy;
-  const Rect room = parent->bounds();
-  minX = std::max(minX, room.minX()), maxX = std::min(maxX, room.maxX());
-  minY = std::max(minY, room.minY()), maxY = std::min(maxY, room.maxY());
-  for (const ViewPtr& sibling : parent->subviews()) {
-    if (sibling.get() == &view || !takesTouches(*sibling)) continue;
-    const Rect other = sibling->frame();
-    if (!other.intersects({{minX, minY}, {maxX - minX, maxY - minY}})) continue;
-    // A neighbour beside the control stops the growth on its side; one under or over it (a row's
-    // background) is where the control already sits.
-    if (other.minX() >= frame.maxX()) maxX = std::min(maxX, other.minX());
-    else if (other.maxX() <= frame.minX()) minX = std::max(minX, other.maxX());
-    else if (other.minY() >= frame.maxY()) maxY = std::min(maxY, other.minY());
-    else if (other.maxY() <= frame.minY()) minY = std::max(minY, other.maxY());
+double area(const Rect& r) { return r.isEmpty() ? 0 : r.size.width * r.size.height; }
+
+bool coversWindow(const Rect& frame, const Rect& window) {
+  constexpr double slack = 0.5;
+  return frame.minX() <= window.minX() + slack && frame.minY() <= window.minY() + slack &&
+         frame.maxX() >= window.maxX() - slack && frame.maxY() >= window.maxY() - slack;
+}
+
+double distanceTo(const Rect& r, Point p) {
+  const double dx = std::max({r.minX() - p.x, 0.0, p.x - r.maxX()});
+  const double dy = std::max({r.minY() - p.y, 0.0, p.y - r.maxY()});
+  return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+TouchAreas::TouchAreas(View& root) : root_(root), window_(root.bounds()) {
+  walk(root, window_, true);
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].small) entries_[i].area = reachable(i) ? grow(i) : Rect{};
+}
+
+void TouchAreas::walk(View& view, const Rect& clip, bool reachable) {
+  if (view.isHidden() || view.alpha() < kUnseen) return;
+  const size_t index = entries_.size();
+  Entry e{&view, view.convertRectTo(view.bounds(), &root_), clip};
+  const bool here = reachable && receives(view);
+  const bool tapTarget = isTapTarget(view);
+  e.takesTouches = here && tapTarget;
+  e.cuts = tapTarget;
+  e.small = e.takesTouches && index > 0 && !e.frame.isEmpty() &&
+            (e.frame.size.width < kSmallestTouchTarget || e.frame.size.height < kSmallestTouchTarget);
+  // A view over the whole window that takes touches leaves none for what was drawn before it.
+  if (here && index > 0 && coversWindow(e.frame, window_)) blockedBefore_ = index;
+  entries_.push_back(e);
+  const Rect inner = view.clipsToBounds() || view.maskLayer() ? clip.intersection(entries_[index].frame) : clip;
+  for (const ViewPtr& child : view.subviews()) walk(*child, inner, here);
+  entries_[index].subtreeEnd = entries_.size();
+}
+
+Rect TouchAreas::grow(size_t index) const {
+  const Entry& e = entries_[index];
+  const Rect f = e.frame;
+  const double dx = std::max(0.0, kSmallestTouchTarget - f.size.width) / 2;
+  const double dy = std::max(0.0, kSmallestTouchTarget - f.size.height) / 2;
+  Rect g = fromEdges(f.minX() - dx, f.minY() - dy, f.maxX() + dx, f.maxY() + dy).intersection(e.clip);
+  for (size_t j = 0; j < entries_.size(); ++j) {
+    const Entry& t = entries_[j];
+    if (j == index || !t.cuts || !reachable(j) || isAncestor(j, index) || isAncestor(index, j)) continue;
+    const Rect other = t.frame.intersection(t.clip);
+    if (other.isEmpty() || !other.intersects(g)) continue;
+    // How far a small neighbour grows toward this one: the gap beyond that is this one's.
+    const double tdx = t.small ? std::max(0.0, kSmallestTouchTarget - t.frame.size.width) / 2 : 0;
+    const double tdy = t.small ? std::max(0.0, kSmallestTouchTarget - t.frame.size.height) / 2 : 0;
+    auto split = [&](double mine, double theirs, double theirGrowth) {
+      const double middle = (mine + theirs) / 2;
+      return theirs > mine ? std::max(middle, theirs - theirGrowth) : std::min(middle, theirs + theirGrowth);
+    };
+    const bool right = other.minX() >= f.maxX(), left = other.maxX() <= f.minX();
+    const bool below = other.minY() >= f.maxY(), above = other.maxY() <= f.minY();
+    if (!right && !left && !below && !above) {
+      // It lies over or under the control: beside the frame, its touches are its own.
+      g = fromEdges(other.minX() < f.minX() ? f.minX() : g.minX(), other.minY() < f.minY() ? f.minY() : g.minY(),
+                    other.maxX() > f.maxX() ? f.maxX() : g.maxX(), other.maxY() > f.maxY() ? f.maxY() : g.maxY());
+      continue;
+    }
+    // A neighbour on more than one side (a diagonal one) is kept out by the cut that keeps the most.
+    Rect best;
+    auto consider = [&](const Rect& cut) {
+      if (area(cut) > area(best) || best.isEmpty()) best = cut;
+    };
+    if (right) consider(fromEdges(g.minX(), g.minY(), std::min(g.maxX(), split(f.maxX(), other.minX(), tdx)), g.maxY()));
+    if (left) consider(fromEdges(std::max(g.minX(), split(f.minX(), other.maxX(), tdx)), g.minY(), g.maxX(), g.maxY()));
+    if (below) consider(fromEdges(g.minX(), g.minY(), g.maxX(), std::min(g.maxY(), split(f.maxY(), other.minY(), tdy))));
+    if (above) consider(fromEdges(g.minX(), std::max(g.minY(), split(f.minY(), other.maxY(), tdy)), g.maxX(), g.maxY()));
+    g = best;
   }
-  return {{std::min(minX, frame.minX()), std::min(minY, frame.minY())},
-          {std::max(maxX, frame.maxX()) - std::min(minX, frame.minX()), std::max(maxY, frame.maxY()) - std::min(minY, frame.minY())}};
+  return g;
+}
+
+size_t TouchAreas::indexOf(const View* view) const {
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].view == view) return i;
+  return entries_.size();
+}
+
+Rect TouchAreas::areaOf(const View& view) const {
+  const size_t i = indexOf(&view);
+  if (i == entries_.size() || !entries_[i].takesTouches || !reachable(i)) return {};
+  return entries_[i].small ? entries_[i].area : entries_[i].frame.intersection(entries_[i].clip);
+}
+
+ViewPtr TouchAreas::widenedHit(Point p, const ViewPtr& hit) const {
+  const size_t h = indexOf(hit.get());
+  if (h == entries_.size()) return nullptr;
+  size_t chosen = entries_.size();
+  double nearest = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& c = entries_[i];
+    if (!c.small || !c.area.contains(p) || c.frame.contains(p) || h == i || isAncestor(i, h)) continue;
+    // Landing beside the control's own branch, the touch is not the control's when it lands on
+    // something that takes it or on a view drawn over the control.
+    bool taken = false;
+    for (size_t a = h + 1; a-- > 0 && !taken;) {
+      if (a != h && !isAncestor(a, h)) continue;
+      if (isAncestor(a, i)) break;
+      taken = entries_[a].takesTouches || (a > i && entries_[a].frame.intersects(c.frame));
+    }
+    if (taken) continue;
+    if (const double d = distanceTo(c.frame, p); d <= nearest) nearest = d, chosen = i;
+  }
+  if (chosen == entries_.size()) return nullptr;
+  View& control = *entries_[chosen].view;
+  const Rect f = entries_[chosen].frame;
+  const Point inside{std::clamp(p.x, f.minX() + 0.01, f.maxX() - 0.01), std::clamp(p.y, f.minY() + 0.01, f.maxY() - 0.01)};
+  return control.hitTest(control.convertPointFrom(inside, &root_));
+}
+
+ViewPtr touchHitTest(View& root, Point p) {
+  ViewPtr hit = root.hitTest(p);
+  if (!hit) return nullptr;
+  TouchAreas areas(root);
+  if (ViewPtr widened = areas.widenedHit(p, hit)) return widened;
+  return hit;
 }
 
 }  // namespace ui

@@ -1,20 +1,62 @@
 #pragma once
-// The reach of a small control: a tap that lands beside an enabled control smaller than 44 × 44
-// points, on nothing else that takes touches, goes to the control when it falls within the
-// control's frame grown to that size about its centre, inside its superview and short of the
-// siblings that take touches. Hit testing and the screen audit both measure it here. Main thread only.
+// The reach of small controls: a tappable control (a control, or a view with a tap recognizer)
+// smaller than 44 × 44 points takes touches beside it as far as its frame grown to that size about
+// its centre, clipped to the window and to the ancestors that clip it, and short of the other views
+// that take touches (two small neighbours split the room between them). A touch there that lands on
+// nothing else taking touches goes to the control. Hit testing and the screen audit both measure it
+// here. Built from a tree as it stands, for one touch or one audit; main thread only.
 
 #include "UIKit/Drawing/Geometry.h"
+#include "UIKit/UIKitForward.h"
+
+#include <memory>
+#include <vector>
 
 namespace ui {
 
-class View;
-
 inline constexpr double kSmallestTouchTarget = 44;
 
-// An enabled, shown control smaller than the least touch target in width or height.
-bool widensTouches(const View& view);
-// Where `view` takes touches, in its superview's bounds: its frame, grown for a small control.
-Rect widenedTouchArea(const View& view);
+class TouchAreas {
+ public:
+  // `root` is the window (or the view standing for one); areas are in its coordinates.
+  explicit TouchAreas(View& root);
+  TouchAreas(const TouchAreas&) = delete;
+  TouchAreas& operator=(const TouchAreas&) = delete;
+
+  // Where `view` takes touches: its frame, grown for a small control; empty when no touch reaches it.
+  Rect areaOf(const View& view) const;
+  // The small control that a touch at `p` goes to when ordinary hit testing found `hit` there and
+  // `hit` is not itself a control; empty when none reaches that far.
+  std::shared_ptr<View> widenedHit(Point p, const std::shared_ptr<View>& hit) const;
+
+ private:
+  struct Entry {
+    View* view;
+    Rect frame;   // in root coordinates
+    Rect clip;    // what the clipping ancestors and the window leave of the root's plane
+    size_t subtreeEnd = 0;
+    bool takesTouches = false;  // a control or a tap target, reachable by hit testing
+    bool cuts = false;          // stops a small neighbour's growth (shown controls and tap targets)
+    bool small = false;         // grows toward the smallest touch target
+    Rect area;                  // the grown area, for small ones
+  };
+  void walk(View& view, const Rect& clip, bool reachable);
+  Rect grow(size_t index) const;
+  bool isAncestor(size_t ancestor, size_t of) const { return ancestor < of && of < entries_[ancestor].subtreeEnd; }
+  // Entries drawn before the last view that takes every touch in the window are out of reach.
+  bool reachable(size_t index) const {
+    return index >= blockedBefore_ || entries_[index].subtreeEnd > blockedBefore_;
+  }
+  size_t indexOf(const View* view) const;
+
+  View& root_;
+  Rect window_;
+  std::vector<Entry> entries_;
+  size_t blockedBefore_ = 0;
+};
+
+// What a touch at `p` (in `root`'s bounds) goes to: the deepest view ordinary hit testing finds,
+// unless that is no control and the point lies in a small control's widened area.
+std::shared_ptr<View> touchHitTest(View& root, Point p);
 
 }  // namespace ui

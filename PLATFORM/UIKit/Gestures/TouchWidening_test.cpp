@@ -1,53 +1,141 @@
 #include "UIKit/Gestures/TouchWidening.h"
 
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Button.h"
+#include "support/ManualClock.h"
+#include "support/TouchDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
 
 using namespace ui;
 
 namespace {
 
-struct SmallButtonRow {
-  ViewPtr row = std::make_shared<View>(Rect{0, 0, 375, 60});
-  std::shared_ptr<Button> small = std::make_shared<Button>(Rect{100, 20, 20, 20});
-  std::shared_ptr<Button> neighbour = std::make_shared<Button>(Rect{126, 10, 60, 40});
-  SmallButtonRow() {
-    row->addSubview(small);
-    row->addSubview(neighbour);
+// A window-sized root with named views; `who(point)` names what a touch there goes to.
+struct WideningScreen {
+  ViewPtr root = std::make_shared<View>(Rect{0, 0, 375, 812});
+  std::map<const View*, std::string> names{{root.get(), "root"}};
+
+  template <class V>
+  std::shared_ptr<V> add(const std::string& name, const Rect& frame, const ViewPtr& parent = nullptr) {
+    auto v = std::make_shared<V>(frame);
+    (parent ? parent : root)->addSubview(v);
+    names[v.get()] = name;
+    return v;
+  }
+  std::string who(Point p) {
+    const ViewPtr hit = touchHitTest(*root, p);
+    if (!hit) return "none";
+    auto it = names.find(hit.get());
+    return it == names.end() ? "unnamed" : it->second;
   }
 };
 
 }  // namespace
 
-TEST(TouchWidening, ATapBesideASmallControlReachesItWhereNoNeighbourTakesIt) {
+TEST(TouchWidening, ATouchBesideASmallButtonReachesItWhereItHasRoom) {
   const struct {
     const char* name;
     Point tap;
     const char* expected;
   } cases[] = {
-      {"on it", {110, 30}, "small"},
-      {"left of it, inside the widened square", {90, 30}, "small"},
-      {"above it, inside the widened square", {110, 10}, "small"},
-      {"between it and its neighbour", {123, 30}, "small"},
-      {"on the neighbour", {127, 30}, "neighbour"},
-      {"past the widened square", {70, 30}, "row"},
+      {"on it", {110, 130}, "close"},
+      {"left of it, inside the widened square", {90, 130}, "close"},
+      {"above its tight row, inside the widened square", {110, 110}, "close"},
+      {"below its tight row", {110, 149}, "close"},
+      {"between it and its neighbour", {123, 130}, "close"},
+      {"on the neighbour", {127, 130}, "next"},
+      {"past the widened square", {70, 110}, "root"},
+      {"past it inside its row, beyond the square", {300, 130}, "row"},
   };
   for (const auto& c : cases) {
-    SmallButtonRow r;
-    const ViewPtr hit = r.row->hitTest(c.tap);
-    const char* got = hit == r.small ? "small" : hit == r.neighbour ? "neighbour" : hit == r.row ? "row" : "none";
-    EXPECT_STREQ(got, c.expected) << c.name;
+    WideningScreen s;
+    // The row is only as tall as the button: the room above and below is the screen's.
+    auto row = s.add<View>("row", {0, 120, 375, 20});
+    s.add<Button>("close", {100, 0, 20, 20}, row);
+    s.add<Button>("next", {126, 0, 60, 20}, row);
+    EXPECT_EQ(s.who(c.tap), c.expected) << c.name;
   }
 }
 
-TEST(TouchWidening, TheWidenedAreaStopsAtNeighboursAndTheSuperviewsEdge) {
-  SmallButtonRow r;
-  EXPECT_EQ(widenedTouchArea(*r.small), (Rect{88, 8, 38, 44}));  // the neighbour cuts the right side
-  r.small->setEnabled(false);
-  EXPECT_EQ(widenedTouchArea(*r.small), (Rect{100, 20, 20, 20}));  // a disabled control keeps its frame
-  auto edge = std::make_shared<View>(Rect{0, 0, 30, 30});
-  auto corner = std::make_shared<Button>(Rect{0, 0, 20, 20});
-  edge->addSubview(corner);
-  EXPECT_EQ(widenedTouchArea(*corner), (Rect{0, 0, 30, 30}));
+TEST(TouchWidening, WithoutRoomASmallButtonTakesOnlyItsFrame) {
+  const struct {
+    const char* name;
+    std::function<void(WideningScreen&)> around;  // what leaves the close button at 100,100 20x20 no room
+  } cases[] = {
+      {"a button over the whole square", [](WideningScreen& s) { s.add<Button>("other", {70, 70, 80, 80}); }},
+      {"a tap target drawn over it",
+       [](WideningScreen& s) {
+         auto card = s.add<View>("other", {90, 90, 40, 40});
+         card->addGestureRecognizer(std::make_shared<TapGestureRecognizer>());
+       }},
+      {"a plain layer drawn over the whole window",
+       [](WideningScreen& s) { s.add<View>("other", {0, 0, 375, 812}); }},
+      {"a disabled button beside it, all round",
+       [](WideningScreen& s) {
+         for (Rect r : {Rect{78, 100, 22, 20}, Rect{120, 100, 22, 20}, Rect{78, 78, 64, 22}, Rect{78, 120, 64, 22}})
+           s.add<Button>("other", r)->setEnabled(false);
+       }},
+  };
+  for (const auto& c : cases) {
+    WideningScreen s;
+    auto close = s.add<Button>("close", {100, 100, 20, 20});
+    c.around(s);
+    for (Point p : {Point{95, 110}, Point{110, 95}, Point{125, 110}, Point{110, 125}})
+      EXPECT_NE(s.who(p), "close") << c.name << " at " << p.x << "," << p.y;
+  }
+}
+
+TEST(TouchWidening, SmallNeighboursSplitTheRoomBetweenThem) {
+  WideningScreen s;
+  auto eye = s.add<Button>("eye", {100, 100, 20, 20});
+  auto info = s.add<Button>("info", {130, 100, 20, 20});
+  TouchAreas areas(*s.root);
+  EXPECT_EQ(areas.areaOf(*eye), (Rect{88, 88, 37, 44}));
+  EXPECT_EQ(areas.areaOf(*info), (Rect{125, 88, 37, 44}));
+  EXPECT_EQ(s.who({124, 110}), "eye");
+  EXPECT_EQ(s.who({126, 110}), "info");
+  // A wide neighbour grows only up and down: the gap beside it stays the small one's.
+  WideningScreen t;
+  auto small = t.add<Button>("small", {100, 100, 20, 20});
+  t.add<Button>("wide", {126, 100, 60, 20});
+  EXPECT_EQ(TouchAreas(*t.root).areaOf(*small), (Rect{88, 88, 38, 44}));
+}
+
+TEST(TouchWidening, TheWidenedAreaStaysInsideTheWindowAndWhatClipsIt) {
+  WideningScreen s;
+  auto corner = s.add<Button>("corner", {0, 0, 20, 20});
+  auto strip = s.add<View>("strip", {0, 300, 375, 30});
+  strip->setClipsToBounds(true);
+  auto chip = s.add<Button>("chip", {100, 0, 30, 30}, strip);
+  TouchAreas areas(*s.root);
+  EXPECT_EQ(areas.areaOf(*corner), (Rect{0, 0, 32, 32}));
+  EXPECT_EQ(areas.areaOf(*chip), (Rect{93, 300, 44, 30}));
+  EXPECT_EQ(s.who({95, 315}), "chip");
+  EXPECT_EQ(s.who({110, 298}), "root");
+}
+
+TEST(TouchWidening, ARowThatTakesTapsLetsItsSmallButtonGrowInsideIt) {
+  WideningScreen s;
+  auto row = s.add<View>("row", {0, 100, 375, 60});
+  row->addGestureRecognizer(std::make_shared<TapGestureRecognizer>());
+  s.add<Button>("info", {300, 20, 20, 20}, row);
+  EXPECT_EQ(s.who({292, 130}), "info");
+  EXPECT_EQ(s.who({200, 130}), "row");
+}
+
+TEST(TouchWidening, ATapInTheWidenedAreaFiresTheButton) {
+  testsupport::ScopedManualClock manual;
+  WideningScreen s;
+  auto row = s.add<View>("row", {0, 120, 375, 20});
+  auto close = s.add<Button>("close", {100, 0, 20, 20}, row);
+  int taps = 0;
+  close->addTarget([&](Control&, ControlEvent) { ++taps; }, ControlEventTouchUpInside);
+  testsupport::TouchDriver finger(s.root, manual.clock());
+  finger.tap({110, 112});
+  EXPECT_EQ(taps, 1);
 }

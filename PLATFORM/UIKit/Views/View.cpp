@@ -1,7 +1,6 @@
 #include "UIKit/Views/View.h"
 
 #include "Foundation/Assert.h"
-#include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
@@ -414,14 +413,6 @@ ViewPtr View::hitTest(Point p) {
   for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
     const ViewPtr& child = *it;
     if (auto hit = child->hitTest(child->pointFromSuperview(p))) return hit;
-  }
-  // A point beside a small control, on nothing else that takes touches, is the control's.
-  for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
-    const ViewPtr& child = *it;
-    if (!widensTouches(*child) || !widenedTouchArea(*child).contains(p)) continue;
-    const Rect f = child->frame();
-    const Point nearest{std::clamp(p.x, f.minX() + 0.01, f.maxX() - 0.01), std::clamp(p.y, f.minY() + 0.01, f.maxY() - 0.01)};
-    if (auto hit = child->hitTest(child->pointFromSuperview(nearest))) return hit;
   }
   return shared_from_this();
 }

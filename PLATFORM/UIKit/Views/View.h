@@ -164,7 +164,8 @@ class View : public std::enable_shared_from_this<View> {
   // Events ------------------------------------------------------------------------------------
   bool isUserInteractionEnabled() const { return userInteraction_; }
   void setUserInteractionEnabled(bool e) { userInteraction_ = e; }
-  // The deepest visible, interactive view under `point` (in this view's bounds), front first.
+  // The deepest visible, interactive view under `point` (in this view's bounds), front first; a
+  // touch goes through touchHitTest (TouchWidening.h), which also gives small controls their reach.
   virtual ViewPtr hitTest(Point point);
   virtual bool pointInside(Point point) const;
 
