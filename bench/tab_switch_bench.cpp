@@ -1,9 +1,13 @@
-// A tab switch, out and back, drawn as the window shows it: two tabs of 40 rows built from
-// constraints against the same two tabs placed by frames. A tab out of the window gives its layout
-// rows back to the solver and its labels' laid-out text, so both kinds lay their labels out again
-// on return, and the constrained one adds its rows again; the ratio is the price of those rows on
-// a switch (taking them out and putting them back). Both are timed in alternating slices of
-// thread CPU time.
+// A tab switch, out and back, drawn as the window shows it (scale 1, as the desktop window on this
+// machine): two tabs of 40 rows built from constraints against the same two tabs placed by frames.
+// Each tab holds what the real tabs hold: three bundle banners at its top (about 1 MiB of pixels
+// at that scale, more than the decoded-picture cache keeps of pictures no view draws) and a flag
+// in every row, with rows whose symbol text is bounded by the prices beside it. A tab out of the
+// window gives its layout rows back to the solver, its labels' laid-out text and its pictures'
+// pixels, so both kinds lay their labels out again on return and draw their pictures again, and
+// the constrained one adds its rows again; the ratio is the price of those rows on a switch
+// (taking them out and putting them back). Both are timed in alternating slices of thread CPU
+// time.
 
 #include "Interleaved.h"
 
@@ -11,11 +15,14 @@
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Controllers/ViewController.h"
 #include "UIKit/Drawing/Render.h"
+#include "UIKit/Drawing/Image.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -24,6 +31,20 @@ namespace {
 using A = ui::LayoutAttribute;
 
 constexpr int kRows = 40;
+
+// The tabs' banners (points at scale 1) and the rows' flags.
+struct Banner {
+  const char* name;
+  double height;
+};
+constexpr Banner kBanners[] = {{"icon_trade_bg", 216}, {"icon_account_none_bg", 211}, {"first_deposit_topbg", 260}};
+constexpr const char* kFlags[] = {"EU", "GB", "AU", "CA", "CN", "DE"};
+
+std::shared_ptr<ui::ImageView> picture(ui::View& parent, const char* name) {
+  auto view = std::make_shared<ui::ImageView>(ui::Image::named(name));
+  parent.addSubview(view);
+  return view;
+}
 
 std::shared_ptr<ui::Label> label(ui::View& row, const std::string& text) {
   auto l = std::make_shared<ui::Label>();
@@ -41,23 +62,45 @@ class RowsScreen : public ui::ViewController {
   void loadView() override {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
     ui::ViewPtr above;
+    double top = 0;
+    for (const Banner& b : kBanners) {
+      auto banner = picture(*root, b.name);
+      if (!constrained_) {
+        banner->setFrame({0, top, 375, b.height});
+      } else {
+        ui::makeConstraints(*banner, [&](ui::ConstraintMaker& m) {
+          m.left().right().equalTo(0);
+          m.top().equalTo(above ? ui::anchor(above, A::Bottom) : ui::anchor(root, A::Top));
+          m.height().equalTo(b.height);
+        });
+      }
+      top += b.height;
+      above = banner;
+    }
     for (int i = 0; i < kRows; ++i) {
       auto row = std::make_shared<ui::View>();
       root->addSubview(row);
+      auto flag = picture(*row, kFlags[i % std::size(kFlags)]);
       auto symbol = label(*row, "SYM" + std::to_string(i)), name = label(*row, "Symbol number " + std::to_string(i));
       auto bid = label(*row, "1.08497"), ask = label(*row, "1.08512");
       if (!constrained_) {
-        row->setFrame({0, 60.0 * i, 375, 60});
-        symbol->setFrame({15, 10, 150, 20});
-        name->setFrame({15, 32, 150, 18});
+        row->setFrame({0, top + 60.0 * i, 375, 60});
+        flag->setFrame({15, 17, 26, 26});
+        symbol->setFrame({51, 10, 139, 20});
+        name->setFrame({51, 32, 139, 18});
         bid->setFrame({200, 20, 75, 20});
         ask->setFrame({285, 20, 75, 20});
         continue;
       }
       ui::makeConstraints(*row, [&](ui::ConstraintMaker& m) {
         m.left().right().equalTo(0);
-        m.top().equalTo(above ? ui::anchor(above, A::Bottom) : ui::anchor(root, A::Top));
+        m.top().equalTo(ui::anchor(above, A::Bottom));
         m.height().equalTo(60);
+      });
+      ui::makeConstraints(*flag, [&](ui::ConstraintMaker& m) {
+        m.left().equalTo(15);
+        m.width().height().equalTo(26);
+        m.centerY().equalTo(0);
       });
       ui::makeConstraints(*ask, [&](ui::ConstraintMaker& m) {
         m.right().equalTo(-15);
@@ -70,7 +113,8 @@ class RowsScreen : public ui::ViewController {
         m.centerY().equalTo(ask);
       });
       ui::makeConstraints(*symbol, [&](ui::ConstraintMaker& m) {
-        m.left().top().equalTo(15);
+        m.left().equalTo(ui::anchor(flag, A::Right)).offset(10);
+        m.top().equalTo(10);
         m.right().lessThanOrEqualTo(ui::anchor(bid, A::Left)).offset(-10);
       });
       ui::makeConstraints(*name, [&](ui::ConstraintMaker& m) {

@@ -3,6 +3,7 @@
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Drawing/ImageSource.h"
 #include "UIKit/Views/ContainerView.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Application/Screen.h"
@@ -109,8 +110,17 @@ void TabBarController::showSelected(const ViewControllerPtr& previous) {
     view()->insertSubviewBelow(v, *tabBar());
     if (onScreen) next->beginAppearanceTransition(true, false);
   }
+  // Going back to the tab just left is the common switch: its pictures stay decoded meanwhile,
+  // so its return draws them without decoding them again. A tab further away lets them go.
+  arrivingPictures_ = awayTab_.lock() == next ? std::move(awayPictures_) : Pictures{};
+  awayPictures_.clear();
+  awayTab_.reset();
   if (previous)
-    if (auto v = previous->viewIfLoaded(); v && v->superview() == view()) v->removeFromSuperview();
+    if (auto v = previous->viewIfLoaded(); v && v->superview() == view()) {
+      awayPictures_ = DecodedImageCache::shared().drawnNow();
+      awayTab_ = previous;
+      v->removeFromSuperview();
+    }
   refreshBarHidden();
   view()->layoutIfNeeded();
   Application::sharedApplication().updateStatusBarAppearance();

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace ui {
 
 class TabBarController;
@@ -65,6 +67,11 @@ class TabBarController : public ViewController {
 
   std::shared_ptr<TabBar> bar_;
   std::optional<size_t> selected_;
+  // The pictures on screen when a tab was last left, kept decoded while it is one switch away, and
+  // those of the tab shown, kept until it has drawn them again itself.
+  using Pictures = std::vector<std::shared_ptr<cairo_surface_t>>;
+  Pictures awayPictures_, arrivingPictures_;
+  std::weak_ptr<ViewController> awayTab_;
   std::weak_ptr<TabBarControllerDelegate> delegate_;
 };
 

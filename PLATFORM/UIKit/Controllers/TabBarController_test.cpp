@@ -3,6 +3,10 @@
 #include "support/ControllerTesting.h"
 
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Drawing/Image.h"
+#include "UIKit/Drawing/ImageSource.h"
+#include "UIKit/Drawing/Render.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/TabBarItem.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +208,41 @@ TEST_F(TabBarControllerTest, TheSelectedTabDecidesTheStatusBar) {
   EXPECT_EQ(app.statusBarStyle(), StatusBarStyle::Default);
   tab->setSelectedIndex(1);
   EXPECT_EQ(app.statusBarStyle(), StatusBarStyle::LightContent) << "through a navigation stack whose bar is hidden";
+}
+
+// Going back to the tab just left draws its pictures from the decodes it kept; a tab two switches
+// away keeps none, so the pictures held are at most the shown tab's and the last one's.
+TEST_F(TabBarControllerTest, TheTabJustLeftKeepsItsPicturesDecodedUntilAnotherTabIsLeft) {
+  auto& cache = DecodedImageCache::shared();
+  cache.clear();
+  auto tab = showTabs();
+  // A picture kept as bytes (decoded when drawn, as web pictures are) in each tab, each of its
+  // own width, so the bytes held tell which are decoded.
+  const auto bytes = [](size_t i) { return 4 * (10 + i) * 10; };
+  for (size_t i = 0; i < 3; ++i) {
+    const double width = 10.0 + double(i);
+    auto picture = std::make_shared<ImageView>(Image::fromEncoded(Image::filled({width, 10}, Color::rgba(1, 0, 0))->pngData()));
+    picture->setFrame({0, 120, width, 10});
+    root(tab->viewControllers()[i])->view()->addSubview(picture);
+  }
+  ASSERT_TRUE(renderView(*window, 1));
+  cache.setByteBudget(0);  // drops every decode no one holds
+  const size_t others = cache.bytesHeld() - bytes(0);
+  struct Step {
+    size_t to;
+    std::vector<size_t> decoded;  // the tabs whose pictures are decoded once it has drawn
+  };
+  for (const Step& step : {Step{1, {0, 1}}, Step{0, {0, 1}}, Step{2, {0, 2}}, Step{1, {1, 2}}, Step{2, {1, 2}}}) {
+    SCOPED_TRACE(step.to);
+    tab->setSelectedIndex(step.to);
+    ASSERT_TRUE(renderView(*window, 1));
+    cache.trim();
+    size_t expected = others;
+    for (size_t i : step.decoded) expected += bytes(i);
+    EXPECT_EQ(cache.bytesHeld(), expected);
+  }
+  cache.setByteBudget(DecodedImageCache::kDefaultByteBudget);
+  cache.clear();
 }
 
 }  // namespace

@@ -339,6 +339,14 @@ void DecodedImageCache::trim() {
   trimLocked(nullptr);
 }
 
+std::vector<std::shared_ptr<cairo_surface_t>> DecodedImageCache::drawnNow() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::shared_ptr<cairo_surface_t>> drawn;
+  for (const auto& entry : entries_)
+    if (entry.second->surface.use_count() > 1) drawn.push_back(entry.second->surface);
+  return drawn;
+}
+
 std::size_t DecodedImageCache::bytesHeld() const {
   std::lock_guard lock(mutex_);
   return held_;
