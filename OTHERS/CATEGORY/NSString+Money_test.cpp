@@ -28,6 +28,11 @@ TEST(MoneyText, WritesEachCurrencyWithItsPlacesGroupingAndOneUnitPlacement) {
       {"25.5", "USDT", "USDT 25.50"},    // a token ICU does not know keeps two places and its code
       {"30", "", "$30.00"},              // the accounts' currency when none is named
       {"12345678.9", "EUR", "€12,345,678.90"},
+      {"999.995", "USD", "$1,000.00"},   // rounding up adds a group
+      {"-999999.999", "USD", "-$1,000,000.00"},
+      {"123456789012.5", "USD", "$123,456,789,012.50"},
+      {"100000", "JPY", "¥100,000"},
+      {"0.5", "JPY", "¥0"},              // half to even: no minus, no places
   };
   for (const Case& c : cases) EXPECT_EQ(ov_moneyText(c.amount, c.currency), c.expected) << c.currency << " " << *c.amount;
 }

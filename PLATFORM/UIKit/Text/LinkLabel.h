@@ -39,6 +39,8 @@ class LinkLabel : public Label {
 
  protected:
   AttributedString content() const override;
+  // Which digits a link holds can change where links are found.
+  bool contentIsText() const override { return false; }
 
  private:
   void setUp();

@@ -307,6 +307,24 @@ std::optional<size_t> TextLayout::characterIndexAtPoint(Point p) const {
   return size_t(index);
 }
 
+std::vector<TextLayout::Glyph> TextLayout::glyphs() const {
+  std::vector<Glyph> out;
+  const auto points = [](int units) { return double(units) / PANGO_SCALE; };
+  PangoLayoutIter* it = pango_layout_get_iter(layout_);
+  do {
+    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+    if (!run) continue;  // a line's end
+    const PangoGlyphString* g = run->glyphs;
+    for (int i = 0; i < g->num_glyphs; ++i) {
+      const PangoGlyphGeometry& at = g->glyphs[i].geometry;
+      out.push_back({size_t(run->item->offset + g->log_clusters[i]), points(at.width), points(at.x_offset),
+                     points(at.y_offset), g->glyphs[i].glyph});
+    }
+  } while (pango_layout_iter_next_run(it));
+  pango_layout_iter_free(it);
+  return out;
+}
+
 Size TextLayout::measure(const AttributedString& text, const TextStyle& style, double width) {
   return TextLayout(text, style, width).size();
 }

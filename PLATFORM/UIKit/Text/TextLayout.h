@@ -59,6 +59,15 @@ class TextLayout {
   // The byte index of the character under `p` (relative to the text's top-left), or none when
   // `p` lies beside every shown line's glyphs.
   std::optional<size_t> characterIndexAtPoint(Point p) const;
+  // Every glyph laid out, in visual order: the byte its character starts at, its advance and
+  // offsets in points, and its number in its font.
+  struct Glyph {
+    size_t index = 0;
+    double advance = 0, xOffset = 0, yOffset = 0;
+    unsigned id = 0;
+    friend bool operator==(const Glyph&, const Glyph&) = default;
+  };
+  std::vector<Glyph> glyphs() const;
 
   // One-call measurement for views that do not keep a layout.
   static Size measure(const AttributedString& text, const TextStyle& style, double width);

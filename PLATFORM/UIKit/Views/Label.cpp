@@ -1,5 +1,7 @@
 #include "UIKit/Views/Label.h"
 
+#include "UIKit/Text/DigitChange.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,16 +33,19 @@ const std::string& Label::text() const { return attributed_ ? attributed_->strin
 
 void Label::setText(const std::string& text) {
   if (!attributed_ && text == text_) return;
+  const bool sameSize = !attributed_ && keepsSizeOnDigitChange() && digitChangeKeepsSize(text_, text, style_.font);
   text_ = text;
   attributed_.reset();
-  changed();
+  sameSize ? digitsChanged() : changed();
 }
 
 void Label::setAttributedText(std::optional<AttributedString> text) {
   if (text == attributed_) return;
+  const bool sameSize = text && attributed_ && keepsSizeOnDigitChange() &&
+                        digitChangeKeepsSize(*attributed_, *text, style_.font);
   attributed_ = std::move(text);
   text_.clear();
-  changed();
+  sameSize ? digitsChanged() : changed();
 }
 
 void Label::setFont(const Font& font) {
@@ -102,6 +107,19 @@ void Label::changed() {
   naturalSize_.reset();
   layoutWidth_ = -2;
   invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+bool Label::keepsSizeOnDigitChange() const {
+  // Only a measured one-line text has a size to keep; a cut to the token depends on the glyphs.
+  return style_.numberOfLines == 1 && !token_ && naturalSize_ && contentIsText();
+}
+
+void Label::digitsChanged() {
+  // The sizes stay, so nothing is laid out again or solved; the drawing is shaped when drawn.
+  layout_.reset();
+  measured_.reset();
+  layoutWidth_ = -2;
   setNeedsDisplay();
 }
 

@@ -80,6 +80,9 @@ class Label : public View {
   virtual AttributedString content() const;
   // Subclasses call this when their insets change.
   void textGeometryChanged();
+  // Whether content() is the text as set, so a change of digits in it keeps the size; false for
+  // a subclass that styles or adds to the text by what it says.
+  virtual bool contentIsText() const { return true; }
   void boundsSizeChanged() override;
   void didMoveToWindow() override;
 
@@ -92,6 +95,9 @@ class Label : public View {
   // The text cut to end in the token within the line limit at `width`, or none when it fits.
   std::optional<AttributedString> tokenTruncated(const AttributedString& text, double width) const;
   void changed();
+  // A new text that measures as the old one: the sizes stay, only drawing starts over.
+  void digitsChanged();
+  bool keepsSizeOnDigitChange() const;
   Size naturalSize() const;
 
   std::string text_;

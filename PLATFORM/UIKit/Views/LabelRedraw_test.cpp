@@ -138,3 +138,72 @@ TEST(LabelRedraw, ANewTextMeasuredAtTheDrawnWidthSizesAndDrawsAsAFreshLabel) {
           EXPECT_TRUE(testsupport::samePixels(renderView(*changedView, 3), renderView(*freshView, 3)));
         }
 }
+
+// A price row's label on a tick: digits that change keep the label's size, so nothing is solved
+// again, and the row draws as a label that only ever held the new text; a change that can move a
+// glyph (a sign appearing, a letter, another font) is measured afresh.
+TEST(LabelRedraw, ADigitChangeKeepsTheSizeWithoutLayoutAndAnyOtherChangeMeasuresAfresh) {
+  TextAttachment up, down;
+  up.bounds = down.bounds = {{0, -1}, {12, 12}};
+  up.image = Image::filled({12, 12}, Color::rgba(0, 0.6, 0));
+  down.image = Image::filled({12, 12}, Color::rgba(0.8, 0, 0));
+  auto price = [&](const std::string& now, bool rising) {
+    AttributedString s("1.10000 ");
+    TextAttributes rise;
+    rise.foregroundColor = rising ? Color::rgba(0, 0.6, 0) : Color::rgba(0.8, 0, 0);
+    s.append(now, rise);
+    s.append(AttributedString::withAttachment(rising ? up : down));
+    return s;
+  };
+  struct Tick {
+    const char* what;
+    bool plain;  // the label starts with plain text, else with a styled price
+    std::function<void(Label&)> apply;
+    bool keepsSize;
+  } ticks[] = {
+      {"digits and colour", false, [&](Label& l) { l.setAttributedText(price("1.09987", false)); }, true},
+      {"a sign appears", false, [&](Label& l) { l.setAttributedText(price("-1.0998", false)); }, false},
+      {"plain digits", true, [&](Label& l) { l.setText("+$7.58"); }, true},
+      {"a letter", true, [&](Label& l) { l.setText("+$7.5K"); }, false},
+      {"another font", true, [&](Label& l) { l.setFont(Font::systemFont(16, FontWeight::Bold)); }, false},
+  };
+  auto makeLabel = [&](bool plain) {
+    auto label = std::make_shared<Label>();
+    label->setFont(Font::numberFont(14));
+    if (plain) label->setText("+$7.50");
+    else label->setAttributedText(price("1.10012", true));
+    return label;
+  };
+  auto inRow = [](const std::shared_ptr<Label>& label) {
+    auto row = std::make_shared<CountingContainer>(Rect{0, 0, 200, 30});
+    row->setBackgroundColor(Color::whiteColor());
+    row->addSubview(label);
+    makeConstraints(*label, [&](ConstraintMaker& m) {
+      m.left().equalTo(row).offset(10);
+      m.centerY().equalTo(row);
+    });
+    row->layoutIfNeeded();
+    return row;
+  };
+  for (const Tick& t : ticks) {
+    SCOPED_TRACE(t.what);
+    auto label = makeLabel(t.plain);
+    auto row = inRow(label);
+    renderView(*row, 2);
+    const int layouts = row->layouts;
+    t.apply(*label);
+    EXPECT_EQ(row->needsLayout(), !t.keepsSize);
+    row->layoutIfNeeded();
+    EXPECT_EQ(row->layouts > layouts, !t.keepsSize);
+
+    auto fresh = std::make_shared<Label>();
+    fresh->setFont(label->font());
+    if (label->attributedText()) fresh->setAttributedText(label->attributedText());
+    else fresh->setText(label->text());
+    auto freshRow = inRow(fresh);
+    EXPECT_EQ(label->intrinsicContentSize(), fresh->intrinsicContentSize());
+    EXPECT_EQ(label->frame(), fresh->frame());
+    for (double scale : {2.0, 3.0})
+      EXPECT_TRUE(testsupport::samePixels(renderView(*row, scale), renderView(*freshRow, scale))) << "at scale " << scale;
+  }
+}
