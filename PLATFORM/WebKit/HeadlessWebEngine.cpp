@@ -30,62 +30,6 @@ bool neverResolves(const std::string& address) {
   return host && host->size() > kInvalid.size() && host->ends_with(kInvalid);
 }
 
-// The text a browser shows of `html`: tags, scripts and styles left out, a few entities read, runs
-// of white space as one space, and a blank line between blocks (paragraphs, headings, list items).
-std::string wordsOf(std::string_view html) {
-  std::string out;
-  bool space = false, block = false;
-  auto put = [&](char c) {
-    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
-      space = !out.empty();
-      return;
-    }
-    if (block) out += "\n\n";
-    else if (space) out += ' ';
-    space = block = false;
-    out += c;
-  };
-  auto breakBlock = [&] { block = !out.empty(); };
-  static constexpr std::pair<std::string_view, char> kEntities[] = {
-      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
-  for (std::size_t at = 0; at < html.size();) {
-    if (html[at] == '<') {
-      const std::size_t end = html.find('>', at);
-      if (end == std::string_view::npos) break;
-      std::string tag(html.substr(at + 1, end - at - 1));
-      for (char& c : tag) c = char(std::tolower(static_cast<unsigned char>(c)));
-      at = end + 1;
-      for (const char* hidden : {"script", "style"})
-        if (tag.starts_with(hidden)) {
-          const std::size_t close = html.find(std::string("</") + hidden, at);
-          at = close == std::string_view::npos ? html.size() : close;
-        }
-      if (tag.starts_with("title")) {  // the page's name is its title, not its text
-        const std::size_t close = html.find("</", at);
-        at = close == std::string_view::npos ? html.size() : close;
-        continue;
-      }
-      const std::string name = tag.substr(tag.starts_with("/") ? 1 : 0, tag.find_first_of(" /", 1));
-      if (name == "br")
-        put(' ');
-      else if (name == "p" || name == "div" || name == "li" || (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6'))
-        breakBlock();
-      continue;
-    }
-    bool entity = false;
-    if (html[at] == '&')
-      for (const auto& [name, c] : kEntities)
-        if (html.substr(at).starts_with(name)) {
-          put(c);
-          at += name.size();
-          entity = true;
-          break;
-        }
-    if (!entity) put(html[at++]);
-  }
-  return out;
-}
-
 // What stands between "<title>" and "</title>", read as text; empty without one.
 std::string titleOf(std::string_view html) {
   std::string lower(html.substr(0, std::min<std::size_t>(html.size(), 64 * 1024)));
@@ -94,7 +38,7 @@ std::string titleOf(std::string_view html) {
   const std::size_t start = open == std::string::npos ? open : lower.find('>', open);
   const std::size_t end = start == std::string::npos ? start : lower.find("</title", start);
   if (end == std::string::npos) return {};
-  return wordsOf(html.substr(start + 1, end - start - 1));
+  return readStandInPage(html.substr(start + 1, end - start - 1)).text;
 }
 
 }  // namespace
@@ -110,13 +54,13 @@ HeadlessWebEngine* HeadlessWebEngine::of(const WebView& view) {
 
 void HeadlessWebEngine::loadRequest(const URLRequest& request) {
   requests_.push_back(request);
-  standInText_.clear();
+  standInPage_ = {};
   navigate(request, NavigationType::Other, mainFrame());
 }
 
 void HeadlessWebEngine::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
   htmlLoads_.push_back({html, baseURL});
-  standInText_ = wordsOf(html);
+  standInPage_ = readStandInPage(html);
   navigate({baseURL.value_or("about:blank")}, NavigationType::Other, mainFrame());
 }
 
@@ -173,7 +117,7 @@ void HeadlessWebEngine::loadThroughPageLoader(const std::string& address) {
     if (alive.expired() || !pending_ || pending_->url != address) return;
     if (!html) return failProvisionalLoading(kCannotConnect);
     if (std::string title = titleOf(*html); !title.empty()) titles_[address] = std::move(title);
-    standInText_ = wordsOf(*html);
+    standInPage_ = readStandInPage(*html);
     finishLoading();
   });
 }

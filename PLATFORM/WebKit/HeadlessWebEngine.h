@@ -51,7 +51,7 @@ class HeadlessWebEngine : public WebEngine {
   void setAllowedOrigins(const OriginAllowList& list) override { allowed_ = list; }
   // The words of the HTML text it was last given, markup left out, so a headless picture shows
   // what a window would draw of the app's own pages; none after a load of an address.
-  std::string standInText() const override { return standInText_; }
+  StandInPage standInPage() const override { return standInPage_; }
   // Fetches `url` and calls `done` on the main queue with the page's HTML, or none on a failure.
   using PageLoader =
       std::function<void(const std::string& url, std::function<void(std::optional<std::string> html)> done)>;
@@ -156,7 +156,7 @@ class HeadlessWebEngine : public WebEngine {
   std::vector<std::string> sent_;
   OriginAllowList allowed_;
   int reloads_ = 0;
-  std::string standInText_;
+  StandInPage standInPage_;
   static inline bool enforcesSwitches_ = true;
 };
 

@@ -6,6 +6,7 @@
 // main queue.
 
 #include "WebKit/OriginAllowList.h"
+#include "WebKit/StandInPage.h"
 #include "WebKit/WebKitTypes.h"
 
 #include <boost/json/value.hpp>
@@ -101,9 +102,9 @@ class WebEngine {
 
   // Embedding: the web view's frame or window changed (a windowed engine moves its widget) ---
   virtual void webViewDidLayout(WebView&) {}
-  // The text the web view draws for an engine that renders no page of its own; none for an engine
-  // that draws the page itself.
-  virtual std::string standInText() const { return {}; }
+  // The page the web view draws for an engine that renders no page of its own; no text for an
+  // engine that draws the page itself.
+  virtual StandInPage standInPage() const { return {}; }
 };
 
 // Factory ---

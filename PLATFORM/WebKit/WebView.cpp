@@ -6,9 +6,24 @@ namespace webkit {
 
 namespace {
 
-// A page's default margin, and its text a little larger than body text.
-constexpr double kStandInMargin = 8;
-constexpr double kStandInFontSize = 17;  // a phone page's body text
+// A phone page's body text, its headings (<h1> to <h3>) and its small print.
+constexpr double kStandInFontSize = 17;
+constexpr double kStandInHeadingSizes[] = {26, 21, 19};
+constexpr double kStandInSmallSize = 13;
+
+ui::AttributedString standInText(const StandInPage& page) {
+  ui::AttributedString text(page.text, ui::TextAttributes{.font = ui::Font::systemFont(kStandInFontSize),
+                                                          .foregroundColor = ui::Color::rgba(0, 0, 0)});
+  for (const auto& span : page.spans) {
+    const ui::TextRange range{span.begin, span.end - span.begin};
+    if (span.heading > 0)
+      text.addAttributes(range, {.font = ui::Font::systemFont(kStandInHeadingSizes[span.heading - 1], ui::FontWeight::Bold)});
+    else
+      text.addAttributes(range, {.font = ui::Font::systemFont(kStandInSmallSize),
+                                 .foregroundColor = ui::Color::rgba(0x7A, 0x7F, 0x87)});
+  }
+  return text;
+}
 
 WebViewConfiguration completed(WebViewConfiguration configuration) {
   if (!configuration.userContentController)
@@ -76,8 +91,8 @@ void WebView::loadHTMLString(const std::string& html, const std::optional<std::s
 }
 
 void WebView::showStandInText() {
-  const std::string text = engine_->standInText();
-  if (text.empty()) {
+  const StandInPage page = engine_->standInPage();
+  if (page.text.empty()) {
     if (standInLabel_) standInLabel_->removeFromSuperview();
     standInLabel_.reset();
     return;
@@ -85,22 +100,22 @@ void WebView::showStandInText() {
   if (!standInLabel_) {
     standInLabel_ = std::make_shared<ui::Label>();
     standInLabel_->setNumberOfLines(0);
-    standInLabel_->setFont(ui::Font::systemFont(kStandInFontSize));
-    standInLabel_->setTextColor(ui::Color::rgba(0, 0, 0));
     addSubview(standInLabel_);
     setClipsToBounds(true);
   }
-  standInLabel_->setText(text);
+  standInMarginTop_ = page.marginTop;
+  standInMarginSide_ = page.marginSide;
+  standInLabel_->setAttributedText(standInText(page));
   setNeedsLayout();
 }
 
 void WebView::layoutSubviews() {
   ui::View::layoutSubviews();
   if (standInLabel_) {
-    const double width = std::max(0.0, bounds().width() - 2 * kStandInMargin);
+    const double width = std::max(0.0, bounds().width() - 2 * standInMarginSide_);
     // The words start at the top and run on past the foot, as a page longer than the screen.
     const double height = standInLabel_->sizeThatFits({width, 0}).height;
-    standInLabel_->setFrame({kStandInMargin, kStandInMargin, width, height});
+    standInLabel_->setFrame({standInMarginSide_, standInMarginTop_, width, height});
   }
   engine_->webViewDidLayout(*this);
 }

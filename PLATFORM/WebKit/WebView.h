@@ -101,6 +101,7 @@ class WebView : public ui::View, private WebEngineClient {
 
   void showStandInText();
   std::shared_ptr<ui::Label> standInLabel_;
+  double standInMarginTop_ = 8, standInMarginSide_ = 8;
   WebViewConfiguration configuration_;
   std::weak_ptr<NavigationDelegate> navigationDelegate_;
   std::weak_ptr<UIDelegate> uiDelegate_;

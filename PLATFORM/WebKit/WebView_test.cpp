@@ -221,6 +221,26 @@ TEST_F(WebViewTest, TheHeadlessEngineDrawsTheWordsOfAnHTMLTextUntilAnAddressLoad
   EXPECT_TRUE(view->subviews().empty());
 }
 
+// A page's own body margin places the stand-in's words; its headings are large and bold, its
+// small print small, its text at reading size.
+TEST_F(WebViewTest, TheStandInDrawsHeadingsLargeAndKeepsThePagesMargin) {
+  view->setFrame({0, 0, 300, 400});
+  view->loadHTMLString("<style>body{margin:0;padding:20px 16px}</style><h1>Gold</h1><p><small>wire</small></p><p>rises</p>");
+  view->layoutIfNeeded();
+  ASSERT_NE(view->standInLabel(), nullptr);
+  EXPECT_EQ(view->standInLabel()->frame().origin.x, 16);
+  EXPECT_EQ(view->standInLabel()->frame().origin.y, 20);
+  EXPECT_EQ(view->standInLabel()->frame().width(), 300 - 2 * 16);
+  const auto& text = view->standInLabel()->attributedText();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->string(), "Gold\n\nwire\n\nrises");
+  const auto heading = text->attributesAt(0).font, small = text->attributesAt(6).font, body = text->attributesAt(12).font;
+  ASSERT_TRUE(heading && small && body);
+  EXPECT_GT(heading->pointSize, body->pointSize);
+  EXPECT_EQ(heading->weight, ui::FontWeight::Bold);
+  EXPECT_LT(small->pointSize, body->pointSize);
+}
+
 // The headless application's engine fetches web addresses through its page loader: the page
 // finishes with its title and words, a failed fetch fails it, and a load moved on meanwhile keeps
 // the newer page.

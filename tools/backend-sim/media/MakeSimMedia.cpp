@@ -1,45 +1,46 @@
-// Makes the simulated back end's media at build time with GStreamer: the live rooms' test stream
-// (a few seconds of moving colour bars and a tone, cut into MPEG-TS segments that the server
-// loops as live) and the demo chat's video message (an MP4 of H.264 and AAC).
+// Makes the simulated back end's media at build time: every broadcast of the demo world drawn as
+// its own studio scene (the host at the desk, the show's market line running on, a title strip)
+// and encoded with GStreamer. On-air rooms become a few seconds of MPEG-TS segments that the
+// server loops as live, recordings an MP4 each, and the demo chat's video message an MP4 of the
+// desk's gold outlook. A stamp file marks a finished run.
 // Usage: make-sim-media OUTPUT_FOLDER
+#include "FrameEncoder.h"
+#include "LiveShows.h"
+#include "StudioScene.h"
+
 #include <gst/gst.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 
-constexpr int kSegments = 3;
-constexpr double kSegmentSeconds = 2;
-constexpr int kFramesPerSecond = 25;
+constexpr int kSegments = 3;          // what the server loops (LiveStreamFiles.cpp)
+constexpr int kSegmentFrames = 50;    // two seconds at 25 frames a second
+constexpr int kRecordingFrames = 100;
 
-bool run(const char* description, const std::string& location, const char* sinkName) {
-  GError* error = nullptr;
-  GstElement* pipeline = gst_parse_launch(description, &error);
-  if (!pipeline || error) {
-    std::fprintf(stderr, "make-sim-media: %s\n", error ? error->message : "no pipeline");
-    if (error) g_error_free(error);
-    return false;
-  }
-  GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), sinkName);
-  g_object_set(sink, "location", location.c_str(), nullptr);
-  gst_object_unref(sink);
-  gst_element_set_state(pipeline, GST_STATE_PLAYING);
-  GstBus* bus = gst_element_get_bus(pipeline);
-  GstMessage* message = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
-                                                   static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-  bool ok = message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
-  if (message && !ok) {
-    gst_message_parse_error(message, &error, nullptr);
-    std::fprintf(stderr, "make-sim-media: %s\n", error ? error->message : "error");
-    if (error) g_error_free(error);
-  }
-  if (message) gst_message_unref(message);
-  gst_object_unref(bus);
-  gst_element_set_state(pipeline, GST_STATE_NULL);
-  gst_object_unref(pipeline);
-  return ok;
+bool onAirSegments(const std::filesystem::path& out, const sim::LiveShow& show) {
+  simmedia::Film film;
+  film.frames = kSegments * kSegmentFrames;
+  film.keyFrameEvery = kSegmentFrames;
+  const std::string pattern = (out / ("live-" + std::to_string(show.id) + "-segment-%d.ts")).string();
+  film.sink = "splitmuxsink name=out muxer-factory=mpegtsmux max-size-time=2000000000 location=\"" + pattern + "\"";
+  film.videoPad = "out.video";
+  film.audioPad = "out.audio_0";
+  return simmedia::encodeFilm(film, [&](cairo_t* cr, int i) {
+    sim::drawBroadcastFrame(cr, film.width, film.height, show, double(i) / (film.frames - 1));
+  });
+}
+
+bool mp4(const std::filesystem::path& file, simmedia::Film film, const sim::LiveShow& show) {
+  film.sink = "mp4mux name=mux ! filesink location=\"" + file.string() + "\"";
+  film.videoPad = "mux.video_0";
+  film.audioPad = "mux.audio_0";
+  return simmedia::encodeFilm(film, [&](cairo_t* cr, int i) {
+    sim::drawBroadcastFrame(cr, film.width, film.height, show, double(i) / (film.frames - 1));
+  });
 }
 
 }  // namespace
@@ -52,37 +53,29 @@ int main(int argc, char** argv) {
   gst_init(nullptr, nullptr);
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
-  const int frames = static_cast<int>(kSegments * kSegmentSeconds * kFramesPerSecond);
-  const int audioBuffers = static_cast<int>(kSegments * kSegmentSeconds * 48000 / 1024) + 1;
-  // A key frame opens every segment, so each one decodes on its own.
-  const std::string stream =
-      "splitmuxsink name=out muxer-factory=mpegtsmux max-size-time=" +
-      std::to_string(static_cast<long long>(kSegmentSeconds * 1e9)) +
-      " videotestsrc num-buffers=" + std::to_string(frames) +
-      " pattern=smpte horizontal-speed=3 ! video/x-raw,width=320,height=180,framerate=" +
-      std::to_string(kFramesPerSecond) +
-      "/1 ! videoconvert ! video/x-raw,format=I420 ! x264enc speed-preset=ultrafast bitrate=400 bframes=0 key-int-max=" +
-      std::to_string(static_cast<int>(kSegmentSeconds * kFramesPerSecond)) +
-      " ! h264parse ! out.video audiotestsrc num-buffers=" + std::to_string(audioBuffers) +
-      " samplesperbuffer=1024 freq=440 volume=0.2 ! audio/x-raw,rate=48000,channels=1 ! audioconvert ! avenc_aac"
-      " ! aacparse ! out.audio_0";
-  if (!run(stream.c_str(), (out / "live-segment-%d.ts").string(), "out")) return 1;
-  const std::string video =
-      // An orange ball on dark blue, starting at the centre and drifting to the lower right; the
-      // picture is the lower right of that, so the first frame (the message's cover) shows the
-      // ball beside the play badge, not under it, and the ball stays in sight to the end.
-      "mp4mux name=mux ! filesink name=file videotestsrc num-buffers=75 pattern=ball "
-      "background-color=0xff20324f foreground-color=0xfff5a623 ! video/x-raw,width=320,height=240,framerate=25/1 ! "
-      "videocrop left=96 top=72 ! videoscale ! "
-      "video/x-raw,width=320,height=240 ! videoconvert ! video/x-raw,format=I420 ! "
-      "x264enc speed-preset=ultrafast bitrate=300 bframes=0 ! h264parse ! mux.video_0 "
-      "audiotestsrc num-buffers=71 samplesperbuffer=1024 freq=660 volume=0.2 ! audio/x-raw,rate=48000,channels=1 ! "
-      "audioconvert ! avenc_aac ! aacparse ! mux.audio_0";
-  if (!run(video.c_str(), (out / "chat-video.mp4").string(), "file")) return 1;
-  for (int i = 0; i < kSegments; ++i)
-    if (!std::filesystem::exists(out / ("live-segment-" + std::to_string(i) + ".ts"))) {
-      std::fprintf(stderr, "make-sim-media: segment %d missing\n", i);
-      return 1;
+  std::filesystem::remove(out / "stamp");
+  for (const auto& show : sim::liveShows()) {
+    if (show.state == sim::ShowState::OnAir) {
+      if (!onAirSegments(out, show)) return 1;
+      for (int i = 0; i < kSegments; ++i)
+        if (!std::filesystem::exists(out / ("live-" + std::to_string(show.id) + "-segment-" + std::to_string(i) + ".ts"))) {
+          std::fprintf(stderr, "make-sim-media: room %lld segment %d missing\n", static_cast<long long>(show.id), i);
+          return 1;
+        }
+    } else if (show.state == sim::ShowState::Recorded) {
+      simmedia::Film film;
+      film.frames = kRecordingFrames;
+      if (!mp4(out / ("replay-" + std::to_string(show.id) + ".mp4"), film, show)) return 1;
     }
+  }
+  // The chat's clip: three seconds of the desk's gold outlook, 4:3 as the message says.
+  const sim::LiveShow outlook{0, sim::ShowState::Recorded, "Today's gold outlook", "Mia Chen", "XAUUSD", "GOLD", "",
+                              0x3D2A05, 0xF2B705, 0.4};
+  simmedia::Film clip;
+  clip.width = 320;
+  clip.height = 240;
+  clip.frames = 75;
+  if (!mp4(out / "chat-video.mp4", clip, outlook)) return 1;
+  std::ofstream(out / "stamp") << "done\n";
   return 0;
 }

@@ -4,11 +4,15 @@
 #include "HomeTexts.h"
 
 #include "IconPictures.h"
+#include "LiveShows.h"
+#include "MarketMotifs.h"
+#include "NewsPictures.h"
 #include "PersonPictures.h"
+#include "PictureText.h"
+#include "StudioScene.h"
 #include "artwork/Shapes.h"
 
 #include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -23,119 +27,6 @@ namespace pictures {
 
 using artwork::roundedRect;
 
-void rgb(cairo_t* cr, unsigned v, double alpha = 1) {
-  cairo_set_source_rgba(cr, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0, alpha);
-}
-
-void gradient(cairo_t* cr, double w, double h, unsigned from, unsigned to) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
-  auto stop = [g](double at, unsigned v) {
-    cairo_pattern_add_color_stop_rgb(g, at, (v >> 16 & 255) / 255.0, (v >> 8 & 255) / 255.0, (v & 255) / 255.0);
-  };
-  stop(0, from);
-  stop(1, to);
-  cairo_set_source(cr, g);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-}
-
-// `t` laid out in `size` pixels: Pango falls back to a font of the script (CJK, Thai, Devanagari)
-// and shapes it, which the plain Cairo text calls do not.
-PangoLayout* layout(cairo_t* cr, const std::string& t, double size, bool bold) {
-  PangoLayout* l = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string(bold ? "DejaVu Sans Bold" : "DejaVu Sans");
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  pango_layout_set_font_description(l, font);
-  pango_font_description_free(font);
-  pango_layout_set_text(l, t.c_str(), -1);
-  return l;
-}
-
-double textWidth(cairo_t* cr, const std::string& t, double size, bool bold = true) {
-  PangoLayout* l = layout(cr, t, size, bold);
-  PangoRectangle logical;
-  pango_layout_get_extents(l, nullptr, &logical);
-  g_object_unref(l);
-  return double(logical.width) / PANGO_SCALE;
-}
-
-// `text` with its left edge at x and its baseline at y; returns its width.
-double text(cairo_t* cr, const std::string& t, double x, double y, double size, unsigned colour, bool bold = true) {
-  PangoLayout* l = layout(cr, t, size, bold);
-  PangoRectangle logical;
-  pango_layout_get_extents(l, nullptr, &logical);
-  rgb(cr, colour);
-  cairo_move_to(cr, x, y - double(pango_layout_get_baseline(l)) / PANGO_SCALE);
-  pango_cairo_show_layout(cr, l);
-  g_object_unref(l);
-  cairo_new_path(cr);
-  return double(logical.width) / PANGO_SCALE;
-}
-
-// The largest size up to `size` at which `t` is at most `width` wide.
-double fitted(cairo_t* cr, const std::string& t, double size, double width) {
-  const double wide = textWidth(cr, t, size);
-  return wide > width ? size * width / wide : size;
-}
-
-// A rounded pill holding `label`, its left edge at x and its top at y.
-void pill(cairo_t* cr, const std::string& label, double x, double y, double size, unsigned fill, unsigned ink) {
-  const double h = size * 2, w = textWidth(cr, label, size) + size * 2;
-  roundedRect(cr, x, y, w, h, h / 2);
-  rgb(cr, fill);
-  cairo_fill(cr);
-  text(cr, label, x + size, y + h / 2 + size * 0.36, size, ink);
-}
-
-// Faint candles rising or falling across the box, as the backdrop of market pictures.
-void candles(cairo_t* cr, double x, double y, double w, double h, std::uint32_t seed, double trend, double alpha,
-             unsigned up = 0x2ECC71, unsigned down = 0xFF5A5F) {
-  const int n = 18;
-  double price = 0.5;
-  for (int i = 0; i < n; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    const double move = ((seed >> 16) % 100 / 100.0 - 0.5) * 0.3 + trend / n;
-    const double open = price, close = std::clamp(price + move, 0.08, 0.92);
-    price = close;
-    const double hi = std::max(open, close) + 0.05, lo = std::min(open, close) - 0.05;
-    const double cx = x + w * (i + 0.5) / n, bw = w / n * 0.55;
-    rgb(cr, close >= open ? up : down, alpha);
-    cairo_set_line_width(cr, std::max(1.0, bw * 0.14));
-    artwork::segment(cr, cx, y + h * (1 - hi), cx, y + h * (1 - lo));
-    cairo_stroke(cr);
-    const double top = y + h * (1 - std::max(open, close)), bottom = y + h * (1 - std::min(open, close));
-    cairo_rectangle(cr, cx - bw / 2, top, bw, std::max(2.0, bottom - top));
-    cairo_fill(cr);
-  }
-}
-
-void goldBar(cairo_t* cr, double x, double y, double s) {
-  artwork::polygon(cr, {{x + s * 0.18, y}, {x + s * 0.82, y}, {x + s, y + s * 0.45}, {x, y + s * 0.45}});
-  rgb(cr, 0xF2B705);
-  cairo_fill_preserve(cr);
-  rgb(cr, 0xB07C04);
-  cairo_set_line_width(cr, s * 0.03);
-  cairo_stroke(cr);
-  artwork::polygon(cr, {{x + s * 0.22, y + s * 0.04}, {x + s * 0.78, y + s * 0.04}, {x + s * 0.84, y + s * 0.14},
-                        {x + s * 0.16, y + s * 0.14}});
-  rgb(cr, 0xFFE082);
-  cairo_fill(cr);
-}
-
-void coin(cairo_t* cr, double cx, double cy, double r) {
-  artwork::circle(cr, cx, cy, r);
-  rgb(cr, 0xF5B700);
-  cairo_fill(cr);
-  artwork::circle(cr, cx, cy, r * 0.78);
-  rgb(cr, 0xFFD54F);
-  cairo_fill(cr);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, r * 1.1);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, "$", &e);
-  text(cr, "$", cx - e.x_advance / 2, cy + e.height / 2, r * 1.1, 0xB07C04);
-}
 
 void gift(cairo_t* cr, double x, double y, double s) {
   roundedRect(cr, x, y + s * 0.3, s, s * 0.7, s * 0.06);
@@ -276,33 +167,6 @@ void chartPicture(cairo_t* cr, double w, double h, int n) {
   text(cr, symbols[std::abs(n) % 5], w * 0.04, h * 0.1, std::min(w, h) * 0.06, 0xDDE3EA);
 }
 
-// News ---
-
-void oilBarrel(cairo_t* cr, double x, double y, double s) {
-  roundedRect(cr, x, y, s * 0.7, s, s * 0.12);
-  rgb(cr, 0x1F2933);
-  cairo_fill(cr);
-  rgb(cr, 0x3E4C59);
-  for (double k : {0.22, 0.72}) {
-    cairo_rectangle(cr, x, y + s * k, s * 0.7, s * 0.06);
-    cairo_fill(cr);
-  }
-  cairo_move_to(cr, x + s * 0.35, y + s * 0.36);
-  cairo_curve_to(cr, x + s * 0.45, y + s * 0.5, x + s * 0.47, y + s * 0.58, x + s * 0.35, y + s * 0.62);
-  cairo_curve_to(cr, x + s * 0.23, y + s * 0.58, x + s * 0.25, y + s * 0.5, x + s * 0.35, y + s * 0.36);
-  rgb(cr, 0xFFB020);
-  cairo_fill(cr);
-}
-
-void bank(cairo_t* cr, double x, double y, double s) {
-  rgb(cr, 0xF4F6FA);
-  artwork::polygon(cr, {{x, y + s * 0.3}, {x + s * 0.5, y}, {x + s, y + s * 0.3}});
-  cairo_fill(cr);
-  for (int i = 0; i < 5; ++i) cairo_rectangle(cr, x + s * (0.08 + i * 0.19), y + s * 0.36, s * 0.1, s * 0.48);
-  cairo_rectangle(cr, x - s * 0.04, y + s * 0.86, s * 1.08, s * 0.1);
-  cairo_fill(cr);
-}
-
 // Cents as "1,430.00".
 std::string groupedCents(long long cents) {
   std::string units = std::to_string(cents / 100);
@@ -336,91 +200,6 @@ void voucherPicture(cairo_t* cr, double w, double h, int n, const std::string& a
     cairo_fill(cr);
     y += h * 0.125;
   }
-}
-
-void chip(cairo_t* cr, double x, double y, double s) {
-  rgb(cr, 0x9BE7FF);
-  cairo_set_line_width(cr, s * 0.04);
-  for (int i = 0; i < 4; ++i) {
-    const double k = 0.2 + i * 0.2;
-    artwork::segment(cr, x + s * k, y - s * 0.12, x + s * k, y + s * 1.12);
-    artwork::segment(cr, x - s * 0.12, y + s * k, x + s * 1.12, y + s * k);
-  }
-  cairo_stroke(cr);
-  roundedRect(cr, x, y, s, s, s * 0.12);
-  rgb(cr, 0x12324A);
-  cairo_fill(cr);
-  roundedRect(cr, x + s * 0.22, y + s * 0.22, s * 0.56, s * 0.56, s * 0.06);
-  rgb(cr, 0x2F9BD8);
-  cairo_fill(cr);
-}
-
-struct Story {
-  const char* topic;
-  unsigned from, to;
-  double trend;
-  std::function<void(cairo_t*, double w, double h)> art;
-};
-
-const Story* story(std::string_view topic) {
-  static const Story stories[] = {
-      {"RATES", 0x1B2B5A, 0x3A5BA8, 0.1, [](cairo_t* cr, double w, double h) { bank(cr, w * 0.56, h * 0.2, h * 0.6); }},
-      {"GOLD", 0x5A3B00, 0xC78A00, 0.4,
-       [](cairo_t* cr, double w, double h) {
-         const double s = h * 0.3;
-         goldBar(cr, w * 0.5, h * 0.58, s);
-         goldBar(cr, w * 0.5 + s * 1.05, h * 0.58, s);
-         goldBar(cr, w * 0.5 + s * 0.52, h * 0.58 - s * 0.47, s);
-       }},
-      {"TECH", 0x06263F, 0x0F5C8C, 0.7, [](cairo_t* cr, double w, double h) { chip(cr, w * 0.62, h * 0.3, h * 0.42); }},
-      {"OIL", 0x3B1E0E, 0x8A4B21, -0.7,
-       [](cairo_t* cr, double w, double h) {
-         oilBarrel(cr, w * 0.58, h * 0.26, h * 0.5);
-         oilBarrel(cr, w * 0.58 + h * 0.4, h * 0.36, h * 0.42);
-       }},
-      {"FX", 0x0D3B2E, 0x1F8A64, 0.2,
-       [](cairo_t* cr, double w, double h) {
-         coin(cr, w * 0.66, h * 0.45, h * 0.2);
-         coin(cr, w * 0.82, h * 0.58, h * 0.16);
-       }},
-  };
-  for (const auto& s : stories)
-    if (topic == s.topic) return &s;
-  return nullptr;
-}
-
-void newsPicture(cairo_t* cr, double w, double h, const Story& s, int n) {
-  gradient(cr, w, h, s.from, s.to);
-  candles(cr, 0, h * 0.15, w, h * 0.75, 31u * unsigned(n) + 5u, s.trend, 0.3);
-  s.art(cr, w, h);
-  // A darker band at the foot, as photographs of the wire carry.
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, h * 0.7, 0, h);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.35);
-  cairo_set_source(cr, g);
-  cairo_rectangle(cr, 0, h * 0.7, w, h * 0.3);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-}
-
-// A live room's cover: the studio screen with the day's chart and the host in front of it.
-void coverPicture(cairo_t* cr, double w, double h, const Story& s, std::uint32_t host) {
-  gradient(cr, w, h, 0x0B1220, 0x1D2B45);
-  roundedRect(cr, w * 0.36, h * 0.1, w * 0.6, h * 0.62, h * 0.03);
-  rgb(cr, s.from);
-  cairo_fill(cr);
-  candles(cr, w * 0.38, h * 0.14, w * 0.56, h * 0.54, 3, s.trend, 0.95);
-  // The desk and the host at it.
-  cairo_save(cr);
-  cairo_translate(cr, w * 0.02, h * 0.18);
-  drawPerson(cr, h * 0.82, h * 0.82, host, false);
-  cairo_restore(cr);
-  cairo_rectangle(cr, 0, h * 0.84, w, h * 0.16);
-  rgb(cr, 0x2A3550);
-  cairo_fill(cr);
-  rgb(cr, s.to);
-  cairo_rectangle(cr, 0, h * 0.84, w, h * 0.012);
-  cairo_fill(cr);
 }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -462,18 +241,19 @@ std::string homePicturePng(std::string_view name) {
     w = h = 192;
     const std::uint32_t seed = pictureSeed(kind == "AVATAR" ? "avatar " + std::string(rest) : std::string(rest));
     draw = [&, seed](cairo_t* cr) { drawPerson(cr, w, h, seed); };
-  } else if (kind == "NEWS" || kind == "COVER") {
+  } else if (kind == "NEWS") {
     const auto cut = rest.find('-');
-    const Story* s = story(rest.substr(0, cut));
-    if (!s || cut == std::string_view::npos) return "";
-    const std::string_view tail = rest.substr(cut + 1);
-    if (kind == "NEWS") {
-      w = 600, h = 300;
-      draw = [&, s, tail](cairo_t* cr) { newsPicture(cr, w, h, *s, numberAfter(tail)); };
-    } else {
-      w = 640, h = 360;
-      draw = [&, s, tail](cairo_t* cr) { coverPicture(cr, w, h, *s, pictureSeed(tail)); };
-    }
+    if (cut == std::string_view::npos || cut + 1 == rest.size()) return "";
+    const std::string_view subject = rest.substr(0, cut);
+    const long long id = numberAfter(rest.substr(cut + 1));
+    w = 600, h = 300;
+    draw = [&, subject, id](cairo_t* cr) { drawn = drawNewsPicture(cr, w, h, subject, id); };
+  } else if (kind == "COVER") {
+    const auto digits = rest.find_first_not_of("0123456789");
+    const LiveShow* show = digits == std::string_view::npos && rest.size() <= 4 ? liveShow(numberAfter(rest)) : nullptr;
+    if (!show) return "";
+    w = 640, h = 360;
+    draw = [&, show](cairo_t* cr) { drawStudioCover(cr, w, h, *show); };
   } else if (kind == "VOUCHER") {
     w = 600, h = 300;
     const auto cut = rest.find('-');
@@ -504,12 +284,6 @@ std::string personPhotoName(std::string_view person) {
   }
   while (!slug.empty() && slug.back() == '_') slug.pop_back();
   return "PERSON-" + (slug.empty() ? std::string("NOBODY") : slug) + ".png";
-}
-
-std::string newsPictureName(std::string_view headline, long long id) {
-  auto has = [headline](std::string_view word) { return headline.find(word) != std::string_view::npos; };
-  const char* topic = has("Gold") ? "GOLD" : has("Oil") ? "OIL" : has("Tech") ? "TECH" : has("bank") ? "RATES" : "FX";
-  return std::string("NEWS-") + topic + "-" + std::to_string(id) + ".png";
 }
 
 }  // namespace sim

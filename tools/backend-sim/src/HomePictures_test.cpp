@@ -1,12 +1,17 @@
 #include "FileEndpoints.h"
 #include "HomePictures.h"
+#include "LiveShows.h"
+#include "NewsPictures.h"
+#include "NewsStories.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,7 +61,7 @@ TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
       {"/files/home/BANNER-0.png", 670, 200, 12},       {"/files/home/PROMO-3.png", 600, 300, 12},
       {"/files/home/LAUNCH-0.png", 600, 1040, 12},
       {"/files/home/AVATAR-2.png", 192, 192, 12},       {"/files/home/PERSON-AIKO_TANAKA.png", 192, 192, 12},
-      {"/files/home/NEWS-OIL-4.png", 600, 300, 12},     {"/files/home/COVER-GOLD-MIA_CHEN.png", 640, 360, 12},
+      {"/files/home/NEWS-OIL-4.png", 600, 300, 12},     {"/files/home/COVER-7.png", 640, 360, 12},
       {"/files/chat/PICTURE-1.png", 600, 300, 12},      {"/files/chat/PORTRAIT-1.png", 300, 600, 12},
       {"/files/home/ICON-NOTICE.png", 96, 96, 3},       {"/files/home/ICON-SYSTEM.png", 96, 96, 3},
       {"/files/home/ICON-QUOTATION.png", 96, 96, 3},    {"/files/home/ICON-BONUS.png", 96, 96, 3},
@@ -76,6 +81,8 @@ TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
     EXPECT_EQ(sim::serveFile("GET", c.path)->body, served->body) << c.path << " is the same every time";
   }
   for (const char* unknown : {"/files/home/NEWS-WEATHER-1.png", "/files/home/COVER-GOLD.png", "/files/home/NEWS-",
+                              "/files/home/NEWS-GOLD-.png", "/files/home/COVER-6.png", "/files/home/COVER-36.png",
+                              "/files/home/COVER-7x.png", "/files/home/COVER-.png",
                               "/files/home/ICON-4.png", "/files/home/FACE-1.png", "/files/home/PERSON-.png",
                               "/files/home/VOUCHER-6001.png"}) {
     EXPECT_FALSE(sim::serveFile("GET", unknown)) << unknown;
@@ -120,13 +127,80 @@ TEST(HomePictures, ANewsPictureShowsItsStorysSubject) {
     const char* name;
   } cases[] = {
       {"Oil slips on higher stockpiles", "NEWS-OIL-4.png"},
-      {"Gold steadies near its record", "NEWS-GOLD-4.png"},
+      {"Gold steadies near its record while the dollar drifts lower", "NEWS-GOLD-4.png"},
       {"Tech shares lead the rebound", "NEWS-TECH-4.png"},
       {"Central banks hold rates", "NEWS-RATES-4.png"},
-      {"The yen weakens", "NEWS-FX-4.png"},
+      {"Yen weakens as the central bank keeps its easy policy", "NEWS-JPY-4.png"},
+      // The named currency, not the dollar nor the oil beside it.
+      {"Canadian dollar slips with oil", "NEWS-CAD-4.png"},
+      {"Bitcoin slips as the dollar firms", "NEWS-BTC-4.png"},
+      {"Silver follows gold higher in thin holiday trading", "NEWS-SILVER-4.png"},
+      {"Dollar index steadies after a volatile session", "NEWS-USD-4.png"},
+      {"Forex volumes thin ahead of the holiday", "NEWS-FX-4.png"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sim::newsPictureName(c.headline, 4), c.name);
     EXPECT_TRUE(sim::serveFile("GET", std::string("/files/home/") + c.name)) << c.name;
+  }
+}
+
+namespace {
+
+// How far two pictures of one size lie apart: the mean difference of their sampled colour
+// channels, 0 to 255.
+double apart(const std::string& a, const std::string& b) {
+  const auto channels = [](const std::string& png) {
+    std::vector<int> out;
+    Reader reader{&png};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &reader);
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+      const auto* data = cairo_image_surface_get_data(s);
+      const int stride = cairo_image_surface_get_stride(s);
+      for (int y = 0; y < cairo_image_surface_get_height(s); y += 3)
+        for (int x = 0; x < cairo_image_surface_get_width(s) * 4; x += 12) out.push_back(data[y * stride + x]);
+    }
+    cairo_surface_destroy(s);
+    return out;
+  };
+  const auto x = channels(a), y = channels(b);
+  if (x.size() != y.size() || x.empty()) return 0;
+  double sum = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) sum += std::abs(x[i] - y[i]);
+  return sum / double(x.size());
+}
+
+}  // namespace
+
+// No two stories share a picture, nor two broadcasts a cover: each differs from every other by
+// more than a shade, even two stories of one subject.
+TEST(HomePictures, EveryStoryAndEveryBroadcastHasAPictureOfItsOwn) {
+  const struct {
+    const char* kind;
+    std::vector<std::string> names;
+  } sets[] = {
+      {"news",
+       [] {
+         std::vector<std::string> names;
+         for (std::int64_t id = 1; id <= sim::kNewsArticles; ++id)
+           names.push_back(sim::newsPictureName(sim::newsHeadline(id), id));
+         return names;
+       }()},
+      {"covers",
+       [] {
+         std::vector<std::string> names;
+         for (const auto& show : sim::liveShows()) names.push_back("COVER-" + std::to_string(show.id) + ".png");
+         return names;
+       }()},
+  };
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.kind);
+    std::vector<std::string> pictures;
+    for (const auto& name : set.names) {
+      pictures.push_back(sim::homePicturePng(name.substr(0, name.size() - 4)));
+      ASSERT_FALSE(pictures.back().empty()) << name;
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+      for (std::size_t j = i + 1; j < pictures.size(); ++j)
+        EXPECT_GT(apart(pictures[i], pictures[j]), 6.0) << set.names[i] << " and " << set.names[j];
   }
 }

@@ -7,6 +7,7 @@
 #include "FileEndpoints.h"
 #include "HomePictures.h"
 #include "HomeTexts.h"
+#include "LiveShows.h"
 #include "FormText.h"
 #include "RestApi.h"
 #include "WorldPeriods.h"
@@ -67,42 +68,35 @@ json::object record(std::int64_t id, const Call& c) {
                  {"liveTeacherAvatar", ""},
                  {"banStatus", "DISABLE"},
                  {"categoryList", json::array{json::object{{"symbolCode", "XAUUSD"}}, json::object{{"symbolCode", "EURUSD"}}}}};
+  const LiveShow& show = *liveShow(id);
+  r["liveTeacher"] = show.host;
+  if (show.state == ShowState::Recorded) {
+    r["title"] = show.title;
+    r["status"] = "END";
+    // The recording of the broadcast, a film of its own.
+    r["videoUrl"] = files + "replay-" + std::to_string(id) + ".mp4";
+    const std::int64_t age = id < 19 ? id - 8 : id - 10;  // days before record 7
+    r["liveTime"] = std::to_string(nineOClock(c, -static_cast<int>(age)));
+    r["answerTime"] = "";
+  } else {
+    r["title"] = homeText(c.http, show.title);
+  }
   if (id == 7) {
-    r["title"] = homeText(c.http, "Live now: gold after the jobs report");
     r["status"] = "LIVING";
     r["videoUrl"] = files + "live-7.m3u8";
     r["liveTime"] = std::to_string(onAir);
     // The quiz opens 15 minutes into the broadcast.
     r["answerTime"] = std::to_string(onAir + 15 * 60 * 1000);
   } else if (id == 19) {
-    r["title"] = homeText(c.http, "Live now: oil before the inventories");
     r["videoUrl"] = files + "live-19.m3u8";
     r["columnId"] = kMorningColumn;
-    r["liveTeacher"] = "Leo Park";
     r["status"] = "LIVING";
     r["liveTime"] = std::to_string(onAir + 10 * 60 * 1000);
     r["answerTime"] = "";
   } else if (id == 8 || id == 20) {
-    r["title"] = homeText(c.http, id == 8 ? "Morning markets: the week ahead" : "Gold outlook: the Fed week");
     r["columnId"] = id == 8 ? kMorningColumn : kLiveColumn;
-    r["liveTeacher"] = id == 8 ? "Leo Park" : "Mia Chen";
     r["status"] = "NOT_START";
     r["liveTime"] = std::to_string(nineOClock(c, id == 8 ? 1 : 2));
-    r["answerTime"] = "";
-  } else {
-    const char* titles[] = {"Gold and the dollar: the week in review", "Oil after the OPEC meeting",
-                            "Central banks: what the minutes said", "Indices at record highs",
-                            "Trading the yen", "Crypto after the halving talk", "Silver breaks out",
-                            "Reading the jobs report", "Risk first: sizing a position", "Q&A with the desk",
-                            "The euro before the rate decision", "Sterling and the budget", "Copper and the growth outlook",
-                            "Tech shares into earnings", "Natural gas and the weather", "The Swiss franc as a haven",
-                            "Reading a candlestick chart", "Stops and targets that hold", "The Australian dollar and iron ore",
-                            "Bitcoin's busy weekend", "Treasury yields and the dollar", "Trading the open",
-                            "Inflation day: what moved", "The Nikkei and the yen", "A month of markets in review"};
-    const std::int64_t age = id < 19 ? id - 8 : id - 10;  // days before record 7
-    r["title"] = titles[(age - 1) % 25];
-    r["status"] = "END";
-    r["liveTime"] = std::to_string(nineOClock(c, -static_cast<int>(age)));
     r["answerTime"] = "";
   }
   const Audience audience = audienceOf(id, std::string(r.at("status").as_string()));
@@ -114,26 +108,18 @@ json::object record(std::int64_t id, const Call& c) {
   r["repeatableSupportCount"] = audience.likes + likesOf(c, id);
   if (c.user) r["subscribeFlag"] = c.user->liveColumns.count(r.at("columnId").as_int64()) > 0;
   else r["subscribeFlag"] = false;
-  // The cover shows the room's host before the day's chart; the host's photo is theirs everywhere.
-  const std::string teacher(r.at("liveTeacher").as_string());
-  const std::string title(r.at("title").as_string());
-  const std::string topic = title.find("Oil") != std::string::npos    ? "OIL"
-                            : title.find("Gold") != std::string::npos || title.find("gold") != std::string::npos ? "GOLD"
-                            : title.find("Central") != std::string::npos ? "RATES"
-                                                                          : "FX";
-  const std::string host = personPhotoName(teacher);
-  r["coverImage"] = files + "COVER-" + topic + "-" + host.substr(7, host.size() - 11) + ".png";
-  r["liveTeacherAvatar"] = files + host;
+  // The cover shows the room's host in the studio of the broadcast; the host's photo is theirs everywhere.
+  r["coverImage"] = files + "COVER-" + std::to_string(id) + ".png";
+  r["liveTeacherAvatar"] = files + personPhotoName(show.host);
   return r;
 }
 
-constexpr std::int64_t kLastRecord = 35;
-bool knownRecord(std::int64_t id) { return id >= 7 && id <= kLastRecord; }
+bool knownRecord(std::int64_t id) { return liveShow(id) != nullptr; }
 // Recordings newest first: 9 to 18, then 21 on.
 std::vector<std::int64_t> recordings() {
   std::vector<std::int64_t> ids;
-  for (std::int64_t id = 9; id <= 18; ++id) ids.push_back(id);
-  for (std::int64_t id = 21; id <= kLastRecord; ++id) ids.push_back(id);
+  for (const auto& show : liveShows())
+    if (show.state == ShowState::Recorded) ids.push_back(show.id);
   return ids;
 }
 

@@ -1,5 +1,7 @@
 #include "LiveStreamFiles.h"
 
+#include "LiveShows.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +17,7 @@ namespace sim {
 
 namespace {
 
-constexpr int kLoopSegments = 3;  // what make-sim-media cuts
+constexpr int kLoopSegments = 3;  // what make-sim-media cuts of each room
 constexpr double kSegmentSeconds = 2;
 constexpr int kWindow = 3;
 
@@ -54,7 +56,13 @@ std::optional<long long> numberBetween(std::string_view path, std::string_view p
   return std::atoll(std::string(digits).c_str());
 }
 
-bool isRoom(std::string_view id) { return id == "7" || id == "19"; }
+// The on-air room a path's number names.
+const LiveShow* onAirRoom(std::optional<long long> id) {
+  const LiveShow* show = id ? liveShow(*id) : nullptr;
+  return show && show->state == ShowState::OnAir ? show : nullptr;
+}
+
+std::string roomPrefix(std::int64_t room) { return "live-" + std::to_string(room) + "-segment-"; }
 
 HttpOut answer(const char* type, std::string body) {
   HttpOut out;
@@ -65,7 +73,7 @@ HttpOut answer(const char* type, std::string body) {
 
 }  // namespace
 
-std::string livePlaylist(double nowSeconds) {
+std::string livePlaylist(std::int64_t room, double nowSeconds) {
   const long long newest = static_cast<long long>(std::floor(nowSeconds / kSegmentSeconds));
   const long long first = std::max(0LL, newest - kWindow + 1);
   std::string m3u8 = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:" +
@@ -74,7 +82,7 @@ std::string livePlaylist(double nowSeconds) {
                      std::to_string(first / kLoopSegments) + "\n";
   for (long long k = first; k <= newest; ++k) {
     if (k > first && k % kLoopSegments == 0) m3u8 += "#EXT-X-DISCONTINUITY\n";
-    m3u8 += "#EXTINF:" + std::to_string(kSegmentSeconds) + ",\nlive-segment-" + std::to_string(k) + ".ts\n";
+    m3u8 += "#EXTINF:" + std::to_string(kSegmentSeconds) + ",\n" + roomPrefix(room) + std::to_string(k) + ".ts\n";
   }
   return m3u8;
 }
@@ -84,17 +92,29 @@ std::optional<HttpOut> serveStreamFile(const std::string& method, const std::str
   constexpr std::string_view home = "/files/home/";
   const std::string_view p = path;
   if (p.substr(0, home.size()) == home) {
-    const auto name = p.substr(home.size());
-    if (name.substr(0, 5) == "live-" && name.size() > 10 && name.substr(name.size() - 5) == ".m3u8" &&
-        isRoom(name.substr(5, name.size() - 10))) {
-      if (!mediaFile("live-segment-0.ts")) return std::nullopt;
+    if (const LiveShow* room = onAirRoom(numberBetween(p, "/files/home/live-", ".m3u8"))) {
+      if (!mediaFile(roomPrefix(room->id) + "0.ts")) return std::nullopt;
       const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-      return answer("application/vnd.apple.mpegurl", livePlaylist(now));
+      return answer("application/vnd.apple.mpegurl", livePlaylist(room->id, now));
     }
-    if (const auto k = numberBetween(p, "/files/home/live-segment-", ".ts")) {
-      auto bytes = mediaFile("live-segment-" + std::to_string(*k % kLoopSegments) + ".ts");
+    // "live-<room>-segment-<k>.ts": the room's digits end at the first dash.
+    const auto name = p.substr(home.size());
+    if (name.starts_with("live-")) {
+      const auto dash = name.find('-', 5);
+      const LiveShow* room =
+          dash == std::string_view::npos ? nullptr : onAirRoom(numberBetween(name.substr(0, dash + 1), "live-", "-"));
+      if (const auto k = room ? numberBetween(name, roomPrefix(room->id), ".ts") : std::nullopt) {
+        auto bytes = mediaFile(roomPrefix(room->id) + std::to_string(*k % kLoopSegments) + ".ts");
+        if (!bytes) return std::nullopt;
+        return answer("video/mp2t", std::move(*bytes));
+      }
+    }
+    if (const auto id = numberBetween(p, "/files/home/replay-", ".mp4")) {
+      const LiveShow* show = liveShow(*id);
+      if (!show || show->state != ShowState::Recorded) return std::nullopt;
+      auto bytes = mediaFile("replay-" + std::to_string(*id) + ".mp4");
       if (!bytes) return std::nullopt;
-      return answer("video/mp2t", std::move(*bytes));
+      return answer("video/mp4", std::move(*bytes));
     }
   }
   if (numberBetween(p, "/files/chat/VIDEO-", ".mp4")) {

@@ -6,6 +6,8 @@
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "HomePictures.h"
+#include "NewsPictures.h"
+#include "NewsStories.h"
 #include "RestApi.h"
 #include "ServerTexts.h"
 
@@ -18,85 +20,13 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::int64_t kNewsArticles = 45;
-constexpr std::int64_t kNewsSpacingMs = 2 * 3600 * 1000;
-
-const char* const kNewsCategories[][2] = {{"MARKET", "Markets"}, {"FOREX", "Forex"}, {"CRYPTO", "Crypto"}};
-
-// Fifteen headlines a category, newest first: a filter never shows another category's news.
-const char* const kNewsTitles[3][15] = {
-    {"Central banks hold rates as inflation cools across the major economies",
-     "Tech shares lead the rebound after strong quarterly results",
-     "Oil slips on higher stockpiles and a softer demand outlook",
-     "Gold steadies near its record while the dollar drifts lower",
-     "European stocks close higher as bank shares recover",
-     "Wall Street opens flat ahead of the jobs report",
-     "Copper climbs on hopes of stronger factory demand",
-     "Asian markets mixed after a quiet night in New York",
-     "Bond yields ease as traders price in slower growth",
-     "Silver follows gold higher in thin holiday trading",
-     "Carmakers slide after a weak sales update",
-     "Natural gas jumps as a cold spell lifts heating demand",
-     "Index futures point to a calm start to the week",
-     "Airline shares rise as fuel costs come down",
-     "Markets look ahead to next week's inflation figures"},
-    {"Dollar edges lower as rate-cut bets build",
-     "Euro firms after upbeat business surveys",
-     "Yen weakens as the central bank keeps its easy policy",
-     "Sterling holds steady before the budget statement",
-     "Swiss franc in demand as investors seek safety",
-     "Australian dollar tracks iron ore prices higher",
-     "Canadian dollar slips with oil",
-     "EURUSD tests resistance after softer US data",
-     "USDJPY pulls back from a two-week high",
-     "GBPUSD range-bound as traders await the rate decision",
-     "Emerging-market currencies gain on a weaker dollar",
-     "New Zealand dollar rises after strong jobs figures",
-     "Forex volumes thin ahead of the holiday",
-     "Dollar index steadies after a volatile session",
-     "Euro slips as regional growth forecasts are trimmed"},
-    {"Bitcoin holds above a key level after a volatile weekend",
-     "Ether gains as network upgrade nears",
-     "Crypto trading volumes pick up as prices stabilise",
-     "Stablecoin supply grows for a third month",
-     "Bitcoin miners sell less of their output",
-     "Regulators publish new guidance for crypto exchanges",
-     "Bitcoin funds see fresh inflows",
-     "Smaller tokens rally while bitcoin trades sideways",
-     "Crypto lenders tighten rules after a turbulent year",
-     "Bitcoin volatility falls to a multi-month low",
-     "Ether options point to a calm month ahead",
-     "Exchange outflows suggest holders are sitting tight",
-     "Bitcoin slips as the dollar firms",
-     "Crypto markets steady after a quiet Asian session",
-     "Analysts weigh bitcoin's path into the new year"},
-};
-
-// Three paragraphs a category, shared by its articles: enough to read as a wire report.
-const char* const kNewsParagraphs[3][3] = {
-    {"Traders moved carefully through the session as investors weighed the latest economic data "
-     "against expectations for interest rates in the months ahead.",
-     "Volumes stayed below their average for the season, and analysts said the next central bank "
-     "meetings are likely to set the tone for stocks and commodities alike.",
-     "Prices quoted here are indicative. Contracts for difference are complex instruments and carry "
-     "a high risk of losing money rapidly because of leverage."},
-    {"Currency markets were steady for most of the day, with the dollar trading in a narrow range "
-     "against the euro, the yen and sterling.",
-     "Dealers pointed to differences in the outlook for interest rates between the major economies "
-     "as the main driver of moves in recent weeks.",
-     "Prices quoted here are indicative. Trading currency pairs on margin carries a high level of "
-     "risk and may not be suitable for all investors."},
-    {"Digital assets traded in a wide range as liquidity thinned and larger holders moved coins "
-     "between exchanges.",
-     "Market watchers said funding rates in the futures market remain balanced, suggesting that "
-     "neither buyers nor sellers are stretched.",
-     "Prices quoted here are indicative. Crypto assets are highly volatile and their value can fall "
-     "as well as rise."},
-};
-
 std::string articleAddress(const std::string& host, std::int64_t id) {
   return (host.empty() ? "" : "http://" + host) + "/news/article/" + std::to_string(id);
 }
+
+constexpr const char* kNewsSource = "Demo wire";
+
+bool hasPicture(std::int64_t id) { return id % 3 != 0; }
 
 bool liked(const User* user, std::int64_t id) {
   if (!user) return false;
@@ -106,13 +36,13 @@ bool liked(const User* user, std::int64_t id) {
 
 json::object article(Call& c, std::int64_t id) {
   const std::string home = homePicturesBase(c.http.host);
-  const bool picture = id % 3 != 0;
-  const std::string pictureAddress = home + newsPictureName(kNewsTitles[id % 3][((id - 1) / 3) % 15], id);
+  const bool picture = hasPicture(id);
+  const std::string pictureAddress = home + newsPictureName(newsHeadline(id), id);
   const bool like = liked(c.user, id);
   return json::object{{"id", id},
-                      {"title", kNewsTitles[id % 3][((id - 1) / 3) % 15]},
-                      {"source", "Demo wire"},
-                      {"category", kNewsCategories[id % 3][0]},
+                      {"title", newsHeadline(id)},
+                      {"source", kNewsSource},
+                      {"category", newsCategoryOf(id).code},
                       {"time", double(c.world.startMs() - (id - 1) * kNewsSpacingMs)},
                       {"thumbnail", picture ? pictureAddress : ""},
                       {"bannerImg", picture && id % 2 == 1 ? pictureAddress : ""},
@@ -147,17 +77,29 @@ std::optional<HttpOut> serveNewsArticle(const std::string& method, const std::st
     return std::nullopt;
   const std::int64_t id = std::stoll(std::string(digits));
   if (id < 1 || id > kNewsArticles) return std::nullopt;
-  const std::string title = escaped(kNewsTitles[id % 3][((id - 1) / 3) % 15]);
+  const std::string title = escaped(newsHeadline(id));
   const std::time_t published = static_cast<std::time_t>((startMs - (id - 1) * kNewsSpacingMs) / 1000);
   char when[32];
   std::tm utc{};
   gmtime_r(&published, &utc);
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M UTC", &utc);
-  std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
-                     "</title><meta name=\"viewport\" content=\"width=device-width\"></head><body><h1>" + title +
-                     "</h1><p>Demo wire · " + kNewsCategories[id % 3][1] + " · " + when + "</p>";
-  for (const char* paragraph : kNewsParagraphs[id % 3]) html += std::string("<p>") + paragraph + "</p>";
-  html += "</body></html>";
+  // A phone page: the headline large, the text at reading size, the app's own side margins.
+  std::string html = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + title +
+                     "</title><meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><style>"
+                     "body{margin:0;padding:20px 20px 32px;background:#fff;color:#1c1f24;"
+                     "font:17px/1.55 'Noto Sans','DejaVu Sans',sans-serif}"
+                     "h1{font-size:26px;line-height:1.25;font-weight:700;margin:0 0 10px}"
+                     ".meta{font-size:13px;color:#7a7f87;margin:0 0 16px}"
+                     "img{display:block;width:100%;height:auto;border-radius:8px;margin:0 0 18px}"
+                     "p{margin:0 0 14px}.note{font-size:13px;color:#7a7f87}small{font-size:inherit}"
+                     "</style></head><body><article><h1>" + title + "</h1><p class=\"meta\"><small>" + kNewsSource +
+                     " · " + escaped(newsCategoryOf(id).name) + " · " + when + "</small></p>";
+  if (hasPicture(id)) html += "<img src=\"/files/home/" + newsPictureName(newsHeadline(id), id) + "\" alt=\"\">";
+  const auto paragraphs = newsParagraphs(id);
+  for (std::size_t i = 0; i < paragraphs.size(); ++i)
+    html += i + 1 == paragraphs.size() ? "<p class=\"note\"><small>" + escaped(paragraphs[i]) + "</small></p>"
+                                        : "<p>" + escaped(paragraphs[i]) + "</p>";
+  html += "</article></body></html>";
   HttpOut out;
   out.contentType = "text/html; charset=utf-8";
   out.body = std::move(html);
@@ -167,8 +109,8 @@ std::optional<HttpOut> serveNewsArticle(const std::string& method, const std::st
 void addNewsEndpoints(Router& r) {
   r.add("GET", "/news/category", false, [](Call& c) {
     json::array list;
-    for (const auto& [code, name] : kNewsCategories)
-      list.push_back(json::object{{"categoryCode", code}, {"categoryName", serverText(c.http, name)}});
+    for (const auto& category : newsCategories())
+      list.push_back(json::object{{"categoryCode", category.code}, {"categoryName", serverText(c.http, std::string(category.name))}});
     return ok(list);
   });
   r.add("GET", "/news/list", false, [](Call& c) {
@@ -176,7 +118,7 @@ void addNewsEndpoints(Router& r) {
     const std::string category = textParam(c.params, "category");
     json::array all;
     for (std::int64_t id = 1; id <= kNewsArticles; ++id)
-      if (category.empty() || category == kNewsCategories[id % 3][0]) all.push_back(article(c, id));
+      if (category.empty() || category == newsCategoryOf(id).code) all.push_back(article(c, id));
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
 }

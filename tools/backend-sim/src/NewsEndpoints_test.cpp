@@ -34,4 +34,20 @@ TEST(NewsArticlePages, EachArticleIsAnHtmlPageWithItsHeadlineSourceAndTimeAndNot
   EXPECT_FALSE(sim::serveNewsArticle("POST", "/news/article/1", kStartMs));
 }
 
+// The page shows its story's picture where the list gives the story one, from this server, and
+// none where the list shows none.
+TEST(NewsArticlePages, AnArticleShowsThePictureItsListRowShows) {
+  const struct {
+    int id;
+    const char* picture;  // none: the story has no picture
+  } cases[] = {{1, "<img src=\"/files/home/NEWS-USD-1.png\""}, {2, "<img src=\"/files/home/NEWS-BTC-2.png\""},
+               {3, nullptr}};
+  for (const auto& c : cases) {
+    const auto page = sim::serveNewsArticle("GET", "/news/article/" + std::to_string(c.id), kStartMs);
+    ASSERT_TRUE(page) << c.id;
+    if (c.picture) EXPECT_NE(page->body.find(c.picture), std::string::npos) << c.id;
+    else EXPECT_EQ(page->body.find("<img"), std::string::npos) << c.id;
+  }
+}
+
 }  // namespace
