@@ -144,17 +144,16 @@ TEST_F(MasterRankings, TheFirstDayIsChosenAndAnotherDayBringsItsFirstPage) {
   logIn();
   auto page = push(std::make_shared<OVMasterProfitRankController>());
   answered(kProfit, 1);
-  EXPECT_EQ(params(kProfit).at("daysAgo"), "1") << "the first day's value, not 0";
+  EXPECT_EQ(params(kProfit).at("daysAgo"), "0") << "the first day's value: today, still running";
   EXPECT_EQ(params(kProfit).at("pageNum"), "1");
-  ASSERT_EQ(page->dateView->datas.size(), 6u);
+  ASSERT_EQ(page->dateView->datas.size(), 7u);
   EXPECT_EQ(page->header->timeButton->titleForState(ui::ControlStateNormal), page->dateView->datas[0]->time)
       << "the newest day first";
-  EXPECT_EQ(page->dataSourceArray.size(), 17u);
+  EXPECT_EQ(page->dataSourceArray.size(), 14u);
   EXPECT_EQ(ui::LoadMoreFooter::of(*page->tableView())->state(), ui::RefreshState::NoMoreData)
       << "the answer is no page";
-  EXPECT_EQ(page->currentView->rankView->titleLabel()->text(), "2");
-  EXPECT_EQ(page->dateView->datas.size(), 6u);
-  EXPECT_DOUBLE_EQ(page->dateView->frame().height(), 5 * 33 + 16) << "the sixth day is out of reach";
+  EXPECT_EQ(page->currentView->rankView->titleLabel()->text(), "5");
+  EXPECT_DOUBLE_EQ(page->dateView->frame().height(), 5 * 33 + 16) << "the sixth and seventh days are out of reach";
 
   page->header->p_action();
   EXPECT_FALSE(page->dateView->isHidden());
@@ -164,7 +163,7 @@ TEST_F(MasterRankings, TheFirstDayIsChosenAndAnotherDayBringsItsFirstPage) {
   EXPECT_TRUE(page->cover->isHidden());
   EXPECT_FALSE(page->header->arrowButton->isSelected());
   answered(kProfit, 2);
-  EXPECT_EQ(params(kProfit).at("daysAgo"), "3");
+  EXPECT_EQ(params(kProfit).at("daysAgo"), "2");
   EXPECT_EQ(params(kProfit).at("pageNum"), "1");
   EXPECT_EQ(page->dataSourceArray.size(), 20u) << "page 1 of the new day in place of the old rows";
   EXPECT_EQ(page->header->timeButton->titleForState(ui::ControlStateNormal), page->dateView->datas[2]->time);

@@ -8,6 +8,8 @@
 #include "RestApi.h"
 #include "ServerTexts.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace json = boost::json;
@@ -30,6 +32,7 @@ json::object payMethod(std::int64_t id, const char* name, const char* min, const
 // After the first credited deposit the limited-time promotion applies, capped by what is left.
 json::object promotion(DemoWorld& world, const User& user, const HttpIn& http) {
   const std::string& host = http.host;
+  const PromotionDeadlines ends = promotionDeadlines(world);
   // The method chosen first adds no reward of its own, so the tiers and the bottom bar show one
   // figure until the user picks the wallet and its extra cash bonus.
   json::object card = payMethod(201, "Visa / Mastercard", "10", "800", "Instant, 24/7");
@@ -55,11 +58,11 @@ json::object promotion(DemoWorld& world, const User& user, const HttpIn& http) {
       {"bonusTag", serverText(http, "First deposit")},
       {"cashbackFactor", "0.02"},
       {"firstDeposit", user.promotionDeposits == 0},
-      {"firstDepositActivityInfo", json::object{{"extraCashbackRemainingTime", 86400000}}},
+      {"firstDepositActivityInfo", json::object{{"extraCashbackRemainingTime", std::max<std::int64_t>(0, ends.extraCashbackEnd - world.now())}}},
       {"limitedTimeActivityInfo", json::object{{"cashBonusLimit", promotionMoneyText(kPromotionCashBonusLimit)},
                                                {"acquiredCashBonus", promotionMoneyText(user.acquiredCashBonus)},
-                                               {"startTime", std::to_string(world.now() - 86400000)},
-                                               {"endTime", std::to_string(world.now() + 6 * 86400000LL)}}},
+                                               {"startTime", std::to_string(ends.limitedStart)},
+                                               {"endTime", std::to_string(ends.limitedEnd)}}},
       {"depositBonus", std::move(tiers)},
       {"depositHistory",
        json::array{json::object{{"name", "trader"}, {"money", "500"}, {"orderTime", std::to_string(world.now() - 600000)}},

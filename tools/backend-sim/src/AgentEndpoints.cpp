@@ -5,6 +5,8 @@
 #include "RestApi.h"
 #include "VerificationCodes.h"
 
+#include <cstdlib>
+
 namespace sim {
 
 namespace json = boost::json;
@@ -15,6 +17,12 @@ constexpr std::int64_t kCodeNoPhone = 634;        // our choice
 constexpr std::int64_t kCodeWrongCode = 635;      // our choice
 
 bool isOwnAgent(const std::string& agentId) { return agentId == kDemoAgentId; }
+
+bool isRating(const std::string& text) {
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0' && v >= 0 && v <= 5;
+}
 
 }  // namespace
 
@@ -33,6 +41,8 @@ void addAgentEndpoints(Router& r) {
     json::object evaluation;
     for (const char* key : {"attitudeRating", "responseTimelyRating", "content", "image"})
       evaluation[key] = textParam(c.params, key);
+    for (const char* key : {"attitudeRating", "responseTimelyRating"})
+      if (!isRating(textParam(c.params, key))) return envelope(kCodeBadRequest, std::string(key) + " is a rating from 0 to 5");
     c.user->agentEvaluation = std::move(evaluation);
     return ok();
   });

@@ -40,8 +40,40 @@ TEST_F(AgentEndpointsTest, ASavedEvaluationIsReadBackAndShownAsTheManagersRating
   EXPECT_EQ(evaluation.at("data").at("attitudeRating"), "4.0");
   EXPECT_EQ(evaluation.at("data").at("content"), "ok");
   auto info = send(request("GET", "/crm/agent/info", {}, token));
-  EXPECT_EQ(info.at("data").at("responseTimelyRating"), "3.5");
   EXPECT_EQ(info.at("data").at("contactInfo").as_array().size(), 5u);
+}
+
+// The manager's ratings average the user's own one into the 24 earlier clients' (4.5 and 5.0); a
+// new evaluation replaces only the user's own; a rating that is no number or off the scale is refused.
+TEST_F(AgentEndpointsTest, TheUsersRatingIsAveragedIntoTheManagersAndReplacesOnlyHisOwn) {
+  const std::string token = login();
+  struct Case {
+    const char* timely;
+    const char* attitude;
+    std::int64_t answer;
+    const char* shownTimely;
+    const char* shownAttitude;
+    const char* overall;
+  } cases[] = {
+      {nullptr, nullptr, 200, "4.5", "5.0", "4.8"},  // only the earlier clients
+      {"3.5", "1.0", 200, "4.5", "4.8", "4.7"},      // (24 x 4.5 + 3.5) / 25, (24 x 5 + 1) / 25
+      {"0.0", "0", 200, "4.3", "4.8", "4.6"},        // the second one replaces the first
+      {"five", "4.0", 400, "4.3", "4.8", "4.6"},     // refused: the last one stands
+      {"4.0", "9", 400, "4.3", "4.8", "4.6"},
+      {"", "4.0", 400, "4.3", "4.8", "4.6"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.timely ? k.timely : "-") + " / " + (k.attitude ? k.attitude : "-"));
+    if (k.timely)
+      EXPECT_EQ(code(request("PUT", "/crm/agent/evaluation/update",
+                             {{"agentId", "A-7001"}, {"attitudeRating", k.attitude}, {"responseTimelyRating", k.timely}},
+                             token)),
+                k.answer);
+    const auto info = send(request("GET", "/crm/agent/info", {}, token)).at("data");
+    EXPECT_EQ(info.at("responseTimelyRating"), k.shownTimely);
+    EXPECT_EQ(info.at("attitudeRating"), k.shownAttitude);
+    EXPECT_EQ(info.at("overallRating"), k.overall);
+  }
 }
 
 }  // namespace

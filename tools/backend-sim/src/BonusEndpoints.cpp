@@ -3,6 +3,7 @@
 // recommended tasks and the friends' help. The demo user starts with the same figures and records
 // (laid out on first use); the records and the friends' help page with "pageNum". The message
 // centre's notification list holds the bonus messages (type "BONUS"); other types are empty here.
+#include "DepositRecords.h"
 #include "Envelope.h"
 #include "RestApi.h"
 #include "ServerTexts.h"
@@ -160,8 +161,14 @@ void addBonusEndpoints(Router& r) {
   });
   r.add("GET", "/activity/bonus/recommendTask", true, [](Call& c) {
     const std::string& host = c.http.host;
-    return ok(json::array{task("T1", serverText(c.http, "Open a live account"), "5", "FINISH", "vuvuz://orv/account/recharge", host, "ACCOUNT"),
-                          task("T2", serverText(c.http, "First deposit"), "20", "INIT", "vuvuz://orv/account/recharge", host, "DEPOSIT"),
+    // The first two tasks are done once the user's own records show a live account and a deposit
+    // that arrived, so a user who has deposited is not asked for a first deposit.
+    bool live = false, deposited = false;
+    for (const TradeAccount* a : c.world.accountsOf(c.user->id)) live |= a->type == "LIVE";
+    for (const DepositOrder& o : depositRecords(*c.user, c.world.startMs())) deposited |= o.status == "SUCCESS";
+    auto done = [](bool yes) { return yes ? "FINISH" : "INIT"; };
+    return ok(json::array{task("T1", serverText(c.http, "Open a live account"), "5", done(live), "vuvuz://orv/account/recharge", host, "ACCOUNT"),
+                          task("T2", serverText(c.http, "First deposit"), "20", done(deposited), "vuvuz://orv/account/recharge", host, "DEPOSIT"),
                           task("T3", serverText(c.http, "Trade one lot"), "10", "INIT", "vuvuz://orv/app/main?tab=quotation", host, "TRADE"),
                           task("T4", serverText(c.http, "Invite a friend"), "15", "INIT", "vuvuz://orv/app/invite/home", host, "INVITE")});
   });

@@ -46,4 +46,10 @@ std::string promotionMoneyText(double value) {
   return text;
 }
 
+PromotionDeadlines promotionDeadlines(const DemoWorld& world) {
+  constexpr std::int64_t day = 24LL * 3600 * 1000;
+  const std::int64_t start = world.startMs();
+  return {start + 2 * day, start + day, start + day, start - day, start + 6 * day};
+}
+
 }  // namespace sim

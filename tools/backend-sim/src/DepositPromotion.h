@@ -3,6 +3,7 @@
 // cash bonus the back end credits for a deposit by its own rule. A bonus figure a client sends
 // with a deposit is never read: the device only shows what it expects.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,13 @@ double promotionCashBonusFor(const User& user, double amount);
 // and answers it as decimal text.
 std::string creditPromotionCashBonus(DemoWorld& world, User& user, double amount);
 std::string promotionMoneyText(double value);
+
+// The offers' ends, fixed from the moment the world started so every screen counts down to the
+// same one (ms since 1970): the card channel's extra cashback, the crypto channel's cash bonus,
+// the promotion page's extra cashback, and the limited-time promotion's start and end.
+struct PromotionDeadlines {
+  std::int64_t cardCashbackEnd, cryptoCashBonusEnd, extraCashbackEnd, limitedStart, limitedEnd;
+};
+PromotionDeadlines promotionDeadlines(const DemoWorld& world);
 
 }  // namespace sim

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 namespace sim {
@@ -186,7 +187,8 @@ json::array feed(Call& c) {
 
 // "TIME" newest first, "PROFIT" highest first, "PEOPLE" most copied first; "SCORE" or none keeps
 // the feed's own order (the caller's orders, then the masters' by rank). Ties keep that order.
-void sortFeed(json::array& all, const std::string& condition) {
+// The caller's own orders, the first `own` of the feed, stay first whatever the sort.
+void sortFeed(json::array& all, const std::string& condition, std::size_t own) {
   auto key = [&](const json::value& o) -> double {
     if (condition == "TIME") return number(o.at("openTime"));
     if (condition == "PROFIT") return number(o.at("profit"));
@@ -194,7 +196,8 @@ void sortFeed(json::array& all, const std::string& condition) {
     return 0;
   };
   if (condition != "TIME" && condition != "PROFIT" && condition != "PEOPLE") return;
-  std::stable_sort(all.begin(), all.end(), [&](const json::value& a, const json::value& b) { return key(a) > key(b); });
+  std::stable_sort(all.begin() + std::min(own, all.size()), all.end(),
+                   [&](const json::value& a, const json::value& b) { return key(a) > key(b); });
 }
 
 json::object paged(const json::array& all, Call& c) {
@@ -227,7 +230,12 @@ void addFollowEndpoints(Router& r) {
       }
       all = std::move(chosen);
     }
-    sortFeed(all, textParam(c.params, "orderCondition"));
+    const std::string me = c.user ? c.user->id : std::string();
+    const auto own = std::count_if(all.begin(), all.end(), [&](const json::value& o) {
+      const json::value& user = o.at("userId");
+      return !me.empty() && user.is_string() && user.as_string() == me;
+    });
+    sortFeed(all, textParam(c.params, "orderCondition"), std::size_t(own));
     return ok(paged(all, c));
   });
   r.add("GET", "/follow/order/orderListBySymbolCode", false, [](Call& c) {
@@ -255,10 +263,28 @@ void addFollowEndpoints(Router& r) {
     const std::string type = textParam(c.params, "mineOrderType");
     if (type == "PUBLISH") return ok(paged(publishedBy(*c.user, c.world), c));
     if (type != "FOLLOW") return envelope(kCodeBadRequest, "mineOrderType must be PUBLISH or FOLLOW");
+    // A copy still open is listed as the user's own: the master's order with the copy's lots,
+    // prices, time and result, which his Trade tab shows for it.
     json::array copied;
-    for (TradeAccount* a : c.world.accountsOf(c.user->id))
+    for (TradeAccount* a : c.world.accountsOf(c.user->id)) {
+      std::set<std::string> open;
+      for (const auto& position : c.world.broker().positionsJson(*a, "", true)) {
+        const json::object& p = position.as_object();
+        const std::string id(p.at("copyId").as_string());
+        auto order = id.empty() ? std::nullopt : findOrder(c, id);
+        if (!order) continue;
+        open.insert(id);
+        for (const auto& [from, to] : {std::pair{"openPrice", "openPrice"}, {"volume", "openVolume"}, {"volume", "surplusVolume"},
+                                       {"profit", "profit"}, {"sl", "sl"}, {"tp", "tp"}, {"commission", "commission"},
+                                       {"storage", "storage"}})
+          (*order)[to] = p.at(from);
+        (*order)["openTime"] = std::to_string(p.at("openTime").to_number<std::int64_t>());
+        copied.push_back(std::move(*order));
+      }
       for (const auto& id : c.world.broker().copyIds(*a))
-        if (auto order = findOrder(c, id)) copied.push_back(*order);
+        if (!open.count(id))
+          if (auto order = findOrder(c, id)) copied.push_back(*order);
+    }
     return ok(paged(copied, c));
   });
   r.add("POST", "/follow/order/publishOrder", true, [](Call& c) {

@@ -36,7 +36,7 @@ std::optional<std::string> memberByImUserId(const Chat& group, std::int64_t imUs
 
 }  // namespace
 
-json::object groupMemberJson(Call& c, const Chat& group, const std::string& userId) {
+json::object groupMemberJson(Call& c, const Chat& group, const std::string& userId, MemberView view) {
   const auto person = c.world.chat().personById(userId);
   const User* user = c.world.userById(userId);
   std::string photo = user ? user->profilePhoto : "";
@@ -54,7 +54,8 @@ json::object groupMemberJson(Call& c, const Chat& group, const std::string& user
                     {"chatId", pair && userId != c.user->id ? pair->chatId : 0}};
   if (currentChatIdentity(*c.user).partnerDetails || userId == c.user->id) {
     out["userId"] = std::stoll(userId);
-    out["name"] = user ? user->name : "";  // the registered name; none before an identity check
+    // The registered name; none before an identity check.
+    if (view == MemberView::card) out["name"] = user ? user->name : "";
     out["mobile"] = user ? user->mobile : "";
   }
   return out;
@@ -68,7 +69,7 @@ void addGroupMemberEndpoints(Router& r) {
     if (!chat) return envelope(kCodeNotFound, "no such group");
     const auto member = memberByImUserId(*chat, intParam(c.params, "imUserIdTo", 0), c.world);
     if (!member) return envelope(kCodeNotFound, "no such member");
-    json::object out = groupMemberJson(c, *chat, *member);
+    json::object out = groupMemberJson(c, *chat, *member, MemberView::card);
     json::array folders;
     if (const std::int64_t chatId = out.at("chatId").as_int64(); chatId > 0)
       for (const ChatFolder* f : c.world.chat().foldersOf(c.user->id))

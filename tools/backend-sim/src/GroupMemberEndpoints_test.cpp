@@ -90,15 +90,16 @@ TEST_F(GroupMemberEndpointsTest, MemberListFiltersByMuteAndBySilence) {
 TEST_F(GroupMemberEndpointsTest, DetailsNeedThePermission) {
   const auto seen = members(demo, "900001");
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0].at("name"), "Taro Yamada");
   EXPECT_TRUE(seen[1].as_object().contains("userId"));
+  for (const auto& m : seen) EXPECT_FALSE(m.as_object().contains("name")) << "a list names people by nickname";
   for (const auto& m : members(newcomer, "900004")) {
     const bool self = m.at("imUserId") == 900004;
-    for (const char* key : {"name", "mobile", "userId"})
+    for (const char* key : {"mobile", "userId"})
       EXPECT_EQ(m.as_object().contains(key), self) << key << " of " << m.at("imUserId");
   }
   const auto info = call(demo, "GET", "/chat/group/memberInfo", {{"imUserIdFrom", "900001"}, {"imUserIdTo", "900002"}});
   ASSERT_EQ(code(info), 200) << json::serialize(info);
+  EXPECT_EQ(info.at("data").at("name"), "Kenji Sato") << "the card's labelled full name";
   EXPECT_GT(info.at("data").at("chatId").as_int64(), 0) << "the seeded private chat";
   EXPECT_TRUE(info.at("data").at("chatCategoryDTOList").is_array());
   EXPECT_EQ(code(call(demo, "GET", "/chat/group/memberInfo", {{"imUserIdFrom", "900002"}, {"imUserIdTo", "900002"}})), 403);

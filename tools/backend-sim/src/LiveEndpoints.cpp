@@ -184,7 +184,8 @@ const std::vector<Question>& quiz() {
   static const std::vector<Question> questions = {
       {701, "Which release moved gold most this week?",
        {{"A", "The jobs report"}, {"B", "Retail sales"}, {"C", "Consumer confidence"}}, "A",
-       "Payrolls beat forecasts and the dollar jumped, so gold fell 1.2% within minutes."},
+       // Says nothing of the figures: the calendar gives the release its own.
+       "The jobs report moved the dollar most, and gold moved against it within minutes of the release."},
       {702, "A stronger dollar usually means gold priced in dollars...",
        {{"A", "Rises"}, {"B", "Falls"}, {"C", "Does not change"}}, "B", ""},
       {703, "Where did the host place the stop of the long trade?",
@@ -417,7 +418,8 @@ void addLiveRoomEndpoints(Router& r) {
                          {"roomId", roomId},
                          {"userId", c.user->id},
                          {"nickname", c.user->nickname},
-                         {"level", c.user->liveHost ? "999" : (c.user->vip ? "3" : "0")},
+                         // A viewer who is no VIP on Me carries no level mark ("-1").
+                         {"level", c.user->liveHost ? "999" : (c.user->vip ? "3" : "-1")},
                          {"content", content},
                          {"time", std::to_string(c.world.now())},
                          {"masterFlag", false}};

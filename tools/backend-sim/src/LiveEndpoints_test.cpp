@@ -146,6 +146,8 @@ TEST_F(LiveEndpoints, RoomChatNeedsASessionAndViewersSendOnlyEmoji) {
   ASSERT_EQ(history.size(), 4u);
   EXPECT_EQ(history[0].at("content").as_string(), "[emo&3;]") << "decoded once more";
   EXPECT_EQ(history[2].at("level").as_string(), "999") << "the server says who hosts";
+  ASSERT_FALSE(send(request("GET", "/user/vip", {}, viewer)).at("data").at("vip").as_bool());
+  EXPECT_EQ(history[0].at("level").as_string(), "-1") << "no VIP mark on a viewer Me calls no VIP";
   EXPECT_EQ(history[3].at("content").as_string(), "up 100%");
   EXPECT_EQ(send(request("GET", "/im/houseMasterList?roomId=7&length=100")).at("data").as_array().size(), 2u);
   EXPECT_EQ(comments(), 4) << "the room counts the messages its chat holds";

@@ -53,6 +53,11 @@ TradeAccount* callersAccount(Call& c) {
   return a && c.user && a->userId == c.user->id ? a : nullptr;
 }
 
+std::string callersPriceGroup(Call& c) {
+  const TradeAccount* a = callersAccount(c);
+  return a ? a->groupId : std::string();
+}
+
 constexpr std::int64_t kDayMs = 24 * 3600 * 1000;
 
 json::object symbolInfoJson(const DemoWorld& world, const Symbol& s, const TradeAccount* account) {

@@ -16,15 +16,8 @@ namespace json = boost::json;
 
 namespace {
 
-// The price group of the trading account named by "accountId", when it is the caller's own.
-std::string groupOf(Call& c) {
-  if (!c.user) return {};
-  TradeAccount* a = c.world.account(textParam(c.params, "accountId"));
-  return a && a->userId == c.user->id ? a->groupId : std::string();
-}
-
 json::object symbolModel(Call& c, const Symbol& s) {
-  const Quote q = c.world.quoteOf(s, c.world.lastTickMs(), groupOf(c));
+  const Quote q = c.world.quoteOf(s, c.world.lastTickMs(), callersPriceGroup(c));
   json::object o{{"symbolCode", s.code}, {"symbol", s.code}, {"desc", s.desc}, {"categoryCode", s.category},
                  {"ask", q.ask},         {"bid", q.bid},     {"digits", s.digits}, {"tradeOpen", s.tradeOpen},
                  {"tickSize", decimalText(1, s.digits)}, {"priceScale", s.digits}};
@@ -48,7 +41,7 @@ json::object symbolModel(Call& c, const Symbol& s) {
 // The day's change against the previous close, in percent; 0 without a previous close.
 double changeOf(Call& c, const Symbol& s) {
   const double yc = std::strtod(c.world.today(s).open.c_str(), nullptr);
-  const double bid = std::strtod(c.world.quoteOf(s, c.world.lastTickMs(), groupOf(c)).bid.c_str(), nullptr);
+  const double bid = std::strtod(c.world.quoteOf(s, c.world.lastTickMs(), callersPriceGroup(c)).bid.c_str(), nullptr);
   return yc > 0 ? (bid - yc) / yc : 0;
 }
 

@@ -16,5 +16,7 @@ boost::json::object symbolInfoJson(const DemoWorld& world, const Symbol& s, cons
 
 // The caller's own trading account named by "accountId", or none.
 TradeAccount* callersAccount(Call& c);
+// The price group whose quotes the caller sees: his account's, else the common prices ("").
+std::string callersPriceGroup(Call& c);
 
 }  // namespace sim

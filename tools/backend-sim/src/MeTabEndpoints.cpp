@@ -14,6 +14,16 @@ namespace json = boost::json;
 
 namespace {
 
+// The clients who rated the demo manager before the user, and their mean ratings.
+constexpr double kEarlierRatings = 24;
+constexpr double kEarlierTimelyMean = 4.5, kEarlierAttitudeMean = 5.0;
+
+std::string oneDecimal(double v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", v + 1e-9);
+  return text;
+}
+
 bool hasLiveAccount(DemoWorld& world, const User& user) {
   for (TradeAccount* a : world.accountsOf(user.id))
     if (a->type == "LIVE") return true;
@@ -25,10 +35,17 @@ bool hasLiveAccount(DemoWorld& world, const User& user) {
 void addMeTabEndpoints(Router& r) {
   r.add("GET", "/crm/agent/info", true, [](Call& c) {
     if (!hasLiveAccount(c.world, *c.user)) return ok(nullptr);
-    // The user's own saved ratings stand in for the manager's averages.
-    const auto rating = [&](const char* key, const char* fallback) {
+    // The manager's ratings are the mean of the clients' before this user and his own one, which
+    // a new evaluation of his replaces.
+    const auto rating = [&](const char* key, double earlierMean) {
       const auto* saved = c.user->agentEvaluation.if_contains(key);
-      return saved && saved->is_string() ? saved->as_string() : json::string(fallback);
+      double sum = earlierMean * kEarlierRatings, count = kEarlierRatings;
+      if (saved && saved->is_string()) {
+        char* end = nullptr;
+        const double own = std::strtod(saved->as_string().c_str(), &end);
+        if (end && *end == '\0' && own >= 0 && own <= 5) sum += own, count += 1;
+      }
+      return sum / count;
     };
     // One channel of a kind the client does not know ("FAX") among the known ones.
     const std::string icons = homePicturesBase(c.http.host) + "ICON-";
@@ -40,19 +57,20 @@ void addMeTabEndpoints(Router& r) {
                                       {"icon", icons + "UDESK.png"}, {"webLink", "https://help.vuvuz.example/hc?agent=A-7001"}}};
     // The demo user's manager has a photo; the others' do not.
     const std::string photo = c.user->id == "10001" ? homePicturesBase(c.http.host) + personPhotoName("Mia Chen") : "";
-    // The overall rating is the mean of the two shown under it.
-    const json::string timely = rating("responseTimelyRating", "4.5"), attitude = rating("attitudeRating", "5.0");
-    char overall[16];
-    std::snprintf(overall, sizeof overall, "%.1f",
-                  (std::strtod(timely.c_str(), nullptr) + std::strtod(attitude.c_str(), nullptr)) / 2 + 1e-9);
+    // The overall rating is the mean of the two shown under it, each written as it is shown.
+    const double timely = rating("responseTimelyRating", kEarlierTimelyMean),
+                 attitude = rating("attitudeRating", kEarlierAttitudeMean);
+    const std::string timelyText = oneDecimal(timely), attitudeText = oneDecimal(attitude);
+    const std::string overall =
+        oneDecimal((std::strtod(timelyText.c_str(), nullptr) + std::strtod(attitudeText.c_str(), nullptr)) / 2);
     // The manager chats through the trader's account of the demo world.
     return ok(json::object{{"agentId", kDemoAgentId},
                            {"name", "Mia Chen"},
                            {"profilePhoto", photo},
                            {"workingYears", "6"},
                            {"overallRating", overall},
-                           {"responseTimelyRating", timely},
-                           {"attitudeRating", attitude},
+                           {"responseTimelyRating", timelyText},
+                           {"attitudeRating", attitudeText},
                            {"allowChange", true},
                            {"agentUserId", 10002},
                            {"agentImUserId", 900002},

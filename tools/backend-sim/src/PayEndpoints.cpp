@@ -1,6 +1,7 @@
 // The deposit service's channel list and currency rates: five channels, one per way of paying,
 // with presets in three currencies, limits (one without a top), fees, bonus offers that end a
 // day or two from now, opening hours and a recommended channel.
+#include "DepositPromotion.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "FundsTexts.h"
@@ -60,13 +61,15 @@ json::object channel(std::int64_t id, const char* name, const char* type, const 
           {"createTime", 0}};  // set by channels()
 }
 
-json::array channels(std::int64_t now, const HttpIn& http) {
+json::array channels(const DemoWorld& world, const HttpIn& http) {
+  const std::int64_t now = world.now();
+  const PromotionDeadlines ends = promotionDeadlines(world);
   const std::string& host = http.host;
   json::object card = channel(101, "Visa / Mastercard (HKD)", "CREDITCARD", "CREDITCARD", "10", "5000", "2.5");
   card["tag"] = "HOT";
   card["remark"] = "Instant, 24/7";
   card["rewardCashback"] = "5";
-  card["cashbackDeadline"] = std::to_string(now + 2 * kDayMs);
+  card["cashbackDeadline"] = std::to_string(ends.cardCashbackEnd);
   // Numbers and texts mixed, as the back end writes them.
   card["amountList"] = presets({780, 3900, "7800", 39000}, {100, 500, "1000", 5000}, "HKD", "HK$", false);
 
@@ -76,7 +79,7 @@ json::array channels(std::int64_t now, const HttpIn& http) {
 
   json::object crypto = channel(103, "USDT", "USDT", "USDT", "20", "100000", "1");
   crypto["rewardCashbonus"] = "10";
-  crypto["cashbonusDeadline"] = std::to_string(now + kDayMs);
+  crypto["cashbonusDeadline"] = std::to_string(ends.cryptoCashBonusEnd);
   crypto["amountList"] = presets({100, 500, 1000}, {100, 500, 1000}, "USD", "$", false);
 
   json::object page = channel(104, "Online banking (IDR)", "REMITTANCE", "H5", "10", "10000", "0");
@@ -100,7 +103,7 @@ json::array channels(std::int64_t now, const HttpIn& http) {
 }  // namespace
 
 void addPayEndpoints(Router& r) {
-  r.add("GET", "/pay/channel/list", true, [](Call& c) { return ok(channels(c.world.now(), c.http)); });
+  r.add("GET", "/pay/channel/list", true, [](Call& c) { return ok(channels(c.world, c.http)); });
   r.add("GET", "/pay/exchange/rate/list", true, [](Call& c) {
     const std::int64_t id = intParam(c.params, "channelId", 0);
     for (const ChannelRate& rate : kRates)

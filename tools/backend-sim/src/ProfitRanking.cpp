@@ -26,7 +26,7 @@ std::string money(std::int64_t cents) {
 
 // Profits fall with the place and stay positive to the last one; some days trade smaller.
 std::int64_t profitCents(int daysAgo, int ranking) {
-  return 1800000 / (ranking + 1) / (1 + (daysAgo - 1) % 3) + 1550;
+  return 1800000 / (ranking + 1) / (1 + (daysAgo + 2) % 3) + 1550;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The daily profit ranking of the demo world, one table that the ranking pages, the start-up popup
-// and the trading statistics all read: the ranked days are the six before the day the world
-// started; day `daysAgo` ranks 14 + 3 × daysAgo traders, best first, the signed-in user among them
-// at his own place, and the top ten earn the reward the rules' table gives their place.
+// and the trading statistics all read: the ranked days are the day the world started (still
+// running, the one the statistics' "rank now" stands on) and the six before it (the popup tells
+// yesterday's result); day `daysAgo` ranks 14 + 3 × daysAgo traders, best first, the signed-in user
+// among them at his own place, and the top ten earn the reward the rules' table gives their place.
 
 #include <boost/json/object.hpp>
 
@@ -14,6 +15,7 @@ namespace sim {
 class DemoWorld;
 struct User;
 
+// Days ago of the oldest ranked day; today is 0.
 inline constexpr int kProfitRankingDays = 6;
 
 // The reward of a place in dollars, as the rules page's table lists it; 0 past the tenth.

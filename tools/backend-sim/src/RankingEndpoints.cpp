@@ -51,13 +51,13 @@ void addRankingEndpoints(Router& r) {
   });
   r.add("GET", "/follow/master/profitRankingDate", true, [](Call& c) {
     json::array days;
-    for (int d = 1; d <= kProfitRankingDays; ++d)
+    for (int d = 0; d <= kProfitRankingDays; ++d)
       days.push_back(json::object{{"daysAgo", d}, {"time", monthDaySlashText(profitRankingDay(c.world, d))}});
     return ok(std::move(days));
   });
   r.add("GET", "/follow/master/profitRankingList", true, [](Call& c) {
     const std::int64_t daysAgo = intParam(c.params, "daysAgo", 0);
-    if (daysAgo < 1 || daysAgo > kProfitRankingDays) return envelope(kCodeBadRequest, "no ranking for that day");
+    if (daysAgo < 0 || daysAgo > kProfitRankingDays) return envelope(kCodeBadRequest, "no ranking for that day");
     const int day = static_cast<int>(daysAgo);
     const std::string pictures = homePicturesBase(c.http.host);
     const std::int64_t pageNum = std::clamp<std::int64_t>(intParam(c.params, "pageNum", 1), 1, 1000000);

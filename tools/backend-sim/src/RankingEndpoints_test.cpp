@@ -29,8 +29,8 @@ TEST_F(RankingEndpoints, TheWeekRanksItsFiveMastersAndTheMonthTwo) {
 TEST_F(RankingEndpoints, EachDayRanksItsOwnUsersTwentyAPage) {
   const std::string token = login();
   auto days = send(request("GET", "/follow/master/profitRankingDate", {}, token));
-  ASSERT_EQ(days.at("data").as_array().size(), 6u) << "one more day than the picker holds";
-  EXPECT_EQ(days.at("data").as_array()[0].at("daysAgo").as_int64(), 1);
+  ASSERT_EQ(days.at("data").as_array().size(), 7u) << "two more days than the picker holds";
+  EXPECT_EQ(days.at("data").as_array()[0].at("daysAgo").as_int64(), 0) << "today first";
 
   auto first = send(request("GET", "/follow/master/profitRankingList?daysAgo=1&pageNum=1&pageSize=20", {}, token));
   ASSERT_EQ(first.at("code").as_int64(), 200);
@@ -38,6 +38,9 @@ TEST_F(RankingEndpoints, EachDayRanksItsOwnUsersTwentyAPage) {
   EXPECT_FALSE(data.contains("haveNext")) << "an object, not a page";
   EXPECT_EQ(data.at("profitRankingList").as_array().size(), 17u);
   EXPECT_EQ(data.at("currentUserProfitInfo").at("ranking").as_string(), "2");
+  EXPECT_EQ(send(request("GET", "/follow/master/profitRankingList?daysAgo=0&pageNum=1&pageSize=20", {}, token))
+                .at("data").at("profitRankingList").as_array().size(),
+            14u);
 
   auto later = send(request("GET", "/follow/master/profitRankingList?daysAgo=3&pageNum=2&pageSize=20", {}, token));
   EXPECT_EQ(later.at("data").at("profitRankingList").as_array().size(), 3u) << "23 rows: three on page 2";

@@ -48,8 +48,8 @@ void addStatisticsEndpoints(Router& r) {
     if (!a) return envelope(kCodeBadRequest, "unknown trading account");
     const TradeTotals t = accountTotals(c.world, *a, 0, 0);
     const std::int64_t days = registeredDaysAgo(c.user->id, c.world.startMs());
-    // The latest daily profit ranking holds the user's place: the one its own pages show.
-    const json::object line = profitRankingLine(c.world, 1, userProfitRanking(1), c.user, "");
+    // Today's daily profit ranking holds the user's place now: the newest day its own pages show.
+    const json::object line = profitRankingLine(c.world, 0, userProfitRanking(0), c.user, "");
     return ok(json::object{
         {"closeProfitLoss", decimalText(t.profitCents, 2)},
         {"firstProfitTime", t.firstProfitMs},
@@ -62,12 +62,12 @@ void addStatisticsEndpoints(Router& r) {
         {"tradeCycle", t.trades ? double(t.holdingSeconds) / double(t.trades) : 0.0},
         {"profitRankingInfo",
          json::object{{"closeCount", line.at("closeCount")},
-                      {"date", profitRankingDay(c.world, 1)},
+                      {"date", profitRankingDay(c.world, 0)},
                       {"integral", 0},
                       {"nickname", c.user->nickname},
-                      {"profilePhoto", ""},
+                      {"profilePhoto", c.user->profilePhoto},
                       {"profit", line.at("profit")},
-                      {"ranking", userProfitRanking(1)},
+                      {"ranking", userProfitRanking(0)},
                       {"userId", std::strtoll(c.user->id.c_str(), nullptr, 10)},
                       {"tradeVolume", std::strtod(std::string(line.at("tradeVolume").as_string()).c_str(), nullptr)}}}});
   });

@@ -2,6 +2,7 @@
 // clock, newest first), the four rankings over the demo symbols, their categories, and the
 // per-symbol push subscription of the timeline's bells. Plain answers over the demo world.
 #include "Envelope.h"
+#include "MarketRecords.h"
 #include "RestApi.h"
 #include "ServerTexts.h"
 
@@ -30,23 +31,24 @@ std::string trackingFraction(double value) {
   return text;
 }
 
-json::object trackingRow(DemoWorld& world, const Symbol& s, std::int64_t timeMs) {
-  const Quote q = world.quoteOf(s, timeMs);
+// The caller's price group (`group`) spreads a mover's prices as it spreads his quote lists.
+json::object trackingRow(DemoWorld& world, const Symbol& s, std::int64_t timeMs, const std::string& group) {
+  const Quote q = world.quoteOf(s, timeMs, group);
   return json::object{{"symbol", s.code}, {"bidPrice", q.bid}, {"askPrice", q.ask}, {"preClose", q.bid},
                       {"type", "SYMBOL"}};
 }
 
 // Item `k` of the timeline: the k-th three-minute slot since 1970.
-json::object fluctuationItem(DemoWorld& world, const User* user, std::int64_t k) {
+json::object fluctuationItem(DemoWorld& world, const User* user, const std::string& group, std::int64_t k) {
   const auto& symbols = world.symbols();
   const Symbol& s = symbols[std::size_t(k % std::int64_t(symbols.size()))];
   // The move is the symbol's own over the day before the item, at the price it then had.
   const std::vector<Bar> day = world.bars(s, 3600, k * kTrackingSlotMs, 24);
   const double open = std::stod(day.front().open), close = std::stod(day.back().close);
-  json::object row = trackingRow(world, s, k * kTrackingSlotMs);
+  json::object row = trackingRow(world, s, k * kTrackingSlotMs, group);
   const std::int64_t bid = std::llround(close * std::pow(10.0, s.digits));
   row["bidPrice"] = day.back().close;
-  row["askPrice"] = decimalText(bid + s.spread, s.digits);
+  row["askPrice"] = decimalText(bid + world.spreadOf(s, group), s.digits);
   row["preClose"] = day.front().open;
   row["id"] = std::to_string(k);
   row["direction"] = close < open ? "DOWN" : "UP";
@@ -87,7 +89,8 @@ TrackingStats trackingStats(DemoWorld& world, const Symbol& s) {
   return st;
 }
 
-json::array trackingRanking(DemoWorld& world, const std::string& type, const std::string& category) {
+json::array trackingRanking(DemoWorld& world, const std::string& type, const std::string& category,
+                            const std::string& group) {
   std::vector<TrackingStats> all;
   for (const auto& s : world.symbols())
     if (category.empty() || s.category == category) all.push_back(trackingStats(world, s));
@@ -102,7 +105,7 @@ json::array trackingRanking(DemoWorld& world, const std::string& type, const std
   json::array list;
   std::int64_t sort = 0;
   for (auto& st : all) {
-    json::object row = trackingRow(world, *st.symbol, world.now());
+    json::object row = trackingRow(world, *st.symbol, world.now(), group);
     row["id"] = type + ":" + st.symbol->code;
     row["direction"] = st.change >= 0 ? "UP" : "DOWN";
     row["volatilityPercent"] = trackingFraction(std::fabs(st.change) < 1e-9 ? 0 : st.change);
@@ -126,13 +129,13 @@ void addTrackingEndpoints(Router& r) {
     const std::int64_t newest = c.world.now() / kTrackingSlotMs;
     json::array all;
     for (std::int64_t k = newest; k > newest - kTrackingHistory && k >= 0; --k)
-      all.push_back(fluctuationItem(c.world, c.user, k));
+      all.push_back(fluctuationItem(c.world, c.user, callersPriceGroup(c), k));
     return ok(page(all, intParam(c.params, "pageNo", 1), intParam(c.params, "pageSize", 20)));
   });
   r.add("GET", "/ai/statistics/list", false, [](Call& c) {
     const std::string type = textParam(c.params, "type");
     if (type.empty()) return envelope(kCodeBadRequest, "type required");
-    return ok(trackingRanking(c.world, type, textParam(c.params, "category")));
+    return ok(trackingRanking(c.world, type, textParam(c.params, "category"), callersPriceGroup(c)));
   });
   r.add("GET", "/ai/statistics/categoryList", false, [](Call& c) {
     json::array list;

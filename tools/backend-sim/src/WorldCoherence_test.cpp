@@ -164,9 +164,15 @@ TEST_F(WorldCoherence, TheProfitRankingsPagesPopupStatisticsAndRulesAgree) {
   const json::value popup = data("GET", "/follow/master/profitRankingPopup");
   for (const char* key : {"date", "profit", "ranking", "reward"}) EXPECT_EQ(popup.at(key), mine.at(key)) << key;
 
+  // The statistics stand on today, dated today on its page, and the ranking's newest day is it.
   const json::value stats = data("GET", "/trade/query/statistic?accountId=L10001").at("profitRankingInfo");
-  EXPECT_EQ(text(stats.at("ranking")), text(mine.at("ranking")));
-  EXPECT_EQ(stats.at("profit"), mine.at("profit"));
+  const json::object today =
+      data("GET", "/follow/master/profitRankingList?daysAgo=0&pageNum=1&pageSize=100").at("currentUserProfitInfo").as_object();
+  EXPECT_EQ(text(stats.at("ranking")), text(today.at("ranking")));
+  EXPECT_EQ(stats.at("profit"), today.at("profit"));
+  EXPECT_EQ(stats.at("closeCount"), today.at("closeCount"));
+  EXPECT_EQ(stats.at("date").as_int64(), sim::dayStartMs(nowMs, 0));
+  EXPECT_EQ(text(data("GET", "/follow/master/profitRankingDate").at(0).at("daysAgo")), "0");
 
   // The rules' table: "1st" $100, "2nd" $50, "3rd" $20, "4th to 10th" $5; the rows pay just that.
   const json::value rules =
@@ -183,16 +189,18 @@ TEST_F(WorldCoherence, TheProfitRankingsPagesPopupStatisticsAndRulesAgree) {
   EXPECT_EQ(text(rows[10].at("reward")), "0");
 }
 
-TEST_F(WorldCoherence, TheRankedDaysAreTheSixBeforeTheStartDay) {
+TEST_F(WorldCoherence, TheRankedDaysAreTheStartDayAndTheSixBefore) {
   const json::array days = data("GET", "/follow/master/profitRankingDate").as_array();
-  ASSERT_EQ(days.size(), 6u);
+  ASSERT_EQ(days.size(), 7u);
   for (std::size_t i = 0; i < days.size(); ++i) {
-    const std::int64_t day = sim::dayStartMs(nowMs, int(i) + 1);
+    const std::int64_t day = sim::dayStartMs(nowMs, int(i));
+    EXPECT_EQ(days[i].at("daysAgo").as_int64(), std::int64_t(i));
     EXPECT_EQ(text(days[i].at("time")), sim::monthDaySlashText(day));
-    const json::value list = data("GET", "/follow/master/profitRankingList?daysAgo=" + std::to_string(i + 1));
+    const json::value list = data("GET", "/follow/master/profitRankingList?daysAgo=" + std::to_string(i));
     EXPECT_EQ(text(list.at("profitRankingList").at(0).at("date")), sim::monthDayText(day));
   }
-  EXPECT_EQ(text(days[0].at("time")), "11/13") << "the world started on 14 Nov";
+  EXPECT_EQ(text(days[0].at("time")), "11/14") << "the world started on 14 Nov";
+  EXPECT_EQ(code(call(token, "GET", "/follow/master/profitRankingList", {{"daysAgo", "7"}})), 400);
 }
 
 TEST_F(WorldCoherence, TheLastWeeksPopupIsTheNewestWeekOfTheMasterRecord) {
@@ -222,7 +230,8 @@ TEST_F(WorldCoherence, MoneyFiguresFollowTheRulesShownBesideThem) {
   EXPECT_NEAR(before, meanBefore, 0.05);
   data("PUT", "/crm/agent/evaluation/update", {{"agentId", "A-7001"}, {"responseTimelyRating", "4.0"}, {"attitudeRating", "3.5"}});
   const auto [after, meanAfter] = overall();
-  EXPECT_NEAR(meanAfter, 3.75, 1e-9);
+  EXPECT_GT(meanAfter, 4.5) << "one rating moves the manager's means, it does not replace them";
+  EXPECT_LT(meanAfter, meanBefore);
   EXPECT_NEAR(after, meanAfter, 0.05);
 }
 

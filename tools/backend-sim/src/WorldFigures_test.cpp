@@ -62,6 +62,27 @@ TEST_F(WorldFigures, AnOrdersCopiersAreOneCountOnEveryList) {
             masterBefore + 1);
 }
 
+// "My copy orders" lists the user's own copy: his lots, price, time and result, as his Trade tab
+// shows the position, under the master who published the order.
+TEST_F(WorldFigures, MyCopiesShowTheUsersOwnCopy) {
+  data("POST", "/trade/order/open", {{"accountId", "L10001"}, {"symbol", "EURUSD"}, {"direction", "BUY"},
+                                      {"volume", "0.02"}, {"price", "1"}, {"copyId", "FO1000"}});
+  json::object copy;
+  const json::array positions = data("GET", "/trade/query/holdPositionRealtime/list?accountId=L10001").as_array();
+  for (const auto& p : positions)
+    if (text(p.at("symbol")) == "EURUSD" && text(p.at("volume")) == "0.02") copy = p.as_object();
+  ASSERT_FALSE(copy.empty());
+  const json::array mine =
+      data("POST", "/follow/order/mineOrder", {{"mineOrderType", "FOLLOW"}, {"pageNum", "1"}, {"pageSize", "20"}}).at("list").as_array();
+  ASSERT_EQ(mine.size(), 1u);
+  const json::value master = data("GET", "/follow/order/orderDetail?followOrderId=FO1000");
+  EXPECT_EQ(mine[0].at("nickname"), master.at("nickname")) << "the master who published it";
+  EXPECT_EQ(text(mine[0].at("surplusVolume")), "0.02");
+  EXPECT_EQ(mine[0].at("openPrice"), copy.at("openPrice"));
+  EXPECT_EQ(mine[0].at("profit"), copy.at("profit"));
+  EXPECT_NE(mine[0].at("surplusVolume"), master.at("surplusVolume")) << "not the master's own lots";
+}
+
 // The user's own published order, first on the feed, shows the same person and recent profit
 // rate as his master profile.
 TEST_F(WorldFigures, TheUsersPublishedOrderShowsHisProfilesFigures) {
@@ -78,6 +99,13 @@ TEST_F(WorldFigures, TheUsersPublishedOrderShowsHisProfilesFigures) {
   EXPECT_EQ(first.at("profitPercent"), profile.at("lastProfitPercent"));
   EXPECT_EQ(first.at("nickname"), profile.at("nickname"));
   EXPECT_EQ(first.at("profilePhoto"), profile.at("profilePhoto"));
+  // First on Community too, whichever way its list is sorted.
+  for (const char* sort : {"PEOPLE", "PROFIT", "TIME", "SCORE"})
+    EXPECT_EQ(text(all("GET", std::string("/follow/order/orderList?pageNum=1&pageSize=20&orderCondition=") + sort)
+                       .at(0)
+                       .at("followOrderId")),
+              "FU" + orderId)
+        << sort;
 }
 
 // The centre's available bonus is its convertible part plus the trading bonus, and what the usable
@@ -186,6 +214,70 @@ TEST_F(WorldFigures, EveryResultFollowsItsPrices) {
     EXPECT_NEAR(number(o.at("profit")), move * number(o.at("surplusVolume")) * number(o.at("contractSize")) * rate, 0.011)
         << "nothing but the move that the page does not show";
   }
+}
+
+// An offer counts down to one end the back end set: a later look at the channels or the promotion
+// page finds the same deadline, and the time left shrinks by the time that passed.
+TEST_F(WorldFigures, CountdownsCountToOneDeadline) {
+  std::string newcomer = login("81-13800000004");
+  auto channels = [&] {
+    std::map<std::string, std::string> ends;
+    const json::array list = send(request("GET", "/pay/channel/list", {}, token)).at("data").as_array();
+    for (const auto& ch : list)
+      for (const char* key : {"cashbackDeadline", "cashbonusDeadline"})
+        if (ch.as_object().contains(key)) ends[text(ch.at("id")) + key] = text(ch.at(key));
+    return ends;
+  };
+  auto promotion = [&] { return send(request("GET", "/activity/deposit/info", {}, newcomer)).at("data"); };
+  const auto endsBefore = channels();
+  ASSERT_EQ(endsBefore.size(), 2u);
+  const json::value before = promotion();
+  nowMs += 5 * 60 * 1000;
+  token = login();
+  newcomer = login("81-13800000004");
+  EXPECT_EQ(channels(), endsBefore) << "the same deadlines five minutes later";
+  const json::value after = promotion();
+  EXPECT_EQ(after.at("firstDepositActivityInfo").at("extraCashbackRemainingTime").as_int64(),
+            before.at("firstDepositActivityInfo").at("extraCashbackRemainingTime").as_int64() - 5 * 60 * 1000);
+  EXPECT_EQ(after.at("limitedTimeActivityInfo").at("endTime"), before.at("limitedTimeActivityInfo").at("endTime"));
+}
+
+// The bonus centre's tasks follow the user's own records: a user whose deposits arrived is not
+// offered a first deposit, and one without a live account is not told he opened one.
+TEST_F(WorldFigures, TheTasksFollowTheUsersRecords) {
+  auto statuses = [&](const std::string& who) {
+    std::map<std::string, std::string> out;
+    const json::array tasks = send(request("GET", "/activity/bonus/recommendTask", {}, who)).at("data").as_array();
+    for (const auto& t : tasks) out[text(t.at("id"))] = text(t.at("status"));
+    return out;
+  };
+  bool deposited = false;
+  for (const auto& d : all("GET", "/pay/order/orderList?pageNum=1&pageSize=100")) deposited |= text(d.at("orderStatus")) == "SUCCESS";
+  ASSERT_TRUE(deposited);
+  const auto demo = statuses(token);
+  EXPECT_EQ(demo.at("T1"), "FINISH");
+  EXPECT_EQ(demo.at("T2"), "FINISH") << "his records show deposits";
+  const auto newcomer = statuses(login("81-13800000004"));
+  EXPECT_EQ(newcomer.at("T1"), "INIT") << "no live account yet";
+  EXPECT_EQ(newcomer.at("T2"), "INIT");
+}
+
+// The movers carry the spread the user's own quote lists carry: his account's price group's.
+TEST_F(WorldFigures, TheMoversSpreadIsTheQuoteListsSpread) {
+  auto spreads = [&](const json::array& rows, const char* code, const char* ask, const char* bid) {
+    std::map<std::string, double> out;
+    for (const auto& r : rows) out[text(r.at(code))] = number(r.at(ask)) - number(r.at(bid));
+    return out;
+  };
+  const auto listed = spreads(all("GET", "/market/symbol/page?accountId=L10001&pageNo=1&pageSize=100"), "symbolCode", "ask", "bid");
+  const json::array rising = data("GET", "/ai/statistics/list?accountId=L10001&type=VOLUME_TOP").as_array();
+  ASSERT_FALSE(rising.empty());
+  for (const auto& [code, spread] : spreads(rising, "symbol", "askPrice", "bidPrice"))
+    EXPECT_NEAR(spread, listed.at(code), 1e-9) << code;
+  const json::array timeline = data("GET", "/ai/statistics/marketFluctuationList?accountId=L10001&pageNo=1&pageSize=20").at("list").as_array();
+  ASSERT_FALSE(timeline.empty());
+  for (const auto& [code, spread] : spreads(timeline, "symbol", "askPrice", "bidPrice"))
+    EXPECT_NEAR(spread, listed.at(code), 1e-9) << code << " on the timeline";
 }
 
 }  // namespace
