@@ -1,7 +1,7 @@
 #include "CATEGORY/NSString+Lots.h"
 
+#include "CATEGORY/NSString+Grouping.h"
 #include "Foundation/Decimal.h"
-#include "Foundation/DecimalPatternFormat.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
@@ -21,11 +21,9 @@ std::string lotsWritten(const Decimal& value) {
   const size_t point = plain.find('.');
   const int shown = point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
   const int places = std::clamp(shown, 2, kMostPlaces);
+  // Rounded to at most `places` already: only the grouping is left to write.
   const Decimal magnitude = Decimal::fromParts(false, volume.mantissa(), volume.exponent());
-  const auto digits =
-      foundation::formatDecimalWithPattern(magnitude, "#,##0." + std::string(size_t(places), '0'), foundation::RoundingMode::plain);
-  if (!digits) return "--";
-  return (volume.isNegative() && !volume.isZero() ? "-" : "") + *digits;
+  return (volume.isNegative() && !volume.isZero() ? "-" : "") + ov_groupedDigits(magnitude.fixedText(places));
 }
 
 Decimal lotsFromDouble(double volume) {

@@ -1,9 +1,9 @@
 #include "CATEGORY/NSString+Money.h"
 
+#include "CATEGORY/NSString+Grouping.h"
 #include "Foundation/Currency.h"
 #include "Foundation/Decimal.h"
 
-#include <algorithm>
 #include <cctype>
 
 using foundation::Decimal;
@@ -17,21 +17,6 @@ std::optional<Decimal> moneyAmountRead(std::optional<std::string_view> amount) {
   return value;
 }
 
-// "," between each three digits of the whole part: what the "#,##0" pattern writes in English,
-// here without a formatter, since every money text on a tick passes through it.
-std::string grouped(const std::string& fixed) {
-  const size_t whole = std::min(fixed.find('.'), fixed.size());
-  if (whole <= 3) return fixed;
-  std::string out;
-  out.reserve(fixed.size() + whole / 3);
-  for (size_t i = 0; i < whole; ++i) {
-    if (i > 0 && (whole - i) % 3 == 0) out += ',';
-    out += fixed[i];
-  }
-  out.append(fixed, whole, std::string::npos);
-  return out;
-}
-
 // The magnitude in the currency's places with grouping, and whether it is below zero once rounded.
 std::optional<std::pair<std::string, int>> moneyGrouped(std::optional<std::string_view> amount, std::string_view currency) {
   const auto value = moneyAmountRead(amount);
@@ -40,7 +25,7 @@ std::optional<std::pair<std::string, int>> moneyGrouped(std::optional<std::strin
   const Decimal rounded = value->rounded(places, foundation::RoundingMode::bankers);
   const Decimal magnitude = Decimal::fromParts(false, rounded.mantissa(), rounded.exponent());
   const int sign = rounded.isZero() ? 0 : (rounded.isNegative() ? -1 : 1);
-  return std::make_pair(grouped(magnitude.fixedText(places)), sign);
+  return std::make_pair(ov_groupedDigits(magnitude.fixedText(places)), sign);
 }
 
 std::string moneyUnitPrefix(std::string_view currency) {
