@@ -239,6 +239,11 @@ TEST_F(WebViewTest, TheStandInDrawsHeadingsLargeAndKeepsThePagesMargin) {
   EXPECT_GT(heading->pointSize, body->pointSize);
   EXPECT_EQ(heading->weight, ui::FontWeight::Bold);
   EXPECT_LT(small->pointSize, body->pointSize);
+  // Grey small print, still dark enough to read on the white page.
+  const auto grey = text->attributesAt(6).foregroundColor;
+  ASSERT_TRUE(grey);
+  EXPECT_LT(grey->red + grey->green + grey->blue, 1.8);
+  EXPECT_GT(grey->red + grey->green + grey->blue, 0.3);
 }
 
 // The headless application's engine fetches web addresses through its page loader: the page

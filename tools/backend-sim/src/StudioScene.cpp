@@ -67,7 +67,8 @@ void studio(cairo_t* cr, double w, double h, const LiveShow& show, double upTo) 
   // The market's name and which way it runs, at the screen's top left.
   const double size = sh * 0.09;
   const double named = text(cr, show.symbol, sx + sw * 0.05, sy + sh * 0.14, size, 0xFFFFFF);
-  const bool up = show.trend >= 0;
+  // The arrow follows the line as far as it has run, so the two never disagree.
+  const bool up = walkAt(seed, show.trend, upTo) >= walkAt(seed, show.trend, 0);
   const double ax = sx + sw * 0.05 + named + size * 0.5, ay = sy + sh * 0.14 - size * 0.36;
   artwork::polygon(cr, up ? std::initializer_list<artwork::Point>{{ax, ay + size * 0.35}, {ax + size * 0.7, ay + size * 0.35},
                                                                   {ax + size * 0.35, ay - size * 0.3}}
