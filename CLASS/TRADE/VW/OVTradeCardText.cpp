@@ -120,10 +120,9 @@ OVTradeCardFooter tradeCardFooter(ui::View& container, const ui::ViewPtr& above,
 void tradeCardSetSide(OVEdgeLabel& badge, const std::string& direction) {
   const ui::Color side = OVMarketsUtil::colorWithDirection(direction);
   badge.setText(OVMarketsUtil::sideStringWithDirection(direction));
-  const ui::Color tint = side.withAlpha(0.1);
-  badge.setTextColor(OVApplicationThemeManager::textToneOn(side, tint));
+  badge.setTextColor(side);
   badge.setBorderColor(side);
-  badge.setBackgroundColor(tint);
+  badge.setBackgroundColor(side.withAlpha(0.1));
 }
 
 OVTradeCardStops tradeCardStopLabels(ui::View& container, const ui::ViewPtr& above, std::optional<double> height) {
