@@ -2,6 +2,7 @@
 // rendered. Within a text's box the commonest colour is its ground and the pixel farthest from it
 // is the ink; their ratio must reach what the text's size needs. What an opaque view drawn later
 // hides of the box is not sampled: those pixels are the cover's, and the cover check reports it.
+// A box that shows no ink at all while the text's colour would read is hidden text, not faint text.
 // A disabled control's text is let off only where the control says its faint look is meant.
 #include "UIKit/Audit/AuditChecks.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kMostSamples = 6000;
 constexpr double kOpaque = 0.95;  // a fill this solid hides what is under it
+constexpr double kNoInk = 1.05;   // a box this even shows no glyph at all
 
 Color colorOf(uint32_t argb) {
   const Color c = Color::rgb255(argb >> 16 & 255, argb >> 8 & 255, argb & 255, (argb >> 24) / 255.0);
@@ -135,6 +137,9 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
     const auto toPoints = [&](double px, double py) { return Point{window.minX() + px / scale, window.minY() + py / scale}; };
     const Measured m = measure(rendered, x0, y0, x1, y1, hiddenParts(tree, i, box), toPoints);
     if (m.ratio == 0 || m.ratio + 1e-9 >= needed) continue;
+    // Not one pixel of a colour that would read: the glyphs are hidden by what the tree does not
+    // show as a fill (a gradient, a picture drawn over them); that is a cover, not faint ink.
+    if (m.ratio < kNoInk && contrastRatio(label->textColor(), m.ground) >= needed) continue;
     char figure[96];
     std::snprintf(figure, sizeof figure, "%.2f:1 (needs %.1f) %s on %s", m.ratio, needed, hex(m.ink).c_str(),
                   hex(m.ground).c_str());

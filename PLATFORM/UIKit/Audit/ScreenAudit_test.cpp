@@ -346,6 +346,26 @@ TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
          s->addSubview(card);
          return s;
        }},
+      {"text hidden under a picture drawn later",
+       false,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("Copy trading", {20, 100, 200, 24}));
+         ImageContext context({375, 60}, 2);
+         context.fill(Color::rgb255(244, 244, 244));
+         auto guide = std::make_shared<ImageView>();
+         guide->setFrame({0, 90, 375, 60});
+         guide->setImage(context.image());
+         s->addSubview(guide);
+         return s;
+       }},
+      {"white text on white, no ink to see",
+       true,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("Quiz", {20, 100, 200, 24}, Color::white(1)));
+         return s;
+       }},
       {"pale text half under an opaque card, its open half measured",
        true,
        [] {
