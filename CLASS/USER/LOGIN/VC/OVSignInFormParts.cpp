@@ -12,6 +12,7 @@
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@ void OVSetPopLeftBarButton(ui::ViewController& screen, const std::string& imageN
     auto self = weak.lock();
     if (self && self->navigationController()) self->navigationController()->popViewController(true);
   });
+  item->setAccessibilityLabel(OVLocalizedString(imageName.find("close") != std::string::npos ? "Btn_Close" : "Btn_Back"));
   screen.navigationItem()->setLeftBarButtonItem(item);
 }
 
