@@ -39,7 +39,8 @@ void OVSetPopLeftBarButton(ui::ViewController& screen, const std::string& imageN
     auto self = weak.lock();
     if (self && self->navigationController()) self->navigationController()->popViewController(true);
   });
-  item->setAccessibilityLabel(OVLocalizedString(imageName.find("close") != std::string::npos ? "Btn_Close" : "Btn_Back"));
+  const bool closes = imageName.find("close") != std::string::npos;
+  item->setAccessibilityLabel(closes ? OVLocalizedString("Btn_Close") : OVLocalizedString("Btn_Back"));
   screen.navigationItem()->setLeftBarButtonItem(item);
 }
 
