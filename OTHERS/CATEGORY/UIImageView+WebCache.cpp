@@ -39,6 +39,11 @@ void finish(const std::string& url, const ui::ImagePtr& image) {
 
 }  // namespace
 
+ui::ImagePtr ov_loadingPlaceholderImage() {
+  static const ui::ImagePtr tile = ui::Image::filled({1, 1}, ui::Color::rgb255(238, 238, 238));
+  return tile;
+}
+
 void ov_setImageWithURL(const std::shared_ptr<ui::ImageView>& view, const std::string& url, ui::ImagePtr placeholder) {
   if (!view) return;
   auto& cache = webimage::ImageCache::sharedImageCache();
@@ -47,7 +52,7 @@ void ov_setImageWithURL(const std::shared_ptr<ui::ImageView>& view, const std::s
     view->setImage(std::move(cached));
     return;
   }
-  view->setImage(std::move(placeholder));
+  view->setImage(placeholder ? std::move(placeholder) : ov_loadingPlaceholderImage());
   // Every picture address comes from the server or a peer: the message pictures' rule holds, and
   // an address that failed waits for the next screen.
   if (!OVImageDownloader::acceptsMessageURL(url) || cache.hasFailedForKey(url)) {

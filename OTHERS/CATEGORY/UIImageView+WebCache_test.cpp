@@ -91,4 +91,22 @@ TEST_F(WebCacheImageView, AFailedAvatarIsAskedOncePerScreenOpening) {
   EXPECT_EQ(server.targets().size(), 2u);
 }
 
+TEST_F(WebCacheImageView, WithoutItsOwnPlaceholderAViewWaitingFailedOrWithoutAddressShowsTheNeutralTile) {
+  testsupport::OneShotHttpServer server(404, "text/plain", "missing");
+  testsupport::ScopedFrontDomain backEnd(server.url(""));
+  const std::string gone = server.url("/files/gone.png");
+  auto waiting = std::make_shared<ui::ImageView>(), failed = std::make_shared<ui::ImageView>(),
+       none = std::make_shared<ui::ImageView>();
+  server.holdAnswers();
+  ov_setImageWithURL(waiting, gone);
+  EXPECT_EQ(waiting->image(), ov_loadingPlaceholderImage()) << "on its way";
+  server.releaseAnswers();
+  foundation::RunLoop::main().runUntil([&] { return cache().hasFailedForKey(gone); }, 10);
+  ov_setImageWithURL(failed, gone);
+  ov_setImageWithURL(none, "");
+  EXPECT_EQ(waiting->image(), ov_loadingPlaceholderImage()) << "the fetch failed";
+  EXPECT_EQ(failed->image(), ov_loadingPlaceholderImage()) << "failed before";
+  EXPECT_EQ(none->image(), ov_loadingPlaceholderImage()) << "no address";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "SHARE/VC/OVApplicationShareSnapViewController.h"
 #include "UIKit/Views/BarButtonItem.h"
 #include "UIKit/Drawing/Image.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& screen, const std::string& title,
                                                             OVButtonBlock block) {
@@ -30,6 +31,7 @@ std::shared_ptr<ui::Button> ov_addRightNormalButtonWithImage(ui::ViewController&
 void ov_addBackLineButtonWithClosure(ui::ViewController& screen, OVButtonBlock block) {
   auto button = std::make_shared<ui::Button>();
   button->setImage(ui::Image::named("icon_back_line"));
+  button->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   if (block) ov_addEvent(*button, ui::ControlEventTouchUpInside, std::move(block));
   screen.navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
 }

@@ -67,9 +67,11 @@ void OVAdvisoryPagerController::viewDidLayoutSubviews() {
 
 void OVAdvisoryPagerController::p_setupViews() {
   setTitle(OVLocalizedString("Message"));
-  auto items = std::make_shared<ui::View>(ui::Rect{{0, 0}, {60, 20}});
-  auto more = std::make_shared<ui::Button>(ui::Rect{{40, 0}, {20, 20}});
+  // The two icons sit 44 points apart, so that each one's reach is a whole touch target.
+  auto items = std::make_shared<ui::View>(ui::Rect{{0, 0}, {64, 20}});
+  auto more = std::make_shared<ui::Button>(ui::Rect{{44, 0}, {20, 20}});
   more->setImage(ui::Image::named("icon_message_more"));
+  more->setAccessibilityLabel(OVLocalizedString("Deal_Other"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*more, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_moreAction();
@@ -77,6 +79,7 @@ void OVAdvisoryPagerController::p_setupViews() {
   items->addSubview(more);
   auto readAll = std::make_shared<ui::Button>(ui::Rect{{0, 0}, {20, 20}});
   readAll->setImage(ui::Image::named("icon_message_readall"));
+  readAll->setAccessibilityLabel(OVLocalizedString("Message_Mark_All_Read"));
   ov_addEvent(*readAll, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_clearAll();
   });

@@ -80,9 +80,11 @@ std::shared_ptr<OVRowItem> row(int64_t type) {
 }
 
 // A 20 by 20 navigation-bar button with its hidden red dot in the top-right corner.
-std::shared_ptr<ui::Button> barButton(const char* image, const std::shared_ptr<ui::BadgeView>& dot, double x) {
+std::shared_ptr<ui::Button> barButton(const char* image, const char* nameKey, const std::shared_ptr<ui::BadgeView>& dot,
+                                      double x) {
   auto button = std::make_shared<ui::Button>(ui::Rect{{x, 0}, {20, 20}});
   button->setImage(ui::Image::named(image));
+  button->setAccessibilityLabel(OVLocalizedString(nameKey));
   dot->setBadgeHeight(6);
   dot->setCount(0);
   dot->setFrame(ui::Rect{{16, -2}, {6, 6}});
@@ -312,14 +314,15 @@ void OVHomeController::p_setupViews() {
 }
 
 void OVHomeController::p_setupNavigationBar() {
-  auto logo = std::make_shared<ui::Button>(ui::Rect{{0, 0}, {120, 20}});
-  logo->setImage(ui::Image::named("icon_home_logo"));
+  // The logo only shows: a picture, not a button without an action.
+  auto logo = std::make_shared<ui::ImageView>(ui::Image::named("icon_home_logo"));
+  logo->setFrame(ui::Rect{{0, 0}, {120, 20}});
   navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(logo));
 
   redpackageDot = std::make_shared<ui::BadgeView>(ui::BadgeView::Style::Dot);
   messageDot = std::make_shared<ui::BadgeView>(ui::BadgeView::Style::Dot);
-  redpackageB = barButton("home_redpackage", redpackageDot, 0);
-  messageB = barButton("icon_message_home", messageDot, 40);
+  redpackageB = barButton("home_redpackage", "Coupons_Status_Init", redpackageDot, 0);
+  messageB = barButton("icon_message_home", "Message", messageDot, 44);  // 44 apart: whole touch targets
   ov_addEvent(*redpackageB, ui::ControlEventTouchUpInside, [](ui::Button&) {
     OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/redpackage"));
   });

@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<OVHomeWelcomeAlert> OVHomeWelcomeAlert::initWithImage(ui::ImagePtr image,
                                                                      std::function<void()> dismissBlock) {
@@ -37,6 +38,7 @@ void OVHomeWelcomeAlert::setupViews() {
 
   closeButton_ = std::make_shared<ui::Button>(ui::Rect{{(w - 44) / 2, h}, {44, 44}});
   closeButton_->setImage(ui::Image::named("icon_home_close"));
+  closeButton_->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*closeButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->ov_dismissPopup();
   });

@@ -23,6 +23,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
 #include "USER/STATISTICS/OVTradingStatisticsModel.h"
@@ -142,6 +143,7 @@ void OVTradingStatisticsView::p_setupViews() {
   topBackgroudImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
   topBackgroudImageView->setClipsToBounds(true);
   topBackgroudImageView->setUserInteractionEnabled(true);
+  ui::setAuditExemptions(*topBackgroudImageView, ui::AuditMayShowNoPicture);  // a grey panel under the header, never a picture
   addSubview(topBackgroudImageView);
   const double s = shortSide_;
   ui::makeConstraints(*topBackgroudImageView, [&](ui::ConstraintMaker& make) {

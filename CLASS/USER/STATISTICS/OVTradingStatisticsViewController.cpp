@@ -27,11 +27,12 @@ void OVTradingStatisticsViewController::p_setupViews() {
   tableView()->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   setTitle(OVLocalizedString("Transcation_Statistics"));
   auto weak = foundation::weakSelf(this);
-  navigationItem()->setLeftBarButtonItem(
-      std::make_shared<ui::BarButtonItem>(ui::Image::named("icon_back_line"), [weak](ui::BarButtonItem&) {
-        auto self = weak.lock();
-        if (self && self->navigationController()) self->navigationController()->popViewController(true);
-      }));
+  auto back = std::make_shared<ui::BarButtonItem>(ui::Image::named("icon_back_line"), [weak](ui::BarButtonItem&) {
+    auto self = weak.lock();
+    if (self && self->navigationController()) self->navigationController()->popViewController(true);
+  });
+  back->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
+  navigationItem()->setLeftBarButtonItem(back);
   p_setupHeader();
   p_request();
 }

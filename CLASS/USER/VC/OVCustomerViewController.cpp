@@ -86,6 +86,7 @@ const std::shared_ptr<ui::Button>& OVCustomerViewController::serviceButton() {
   serviceButton_ = std::make_shared<ui::Button>();
   serviceButton_->setBackgroundColor(theme.backgroundColor);
   serviceButton_->setImage(ui::Image::named("icon_unlogin_service"));
+  serviceButton_->setAccessibilityLabel(OVLocalizedString("Setting_Service_Title"));
   serviceButton_->setCornerRadius(8);
   serviceButton_->setMaskedCorners(ui::CornerTopLeft | ui::CornerBottomLeft);
   makeShadowWithColor(*serviceButton_, ui::Color::black(), 8, {0, 0}, 0.1);

@@ -266,6 +266,19 @@ TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
          s->addSubview(row);
          return s;
        }},
+      {"a small button under an open menu's touch catcher",
+       [] {
+         auto s = whiteScreen();
+         auto box = std::make_shared<View>(Rect{20, 100, 30, 30});
+         box->setClipsToBounds(true);
+         auto close = std::make_shared<Button>(Rect{0, 0, 30, 30});
+         close->setTitle("OK");
+         close->setTitleColor(Color::black());
+         box->addSubview(close);
+         s->addSubview(box);
+         s->addSubview(std::make_shared<View>(Rect{0, 0, kScreenWidth, kScreenHeight}));  // clear, takes every touch
+         return s;
+       }},
       {"a server value allowed to end in an ellipsis",
        [] {
          auto s = whiteScreen();

@@ -49,7 +49,10 @@ void checkTouchTargets(const AuditTree& tree, std::vector<AuditFinding>& out) {
     if (v.clippedByScroll && (v.visible.size.width < v.frame.size.width - 0.5 || v.visible.size.height < v.frame.size.height - 0.5))
       continue;
     const double midX = b.origin.x + b.size.width / 2, midY = b.origin.y + b.size.height / 2;
-    const Size widened = areas.areaOf(*v.view).size;
+    // Under a layer that takes every touch (an open menu's catcher), no touch reaches it now.
+    const Rect area = areas.areaOf(*v.view);
+    if (area.isEmpty()) continue;
+    const Size widened = area.size;
     const double width = std::max(widened.width, b.size.width + reach(*v.view, {b.minX(), midY}, {-kProbe, 0}) +
                                                      reach(*v.view, {b.maxX() - kProbe, midY}, {kProbe, 0}));
     const double height = std::max(widened.height, b.size.height + reach(*v.view, {midX, b.minY()}, {0, -kProbe}) +

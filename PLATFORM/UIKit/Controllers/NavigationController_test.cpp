@@ -4,6 +4,7 @@
 #include "support/TouchDriver.h"
 
 #include "UIKit/Controllers/TabBarController.h"
+#include "UIKit/Drawing/ImageContext.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,18 @@ TEST_F(NavigationControllerTest, BarItemsAndTitleViewFollowTheTopItem) {
   EXPECT_TRUE(bar->titleLabel()->isHidden());
   EXPECT_EQ(titleView->superview(), bar);
   EXPECT_LE(titleView->frame().maxX(), custom->frame().minX()) << "a wide title view keeps clear of the items";
+}
+
+TEST_F(NavigationControllerTest, AnImageItemsButtonCarriesTheItemsSpokenName) {
+  auto nav = showStack({"A"});
+  ImageContext context({20, 20}, 2);
+  auto close = std::make_shared<BarButtonItem>(context.image(), [](BarButtonItem&) {});
+  close->setAccessibilityLabel("Close");
+  nav->topViewController()->navigationItem()->setLeftBarButtonItem(close);
+  auto& bar = nav->navigationBar();
+  bar->layoutIfNeeded();
+  ASSERT_EQ(bar->leftItemViews().size(), 1u);
+  EXPECT_EQ(bar->leftItemViews()[0]->accessibilityLabel(), "Close");
 }
 
 TEST_F(NavigationControllerTest, BackButtonPopsUnlessTheRuleSaysNo) {

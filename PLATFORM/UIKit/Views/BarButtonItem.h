@@ -32,6 +32,9 @@ class BarButtonItem {
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool e) { enabled_ = e; }
   void setAction(Action a) { action_ = std::move(a); }
+  // What a screen reader says for an image item's button (an image alone says nothing).
+  const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+  void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
   // What a tap on the bar's button for this item does; nothing without an action or when disabled.
   void trigger() {
     if (enabled_ && action_) action_(*this);
@@ -39,6 +42,7 @@ class BarButtonItem {
 
  private:
   std::string title_;
+  std::string accessibilityLabel_;
   ImagePtr image_;
   ViewPtr customView_;
   Action action_;

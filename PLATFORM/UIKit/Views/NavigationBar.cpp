@@ -136,6 +136,7 @@ ViewPtr NavigationBar::viewForItem(const BarButtonItemPtr& item) {
   if (item->customView()) return item->customView();
   auto button = std::make_shared<Button>();
   if (item->image()) button->setImage(item->image()->withRenderingMode(ImageRenderingMode::AlwaysTemplate));
+  if (!item->accessibilityLabel().empty()) button->setAccessibilityLabel(item->accessibilityLabel());
   if (!item->title().empty()) {
     button->setTitle(item->title());
     button->setTitleColor(tintColor());

@@ -63,13 +63,14 @@ void OVAdvisoryEditPagerController::viewDidLayoutSubviews() {
 
 void OVAdvisoryEditPagerController::p_setupNavigation() {
   auto weak = foundation::weakSelf(this);
-  navigationItem()->setLeftBarButtonItem(
-      std::make_shared<ui::BarButtonItem>(ui::Image::named("icon_close_black"), [weak](ui::BarButtonItem&) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto* nav = self->navigationController();
-        (nav ? static_cast<ui::ViewController*>(nav) : self.get())->dismissViewController(false);
-      }));
+  auto close = std::make_shared<ui::BarButtonItem>(ui::Image::named("icon_close_black"), [weak](ui::BarButtonItem&) {
+    auto self = weak.lock();
+    if (!self) return;
+    auto* nav = self->navigationController();
+    (nav ? static_cast<ui::ViewController*>(nav) : self.get())->dismissViewController(false);
+  });
+  close->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
+  navigationItem()->setLeftBarButtonItem(close);
   ov_addRightNormalButtonWithText(*this, OVLocalizedString("Message_Select_All"), [weak](ui::Button&) {
     auto self = weak.lock();
     if (auto list = self ? self->currentList() : nullptr) list->selectAll();

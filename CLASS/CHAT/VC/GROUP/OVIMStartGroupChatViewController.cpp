@@ -156,6 +156,7 @@ void OVIMStartGroupChatViewController::p_setupTopView() {
   imageButton = std::make_shared<ui::Button>();
   imageButton->setBackgroundColor(colorWithHexStringOrClear("3F57B6"));
   imageButton->setImage(ui::Image::named("icon_chat_camera_white"));
+  imageButton->setAccessibilityLabel(OVLocalizedString("Group_Photo_Choose"));
   imageButton->setCornerRadius(24);
   imageButton->setClipsToBounds(true);
   ov_addEvent(*imageButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {

@@ -12,6 +12,7 @@
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ void OVSetPopLeftBarButton(ui::ViewController& screen, const std::string& imageN
     auto self = weak.lock();
     if (self && self->navigationController()) self->navigationController()->popViewController(true);
   });
+  const bool closes = imageName.find("close") != std::string::npos;
+  item->setAccessibilityLabel(closes ? OVLocalizedString("Btn_Close") : OVLocalizedString("Btn_Back"));
   screen.navigationItem()->setLeftBarButtonItem(item);
 }
 

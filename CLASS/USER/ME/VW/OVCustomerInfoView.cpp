@@ -19,14 +19,16 @@
 #include "USER/ML/OVCustomerModel.h"
 #include "UTIL/H5/OVH5.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 namespace {
 using A = ui::LayoutAttribute;
 
-std::shared_ptr<ui::Button> iconButton(const char* image) {
+std::shared_ptr<ui::Button> iconButton(const char* image, const char* nameKey = nullptr) {
   auto button = std::make_shared<ui::Button>();
   button->setImage(ui::Image::named(image));
+  if (nameKey) button->setAccessibilityLabel(OVLocalizedString(nameKey));
   return button;
 }
 }  // namespace
@@ -63,8 +65,8 @@ void OVCustomerInfoView::setupView() {
   nameLabel->setTextAlignment(ui::TextAlignment::Left);
   addSubview(nameLabel);
 
-  msgButton = iconButton("icon_message_home");
-  settingButton = iconButton("icon_setting");
+  msgButton = iconButton("icon_message_home", "Message");
+  settingButton = iconButton("icon_setting", "Setting_Title");
   serviceButton = iconButton("icon_service_nav");
   serviceButton->setAccessibilityLabel("account manager");
   serviceButton->setHidden(true);
@@ -74,7 +76,8 @@ void OVCustomerInfoView::setupView() {
     ui::makeConstraints(*button, [&](ui::ConstraintMaker& m) {
       m.size().equalTo(ui::Size{20, 20});
       m.centerY().equalTo(0);
-      if (right) m.right().equalTo(ui::anchor(right, A::Left)).offset(-20);
+      // 44 points apart, so that each icon's reach is a whole touch target.
+      if (right) m.right().equalTo(ui::anchor(right, A::Left)).offset(-24);
       else m.right().equalTo(-25);
     });
     right = button;
