@@ -1,7 +1,8 @@
 // A tab switch, out and back, drawn as the window shows it (scale 1, as the desktop window on this
 // machine): two tabs of 40 rows built from constraints against the same two tabs placed by frames.
-// Each tab holds what the real tabs hold: three bundle banners at its top (about 1 MiB of pixels
-// at that scale, more than the decoded-picture cache keeps of pictures no view draws) and a flag
+// Each tab holds what the real tabs hold: bundle banners of its own at its top (about 1 MiB of
+// pixels on screen at that scale, as much as the decoded-picture cache keeps of pictures no view
+// draws, so returning to a tab decodes some of them again) and a flag
 // in every row, with rows whose symbol text is bounded by the prices beside it. A tab out of the
 // window gives its layout rows back to the solver, its labels' laid-out text and its pictures'
 // pixels, so both kinds lay their labels out again on return and draw their pictures again, and
@@ -25,6 +26,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,12 +34,14 @@ using A = ui::LayoutAttribute;
 
 constexpr int kRows = 40;
 
-// The tabs' banners (points at scale 1) and the rows' flags.
+// Each tab's banners (heights in points at scale 1), its own as on the real tabs, and the rows' flags.
 struct Banner {
   const char* name;
   double height;
 };
-constexpr Banner kBanners[] = {{"icon_trade_bg", 216}, {"icon_account_none_bg", 211}, {"first_deposit_topbg", 260}};
+const std::vector<Banner> kBanners[] = {
+    {{"icon_trade_bg", 216}, {"icon_trade_unlogin_bg", 240}, {"first_deposit_topbg", 260}},
+    {{"icon_account_none_bg", 211}, {"zud_me_header_bg", 200}, {"first_deposit_topbg_activity", 260}, {"icon_login_header_bg", 160}}};
 constexpr const char* kFlags[] = {"EU", "GB", "AU", "CA", "CN", "DE"};
 
 std::shared_ptr<ui::ImageView> picture(ui::View& parent, const char* name) {
@@ -56,14 +60,14 @@ std::shared_ptr<ui::Label> label(ui::View& row, const std::string& text) {
 // Rows of a symbol, its name and a price, placed by constraints or by frames.
 class RowsScreen : public ui::ViewController {
  public:
-  explicit RowsScreen(bool constrained) : constrained_(constrained) {}
+  RowsScreen(bool constrained, std::size_t tab) : constrained_(constrained), tab_(tab) {}
 
  protected:
   void loadView() override {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
     ui::ViewPtr above;
     double top = 0;
-    for (const Banner& b : kBanners) {
+    for (const Banner& b : kBanners[tab_]) {
       auto banner = picture(*root, b.name);
       if (!constrained_) {
         banner->setFrame({0, top, 375, b.height});
@@ -128,13 +132,14 @@ class RowsScreen : public ui::ViewController {
 
  private:
   bool constrained_;
+  std::size_t tab_;
 };
 
 struct Tabs {
   std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(ui::Rect{0, 0, 375, 812});
   std::shared_ptr<ui::TabBarController> tabs = std::make_shared<ui::TabBarController>();
   explicit Tabs(bool constrained) {
-    tabs->setViewControllers({std::make_shared<RowsScreen>(constrained), std::make_shared<RowsScreen>(constrained)});
+    tabs->setViewControllers({std::make_shared<RowsScreen>(constrained, 0), std::make_shared<RowsScreen>(constrained, 1)});
     window->setRootViewController(tabs);
     tabs->setSelectedIndex(1);
     show();
