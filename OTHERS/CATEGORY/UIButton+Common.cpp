@@ -133,3 +133,8 @@ bool ov_isShowLoadingWhenDisabled(const ui::Button& button) { return button.asso
 std::shared_ptr<ui::ActivityIndicatorView> ov_loadingSpinner(const ui::Button& button) {
   return std::static_pointer_cast<ui::ActivityIndicatorView>(button.associatedObject(&kSpinnerKey));
 }
+
+void ov_addTrailingChevron(ui::Button& button) {
+  button.setImage(mx_imageTintedWithColor(ui::Image::named("icon_vip_arrow"), button.titleColorForState(ui::ControlStateNormal)));
+  mx_horizontalCenterTitleAndImage(button, 4);
+}

@@ -29,6 +29,10 @@ std::shared_ptr<T> ov_buttonInitWithTitle(const std::string& title, const ui::Co
   return button;
 }
 
+// A link-like button ends in a small chevron in its title's colour, after the title, in place of
+// a typed ">>" or ">". Call once the title and its colour are set.
+void ov_addTrailingChevron(ui::Button& button);
+
 // The primary button: mainColor background ("DBDCE0" when disabled), medium 16-point title in
 // titleColor, corner radius 4.
 std::shared_ptr<ui::Button> plainStyle(const std::string& title);

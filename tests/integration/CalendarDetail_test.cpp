@@ -103,6 +103,7 @@ TEST_F(CalendarDetailTest, APastReleaseShowsItsValuesChartAndHistory) {
   EXPECT_EQ(header.grayView->frame().maxY(), header.frame().height());
   EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 12);
   EXPECT_EQ(page->heightForHeaderInSection(*page->tableView(), 0), OVApplicationFCDetailSectionHeader::viewHeight());
+  EXPECT_FALSE(page->noHistoryLabel);
   // The line comes in over a second; the picture shows it drawn.
   foundation::RunLoop::main().runUntil([] { return false; }, 2.2);
   shot("calendar-detail");
@@ -127,6 +128,8 @@ TEST_F(CalendarDetailTest, AHistoryWithoutValuesHasNoChartAndNoList) {
   const auto& header = *page->header;
   const double above = header.contentLabel ? header.contentLabel->frame().maxY() : header.container->frame().maxY();
   EXPECT_EQ(header.grayView->frame().minY(), above + 15);
+  ASSERT_TRUE(page->noHistoryLabel) << "the empty place says why it is empty";
+  EXPECT_EQ(page->noHistoryLabel->text(), OVLocalizedString("Calendar_No_History_Tip"));
   shot("calendar-detail-no-chart");
 }
 

@@ -266,6 +266,42 @@ TEST_F(ChatFoldersTest, TheComposerOffersPrivateChatsAndOneTextGoesAsOneBatch) {
   EXPECT_FALSE(params.contains("chatCategoryId")) << "folder 0 sends none";
 }
 
+TEST_F(ChatFoldersTest, SelectAllNamesWhatItsNextTapDoes) {
+  auto composer = std::make_shared<OVAdvisoryGroupSendController>();
+  composer->chatCategoryId = 0;
+  pushed(composer);
+  ASSERT_TRUE(waitFor([&] { return composer->dataSourceArray.size() == 3; }));
+  window_->layoutIfNeeded();
+  auto item = composer->navigationItem()->rightBarButtonItem();
+  ASSERT_TRUE(item);
+  auto button = std::dynamic_pointer_cast<ui::Button>(item->customView());
+  ASSERT_TRUE(button);
+  auto table = composer->tableView();
+  const auto tapAll = [&] { button->sendActionsForControlEvents(ui::ControlEventTouchUpInside); };
+  const auto tapRow = [&] { composer->didSelectRowAtIndexPath(*table, ui::IndexPath::forRow(1, 0)); };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    size_t ticked;
+    const char* title;
+  };
+  const std::vector<Step> steps = {
+      {"nothing ticked yet", [] {}, 0, "Message_Select_All"},
+      {"select all", tapAll, 3, "Message_Deselect_All"},
+      {"one row unticked", tapRow, 2, "Message_Select_All"},
+      {"the row ticked again", tapRow, 3, "Message_Deselect_All"},
+      {"deselect all", tapAll, 0, "Message_Select_All"},
+      {"select all from none", tapAll, 3, "Message_Deselect_All"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(composer->selection().size(), step.ticked);
+    EXPECT_EQ(button->titleForState(ui::ControlStateNormal).value_or(""), OVLocalizedString(step.title));
+    EXPECT_EQ(composer->bottomView->confirmButton->isEnabled(), step.ticked > 0);
+  }
+}
+
 TEST_F(ChatFoldersTest, AFailedBatchMarksTheMessageFailed) {
   auto chat = std::make_shared<OVIMViewController>();
   chat->isGroupSend = true;

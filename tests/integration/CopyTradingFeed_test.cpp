@@ -268,6 +268,10 @@ TEST_F(CopyTradingFeed, ARowOpensItsOrderWithoutARequestAndBothShowTheSameLiveOr
   EXPECT_EQ(sent(kDetail), 0u);
   ASSERT_TRUE(detail->header);
   EXPECT_FALSE(detail->followB->isHidden());
+  ASSERT_TRUE(detail->statusL);
+  EXPECT_EQ(detail->statusL->text(), OVLocalizedString("Genius_Order_Status_Open"));
+  EXPECT_NE(detail->statusTipL->text().find(OVLocalizedString("Transcation_Message_Follow")), std::string::npos)
+      << "the line names the button below";
   const auto order = detail->model;
   const std::string ask = "1.99992";
   OVMarketsSocket::sharedInstance().p_onReceivedQuotationBody(
@@ -296,6 +300,9 @@ TEST_F(CopyTradingFeed, AClosedOrdersPageOffersNoCopy) {
   ASSERT_TRUE(detail->followB);
   EXPECT_TRUE(detail->followB->isHidden());
   EXPECT_EQ(detail->header->currentPriceTitleL->text(), OVLocalizedString("Position_CloseTime"));
+  ASSERT_TRUE(detail->statusL) << "the page says it is closed";
+  EXPECT_EQ(detail->statusL->text(), OVLocalizedString("Genius_Order_Status_Closed"));
+  EXPECT_EQ(detail->statusTipL->text(), OVLocalizedString("Genius_Order_Closed_Tip"));
 }
 
 TEST_F(CopyTradingFeed, TheRouteFetchesTheOrderAndSendsItsIdAsGiven) {

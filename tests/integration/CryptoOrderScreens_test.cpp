@@ -153,13 +153,13 @@ TEST_F(CryptoOrderScreens, DetailsButtonsFollowTheStatus) {
   const Case cases[] = {
       {"ORDER", false, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm"), record}, "Please pay", true},
       {"ORDER", true, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm")}, "Please pay", true},
-      {"WAIT", false, {OVLocalizedString("Remit_UserAccountInfo")}, "Order details", false},
-      {"SUCCESS", false, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details", false},
-      {"PROCESSING", true, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details", false},
-      {"TIMEOUT", false, {}, "Order details", false},
-      {"CANCEL", false, {}, "Order details", false},
+      {"WAIT", false, {OVLocalizedString("Remit_UserAccountInfo")}, "Order details: Transferred, awaiting review", false},
+      {"SUCCESS", false, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details: Successful", false},
+      {"PROCESSING", true, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details: Processing", false},
+      {"TIMEOUT", false, {}, "Order details: Timed out", false},
+      {"CANCEL", false, {}, "Order details: Cancelled", false},
   };
-  // The order section's heading: only an order still to be paid asks for the payment.
+  // The order section's heading: only an order still to be paid asks for the payment; any other says its status.
   const auto heading = [](OVApplicationUSDTRechargeInfoViewController& screen) {
     const auto header = screen.viewForHeaderInSection(*screen.tableView(), 0);
     for (const auto& view : header ? header->subviews() : std::vector<ui::ViewPtr>{})
@@ -245,6 +245,27 @@ TEST_F(CryptoOrderScreens, ProofFormEditsOnlyUnpaidOrWaitingOrders) {
     EXPECT_EQ(form->requiredCell->fromView->textField()->text(), "TFrom1");
     EXPECT_EQ(form->requiredCell->amountView->textField()->text(), std::string(c.status) == "ORDER" ? "100" : "99.5")
         << "the unpaid order's amount falls back to what it asks";
+    leave(form);
+  }
+}
+
+TEST_F(CryptoOrderScreens, ProofSubmitWaitsUntilSomethingIsEntered) {
+  struct Case {
+    const char* what;
+    std::shared_ptr<InputAnimationView> OVApplicationUSDTUserInfoTableViewCell::*field;  // typed into, or none
+    bool enabled;
+  };
+  using Cell = OVApplicationUSDTUserInfoTableViewCell;
+  for (const Case& c : {Case{"empty", nullptr, false}, Case{"only the amount, which comes filled in", &Cell::amountView, false},
+                        Case{"the sender", &Cell::fromView, true}, Case{"the transaction id", &Cell::txtView, true}}) {
+    SCOPED_TRACE(c.what);
+    auto o = order("DC-S", "ORDER");
+    auto form = proof(o, false);
+    ASSERT_TRUE(form->requiredCell);
+    if (c.field) type(*((*form->requiredCell).*c.field), "12");
+    EXPECT_EQ(form->submitButton()->isEnabled(), c.enabled);
+    form->fromId.reset();
+    form->txtId.reset();
     leave(form);
   }
 }

@@ -104,6 +104,26 @@ TEST_F(DepositRoad, NextPaysTheAmountShownAndOnlyWithinLimits) {
   EXPECT_EQ(cards->rateModel, screen->rateChannelModel);
 }
 
+TEST_F(DepositRoad, NextIsEnabledOnlyForAnAmountWithinTheChannelsLimits) {
+  auto screen = form(101);
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->nexButton()->isEnabled()) << "nothing entered yet";
+  auto& field = *screen->amountCell()->inputV()->inputView();
+  struct Case {
+    const char* typed;
+    bool enabled;
+  };
+  for (const Case& c : {Case{"100", true}, Case{"10000", false}, Case{"5", false}, Case{"5000", true}, Case{"", false}}) {
+    SCOPED_TRACE(c.typed);
+    field.beginEditing();
+    while (!field.text().empty()) field.deleteBackward();
+    field.endEditing();
+    settle();
+    type(*screen, c.typed);
+    EXPECT_EQ(screen->nexButton()->isEnabled(), c.enabled);
+  }
+}
+
 TEST_F(DepositRoad, ARemittanceChannelOpensItsNewOrder) {
   auto screen = form(102);
   ASSERT_TRUE(screen);

@@ -61,7 +61,7 @@ TEST_F(GroupMemberDetailsTest, TheOwnerMakesAnAdminMutesAndRemovesAndTheAdminSee
 
   clock_.emplace();
   row(*newcomer, "Message_Remove")->block();
-  ASSERT_TRUE(waitFor([&] { return hudText(*newcomer) == OVLocalizedString("Msg_Successful"); }));
+  ASSERT_TRUE(waitFor([&] { return hudText(*newcomer) == OVLocalizedString("Chat_Member_Removed_Toast"); }));
   EXPECT_EQ(lastParams("/chat/group/deleteMember").at("imUserIds"), "900004");
   EXPECT_EQ(announced, 3);
   clock_->advance(0.49);

@@ -158,7 +158,7 @@ TEST_F(GroupMemberListsTest, ThePickerMakesTheChosenAdminsInOneRequestAndTheGrid
 
   clock_.emplace();
   picker->p_request();
-  ASSERT_TRUE(waitFor([&] { return hudText(*picker) == OVLocalizedString("Msg_Successful"); }));
+  ASSERT_TRUE(waitFor([&] { return hudText(*picker) == OVLocalizedString("Chat_Admin_Added_Toast"); }));
   const auto params = lastParams("/chat/group/updateGroupMemberRole");
   EXPECT_EQ(params.at("roleLevel"), "2");
   EXPECT_EQ(params.at("groupMemberRecordIds"), json::value(std::to_string(memberOf(kTrader)->groupMemberRecordId)));

@@ -94,10 +94,10 @@ class GroupSettingsTest : public ChatScreenTest {
 
   // Confirms the alert (it closes before its action runs) and waits for the request and its
   // success message. Real time: the alert's animations run on the run loop's clock.
-  void confirm(OVPopup& alert, const std::string& path) {
+  void confirm(OVPopup& alert, const std::string& path, const char* doneKey) {
     alert.buttons()[1]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
     ASSERT_TRUE(waitFor([&] { return !control().requests(path).empty(); }));
-    ASSERT_TRUE(waitFor([&] { return hudText(*screen) == OVLocalizedString("Msg_Successful"); }));
+    ASSERT_TRUE(waitFor([&] { return hudText(*screen) == OVLocalizedString(doneKey); })) << "the toast names what was done";
   }
 
   struct Post {
@@ -193,7 +193,7 @@ TEST_F(GroupSettingsTest, TheIntroductionEditorSavesHandsBackAndCloses) {
   EXPECT_TRUE(editor->completeButton->isEnabled());
   shot("group-introduction-editor.png");
   editor->p_save();
-  ASSERT_TRUE(waitFor([&] { return hudText(*editor) == OVLocalizedString("Msg_Successful"); }));
+  ASSERT_TRUE(waitFor([&] { return hudText(*editor) == OVLocalizedString("Chat_Group_Intro_Saved_Toast"); }));
   EXPECT_EQ(lastRequest("/chat/group/info/update").at("params").at("introduce"), "Gold calls every morning");
   EXPECT_EQ(screen->sections[1][0]->content, "Gold calls every morning");
   clock_->advance(0.49);
@@ -213,7 +213,7 @@ TEST_F(GroupSettingsTest, DisbandingAsksFirstThenLandsBeneathTheChat) {
   ASSERT_EQ(alerts[0]->buttons().size(), 2u);
   pause(0.5);
   shot("group-disband-alert.png");
-  confirm(*alerts[0], "/chat/group/delete");
+  confirm(*alerts[0], "/chat/group/delete", "Chat_Group_Disbanded_Toast");
   ASSERT_FALSE(posts.empty());
   EXPECT_EQ(posts[0].name, "kMessageChatCategoryInfoUpdateNotification");
   ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == beneath; }));
@@ -250,7 +250,7 @@ TEST_F(GroupSettingsTest, AMemberSeesSixRowsLeavesAndTheCountDrops) {
   EXPECT_EQ(alerts[0]->content(), OVLocalizedString("Chat_Exit_Chat_Group_Confirm"));
   pause(0.5);
   shot("group-leave-alert.png");
-  confirm(*alerts[0], "/chat/group/exit");
+  confirm(*alerts[0], "/chat/group/exit", "Chat_Group_Left_Toast");
   // Two screens on the stack: back to the root.
   ASSERT_TRUE(waitFor([&] { return nav_->topViewController() == root_; }));
   logIn();

@@ -48,7 +48,8 @@ TEST_F(LiveTitleView, OnlyAnAnnouncedBroadcastOffersTheSubscription) {
     EXPECT_EQ(!view->subscribeButton->isHidden(), shown) << record;
     EXPECT_EQ(view->teacherNameLabel->text(), record == 8 ? "Leo Park" : "Mia Chen");
     EXPECT_EQ(view->frame().height(), 44);
-    EXPECT_TRUE(view->aboutButton->currentTitle().value_or("").ends_with(">>"));
+    EXPECT_FALSE(view->aboutButton->currentTitle().value_or("").ends_with(">>")) << "a chevron, not typed arrows";
+    EXPECT_TRUE(view->aboutButton->currentImage()) << "the chevron after the words";
     if (record == 8) shot("live-room-title-view");
     navigation->popViewController(false);
     foundation::RunLoop::main().runPending();

@@ -209,7 +209,9 @@ TEST_F(PositionSheets, CloseSheetFollowsItsPositionLive) {
   ticked->currentPrice = "1.10020";
   ticked->profit = "-3.5";
   sheet->onMTAccountManagerPositionChanged(ticked);
-  EXPECT_EQ(sheet->infoLabel->text(), "Deal_Sell EURUSD  1.10000->1.10020");
+  // The move between the two prices is the arrow picture the position rows use, not typed.
+  EXPECT_EQ(sheet->infoLabel->text(), "Deal_Sell EURUSD 1.10000 \uFFFC 1.10020");
+  ASSERT_TRUE(sheet->infoLabel->attributedText());
   EXPECT_EQ(sheet->profitCell->detailTextLabel()->text(), "-$3.50");
   EXPECT_EQ(sheet->profitCell->detailTextLabel()->textColor(), OVMarketsUtil::currencyColor(std::string("-1")));
   EXPECT_EQ(sheet->lotsEditView->textField->text(), "0.4") << "the entry stays as the user left it";

@@ -173,18 +173,19 @@ TEST_F(RemittanceDeposit, TheOrderShowsWhatToPayWhereAndTheActionsOfItsStatus) {
   reportDirectly(*order->infoModel);
   auto waiting = openOrder(order->remitId, true);
   EXPECT_EQ(titles(*waiting), (std::vector<std::string>{OVLocalizedString("Remit_UserAccountInfo")}));
-  EXPECT_EQ(heading(*waiting), "Order details") << "reported paid: nothing more to pay";
+  EXPECT_EQ(heading(*waiting), "Order details: Transferred, awaiting review") << "reported paid: nothing more to pay, and where it stands";
   EXPECT_EQ(accountRows(*waiting), 1) << "reported paid: no tip to confirm the payment";
   shot("remittance-order-waiting.png");
   auto credited = openOrder(6001, true);
   EXPECT_EQ(credited->infoModel->u_remitStatus, 4);
   EXPECT_EQ(titles(*credited), (std::vector<std::string>{OVLocalizedString("Remit_CheckUserInfo")}));
-  EXPECT_EQ(heading(*credited), "Order details");
+  EXPECT_EQ(heading(*credited), "Order details: Successful");
   EXPECT_EQ(accountRows(*credited), 1);
   shot("remittance-order-done.png");
   auto cancelled = openOrder(6002, true);
   EXPECT_EQ(cancelled->infoModel->u_remitStatus, 7);
   EXPECT_TRUE(titles(*cancelled).empty());
+  EXPECT_EQ(heading(*cancelled), "Order details: Cancelled");
   EXPECT_EQ(static_cast<const ui::View&>(*cancelled->tableView()).frame().maxY(), cancelled->view()->bounds().height()) << "the list reaches the bottom";
 }
 

@@ -176,7 +176,7 @@ TEST_F(StartGroupChatTest, InviteModeGreysMembersAndEmptiesTheChoiceAfterSuccess
   tap("Chen Desk");
   shot("group-invite.png");
   confirm();
-  ASSERT_TRUE(waitFor([&] { return hudText() == OVLocalizedString("Msg_Successful"); }));
+  ASSERT_TRUE(waitFor([&] { return hudText() == OVLocalizedString("Chat_Members_Added_Toast"); }));
   const json::object sent = lastRequest("/chat/group/addMember").at("params").as_object();
   EXPECT_EQ(sent.at("groupId"), "8001");
   EXPECT_EQ(sent.at("imUserId"), "900001");
@@ -215,7 +215,7 @@ TEST_F(StartGroupChatTest, WithoutAPickedPhotoTheComposedOneIsUploadedThenTheGro
   pause(0.3);  // the photos of the rows and the bar
   shot("group-create-filled.png");
   confirm();
-  ASSERT_TRUE(waitFor([&] { return hudText() == OVLocalizedString("Msg_Successful"); }));
+  ASSERT_TRUE(waitFor([&] { return hudText() == OVLocalizedString("Chat_Group_Created_Toast"); }));
 
   const auto uploads = control().requests("/common/upload");
   ASSERT_EQ(uploads.size(), 1u);

@@ -152,6 +152,8 @@ TEST_F(WithdrawalFlow, AZotaWithdrawalGoesFromTheAmountToItsProgressAndIsUndone)
   press(summary->confirmButton());
   auto confirm = popup<OVApplicationWithdrawConfirmView>();
   ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->cardIssureView->titleLabel()->text(), OVLocalizedString("Receiver_AccountSetionTitle"))
+      << "a bank account, not a card";
   EXPECT_EQ(confirm->cardIssureView->valueLabel()->text(), "Mizuho Bank\n(7890)");
   EXPECT_EQ(confirm->feeView->valueLabel()->text(), "$3.00");
   EXPECT_EQ(confirm->rateView->valueLabel()->text(), "$97.00 = ¥14,550");
@@ -291,6 +293,7 @@ TEST_F(WithdrawalFlow, TheChannelListPushesItsOneFormOnce) {
   settle();
   window_->layoutIfNeeded();
   EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 2);
+  EXPECT_EQ(list->title(), std::optional<std::string>(OVLocalizedString("Withdraw_Options")));
   EXPECT_FALSE(list->nextButton()->isHidden());
   EXPECT_FALSE(list->nextButton()->isEnabled());
   list->didSelectRowAtIndexPath(*list->tableView(), {0, 1});

@@ -231,11 +231,12 @@ const ui::ViewPtr& OVTradeActiveRealNameFillViewController::footView() {
   auto heading = labelWithText(OVLocalizedString("KYC_Upload_Image"), ui::Font::systemFont(16, ui::FontWeight::Semibold),
                                theme.titleColor_new, ui::TextAlignment::Left);
   auto weak = foundation::weakSelf(this);
-  auto sample = ov_buttonInitWithTitle(OVLocalizedString("KYC_Example") + ">>", ui::Color::hexOr("FF902A", theme.mainColor),
+  auto sample = ov_buttonInitWithTitle(OVLocalizedString("KYC_Example"), ui::Color::hexOr("FF902A", theme.mainColor),
                                        ui::Font::systemFont(13, ui::FontWeight::Semibold), [weak](ui::Button&) {
                                          if (auto self = weak.lock()) self->p_onRealInterpreationAction();
                                        });
   sample->setAccessibilityLabel("sample photos");
+  ov_addTrailingChevron(*sample);
   sample->sizeToFit();
   auto tip = labelWithText(OVLocalizedString("Open_Real_PngTip"), ui::Font::systemFont(12), theme.subTitleColor_new_lighter,
                            ui::TextAlignment::Left);

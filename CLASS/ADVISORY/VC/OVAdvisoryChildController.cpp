@@ -1,6 +1,7 @@
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 
 #include "ADVISORY/VC/NEW/OVAdvisoryEditPagerController.h"
+#include "ADVISORY/VC/NEW/OVAdvisorySelectAll.h"
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "ADVISORY/VW/NEW/OVIMMessageTableViewCell.h"
 #include "ADVISORY/VW/OVAdvisorySearchView.h"
@@ -291,7 +292,7 @@ void OVAdvisoryChildController::p_clearThenRequest(const std::string& chatId) {
 }
 
 void OVAdvisoryChildController::selectAll() {
-  for (const auto& row : conversations()) row->u_selectFlag = true;
+  ovAdvisoryToggleAll(conversations());
   if (isViewLoaded()) tableView()->reloadData();
   if (selectionBlock) selectionBlock();
 }

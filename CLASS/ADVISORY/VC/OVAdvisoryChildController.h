@@ -50,6 +50,7 @@ class OVAdvisoryChildController : public OVOneSectionRowList<OVApplicationCommon
   void p_clearThenRequest(const std::string& chatId);
   // Forward mode: hands the message to the conversation (the chat screen's forward popup).
   void p_forwardTo(const std::shared_ptr<OVIMListModel>& chat);
+  // Ticks every conversation, or unticks them all when all are ticked.
   void selectAll();
   void deleteSelection();
   void removeSelection();

@@ -9,6 +9,7 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UTIL/LOCALIZED/OVLocalizedPlural.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
 
@@ -60,6 +61,14 @@ void OVAdvisoryGroupSendHeaderView::build() {
   }));
   addSubview(receiverLabel);
 
+  hintLabel = std::make_shared<ui::Label>();
+  hintLabel->setFont(ui::Font::systemFont(13));
+  hintLabel->setTextColor(grey);
+  hintLabel->setNumberOfLines(0);
+  hintLabel->setTextAlignment(ui::TextAlignment::Center);
+  hintLabel->setText(OVLocalizedString("Message_Group_Send_Empty_Tip"));
+  addSubview(hintLabel);
+
   std::string names;
   for (size_t i = 0; i < models.size(); ++i) names += (i ? "," : "") + (models[i] ? models[i]->name : std::string());
   setReceiverText(names);
@@ -76,7 +85,20 @@ ui::Size OVAdvisoryGroupSendHeaderView::systemLayoutSizeFittingCompressed(double
   titleLabel->setFrame({{kSide, kSide}, {inner, title}});
   const double names = receiverLabel->sizeThatFits({inner, 0}).height;
   receiverLabel->setFrame({{kSide, kSide + title + 8}, {inner, names}});
-  return {width, kSide + title + 8 + names + 20};
+  double bottom = kSide + title + 8 + names + 20;
+  if (!hintLabel->isHidden()) {
+    const double hint = hintLabel->sizeThatFits({inner, 0}).height;
+    hintLabel->setFrame({{kSide, bottom + 20}, {inner, hint}});
+    bottom += 20 + hint + 20;
+  }
+  return {width, bottom};
+}
+
+void OVAdvisoryGroupSendHeaderView::setHintHidden(bool hidden) {
+  if (hintLabel->isHidden() == hidden) return;
+  hintLabel->setHidden(hidden);
+  setFrame({{0, 0}, systemLayoutSizeFittingCompressed(frame().size.width > 0 ? frame().size.width : screenWidth())});
+  if (updateBlock) updateBlock();
 }
 
 void OVAdvisoryGroupSendHeaderView::p_toggle() {

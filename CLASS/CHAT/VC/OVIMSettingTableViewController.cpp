@@ -45,7 +45,7 @@ void OVIMSettingTableViewController::didSelectRowAtIndexPath(ui::TableView&, con
   if (block) block();
 }
 
-void OVIMSettingTableViewController::p_conversationRemoved() { p_leaveConversation(OVLocalizedString("Msg_Successful")); }
+void OVIMSettingTableViewController::p_conversationRemoved(const char* doneKey) { p_leaveConversation(OVLocalizedString(doneKey)); }
 
 void OVIMSettingTableViewController::p_leaveConversation(const std::string& message) {
   ov_showHUDMessage(view(), message);

@@ -26,10 +26,10 @@ class OVIMSettingTableViewController : public OVApplicationBaseTableViewControll
   std::optional<double> heightForFooterInSection(ui::TableView&, int64_t) override { return 12; }
   void didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) override;
 
-  // After the conversation has gone (left, disbanded, deleted): "Msg_Successful", the conversation
+  // After the conversation has gone (left, disbanded, deleted): the message of `doneKey` naming it, the conversation
   // lists told to reload, and 0.5 s later the stack back beneath the chat screen (its root when
   // shorter).
-  void p_conversationRemoved();
+  void p_conversationRemoved(const char* doneKey);
   // Shows `message`, lets the lists reload and leaves this screen and its conversation.
   void p_leaveConversation(const std::string& message);
 

@@ -15,7 +15,7 @@ double xPadding() { return OVApplicationThemeManager::sharedManager().xPadding; 
 
 double OVMoneyConfirmPopup::innerWidth() const { return frame().width() - 2 * xPadding(); }
 
-void OVMoneyConfirmPopup::setupConfirmViews(const char* titleKey) {
+void OVMoneyConfirmPopup::setupConfirmViews(const char* titleKey, const char* meansKey) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   setBackgroundColor(theme.backgroundColor);
   setCornerRadius(6);
@@ -38,7 +38,7 @@ void OVMoneyConfirmPopup::setupConfirmViews(const char* titleKey) {
     return view;
   };
   amountView = pair("Card_Recharge_Amount");
-  cardIssureView = pair("Card_Recharge_Option");
+  cardIssureView = pair(meansKey);
 
   maskBgView = std::make_shared<ui::View>();
   maskBgView->setBackgroundColor(theme.darkBackgroundColor);

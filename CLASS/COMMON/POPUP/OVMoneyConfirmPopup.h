@@ -24,8 +24,9 @@ class OVMoneyConfirmPopup : public OVBasePopup {
  protected:
   static constexpr double kBoxRowHeight = 20;
 
-  // Builds the title (its text from `titleKey`), the two pairs, the box and the buttons.
-  void setupConfirmViews(const char* titleKey);
+  // Builds the title (its text from `titleKey`), the amount pair and the means pair (titled by
+  // `meansKey`: where the money comes from or goes to), the box and the buttons.
+  void setupConfirmViews(const char* titleKey, const char* meansKey = "Card_Recharge_Option");
   // A title/value row inside the box.
   std::shared_ptr<OVTitleValueView> addBoxRow(const char* titleKey);
   // Title, amount and means from the top, the means `meansHeight` high.

@@ -1,5 +1,6 @@
 #include "FOLLOW/VC/OVMasterOrderDetailController.h"
 
+#include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadConfig.h"
@@ -16,6 +17,7 @@
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
@@ -79,6 +81,7 @@ void OVMasterOrderDetailController::p_setupViews() {
     OVMarketsUtil::pushQuotationDetailWithSymbol(symbol, self->model->isBuy() ? 0 : 1);
   };
   tableView()->setTableHeaderView(header);
+  p_setupStatus();
   tableView()->setContentInset({0, 0, QDLDeviceInfo::safeAreaBottomAdapter(15) + 36 + 15, 0});
 
   followB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Transcation_Message_Follow"), theme.themeTextColor,
@@ -103,4 +106,30 @@ void OVMasterOrderDetailController::p_setupViews() {
     m.height().equalTo(36);
     m.bottom().equalTo(root).offset(-QDLDeviceInfo::safeAreaBottomAdapter(15));
   });
+}
+
+void OVMasterOrderDetailController::p_setupStatus() {
+  if (!model) return;
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const bool closed = model->alreadyCloseAll;
+  const char* tip = closed ? "Genius_Order_Closed_Tip"
+                           : (OVMasterOrderTexts::isOwnOrder(*model) ? "Genius_Order_Own_Tip" : "Genius_Order_Open_Tip");
+  const double width = header ? header->frame().size.width : view()->bounds().width();
+  const double inner = width - 30;
+  statusL = std::make_shared<ui::Label>();
+  statusL->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
+  statusL->setTextColor(theme.titleColor);
+  statusL->setText(OVLocalizedString(closed ? "Genius_Order_Status_Closed" : "Genius_Order_Status_Open"));
+  statusL->setFrame({{15, 10}, {inner, 22}});
+  statusTipL = std::make_shared<ui::Label>();
+  statusTipL->setFont(ui::Font::systemFont(14));
+  statusTipL->setTextColor(theme.subTitleColor);
+  statusTipL->setNumberOfLines(0);
+  statusTipL->setText(ov_stringWithFormat(OVLocalizedString(tip), {OVLocalizedString("Transcation_Message_Follow")}));
+  const double tipHeight = statusTipL->sizeThatFits({inner, 0}).height;
+  statusTipL->setFrame({{15, 38}, {inner, tipHeight}});
+  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {width, 38 + tipHeight + 15}});
+  footer->addSubview(statusL);
+  footer->addSubview(statusTipL);
+  tableView()->setTableFooterView(footer);
 }

@@ -106,11 +106,12 @@ void OVMasterOrderDetailHeader::p_setupViews() {
     m.height().equalTo(22);
   });
   auto code = symbol;
-  marketB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Tab_Markets") + " " + ">", theme.titleColor,
+  marketB = ov_buttonInitWithTitle<ui::Button>(OVLocalizedString("Tab_Markets"), theme.titleColor,
                                                detailMedium(13), [weak](ui::Button&) {
                                                  if (auto me = weak.lock(); me && me->quotationBlock)
                                                    me->quotationBlock();
                                                });
+  ov_addTrailingChevron(*marketB);
   addSubview(marketB);
   ui::makeConstraints(*marketB, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(ui::anchor(code, A::Right)).offset(15);

@@ -39,7 +39,7 @@ void OVLiveStreamingTitleView::p_setupViews() {
   teacherNameLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
   teacherNameLabel->setTextColor(theme.titleColor_new);
   teacherNameLabel->setTextAlignment(ui::TextAlignment::Left);
-  const std::string about = ov_stringWithFormat(OVLocalizedString("Living_About_Teacher"), {""}) + ">>";
+  const std::string about = ov_stringWithFormat(OVLocalizedString("Living_About_Teacher"), {""});
   aboutButton = ov_buttonInitWithTitle(about, theme.subTitleColor_new_lighter, ui::Font::systemFont(12),
                                        [weak](ui::Button&) {
                                          if (auto self = weak.lock()) self->p_openTeacherPage();
@@ -55,6 +55,7 @@ void OVLiveStreamingTitleView::p_setupViews() {
                                       ui::ControlStateSelected);
   subscribeButton->setCornerRadius(4);
   subscribeButton->setClipsToBounds(true);
+  ov_addTrailingChevron(*aboutButton);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{teacherAvatarImageView, teacherNameLabel, aboutButton, subscribeButton})
     addSubview(v);
 

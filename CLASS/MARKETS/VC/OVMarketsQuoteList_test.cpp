@@ -12,6 +12,7 @@
 #include "MARKETS/VW/OVMarketsWatchListEditCell.h"
 #include "MARKETS/VW/OVMarketsWatchListSelectCell.h"
 #include "UIKit/Lists/ReusableView.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/MarketQuote.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,7 @@ TEST(MarketsGuide, TilesOnAStandardScreenAndTheBadgeOnTheFirstThree) {
   EXPECT_FALSE(guide->item0->newimageView->isHidden());
   EXPECT_FALSE(guide->item2->newimageView->isHidden());
   EXPECT_TRUE(guide->item3->newimageView->isHidden());
+  EXPECT_EQ(guide->item0->newimageView->text(), OVLocalizedString("Market_Guide_New")) << "the badge speaks the app language";
 }
 
 TEST(MarketsWatchListTicks, InTheGridATickRefillsItsRowOnlyWhenThatRowShows) {

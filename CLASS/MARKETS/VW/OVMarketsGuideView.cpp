@@ -39,8 +39,16 @@ void OVMarketsGuideItemView::initWithImage(const ui::ImagePtr& image, bool showN
   const double ih = image && image->size().width > 0 ? iw * image->size().height / image->size().width : 0;
   imageView->setFrame({(w - iw) / 2, (h - ih) / 2, iw, ih});
   addSubview(imageView);
-  newimageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_quotation_guide_new"));
-  const double bw = designScaled(29), bh = designScaled(13);
+  newimageView = std::make_shared<ui::Label>();
+  newimageView->setText(OVLocalizedString("Market_Guide_New"));
+  newimageView->setFont(ui::Font::systemFont(designScaled(9), ui::FontWeight::Bold));
+  newimageView->setTextColor(ui::Color::whiteColor());
+  newimageView->setTextAlignment(ui::TextAlignment::Center);
+  newimageView->setBackgroundColor(ui::Color::hexOr("F04B4B", theme.decreasePriceColor));
+  newimageView->setCornerRadius(3);
+  newimageView->setClipsToBounds(true);
+  const double bh = designScaled(13);
+  const double bw = std::min(w / 2, std::max(designScaled(29), newimageView->sizeThatFits({w, bh}).width + 8));
   newimageView->setFrame({w - bw, 0, bw, bh});
   newimageView->setHidden(!showNew);
   addSubview(newimageView);

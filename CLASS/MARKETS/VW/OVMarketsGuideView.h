@@ -18,7 +18,8 @@ class OVMarketsGuideItemView : public ui::View {
   void initWithImage(const ui::ImagePtr& image, bool showNew);
 
   std::shared_ptr<ui::ImageView> imageView;
-  std::shared_ptr<ui::ImageView> newimageView;
+  // The "new" badge, set as text so that it speaks the app language.
+  std::shared_ptr<ui::Label> newimageView;
 };
 
 class OVMarketsGuideView : public ui::View {

@@ -52,10 +52,11 @@ void OVTradeActivePositionSuccessAlert::setupViews() {
 
   depositButton = p_depositButton();
 
-  orderButton = ov_buttonInitWithTitle(OVLocalizedString("Open_Position_Success_Order") + ">>", theme.titleColor,
+  orderButton = ov_buttonInitWithTitle(OVLocalizedString("Open_Position_Success_Order"), theme.titleColor,
                                        ui::Font::systemFont(14, ui::FontWeight::Medium), [weak](ui::Button&) {
                                          if (auto s = weak.lock()) s->p_onOrderAction();
                                        });
+  ov_addTrailingChevron(*orderButton);
 
   for (const auto& v : std::vector<ui::ViewPtr>{imageView, closeButton, titleLabel, subtitleLabel, depositButton,
                                                 orderButton})

@@ -72,6 +72,7 @@ void OVApplicationTopupViewController::setModel(std::shared_ptr<OVInitialTopupNo
 void OVApplicationTopupViewController::setAmountCell(std::shared_ptr<OVApplicationTopupAmountTableViewCell> cell) {
   amountCell_ = std::move(cell);
   if (amountCell_ && channelModel_) amountCell_->updateChannelModel(channelModel_);
+  if (isLoaded_) p_checkEnableStatus();
 }
 
 // Life cycle ---
@@ -158,6 +159,7 @@ ui::TableViewCellPtr OVApplicationTopupViewController::cellForRowAtIndexPath(ui:
           auto self = weak.lock();
           if (!self) return;
           self->amount = reported;
+          self->p_checkEnableStatus();
           self->p_refreshHeights();
         };
         if (row != amountCell_) setAmountCell(row);
@@ -215,6 +217,7 @@ void OVApplicationTopupViewController::p_updateChannelModel() {
     make.bottom().equalTo(ui::anchor(anchorView, ui::LayoutAttribute::Top)).offset(-12);
   });
   view()->layoutIfNeeded();
+  p_checkEnableStatus();
   if (!channelModel_) return;
   p_getChannelRate();
   if (channelModel_->u_openType() == 3) p_getUSDTTutorial();
@@ -281,6 +284,10 @@ std::optional<std::string> OVApplicationTopupViewController::p_amountToPay() {
   const std::string shown = amountCell_->inputV()->text();
   if (shown.empty() || !amountCell_->p_checkeIsValid(shown)) return std::nullopt;
   return shown;
+}
+
+void OVApplicationTopupViewController::p_checkEnableStatus() {
+  if (nexButton_) nexButton_->setEnabled(channelModel_ && p_amountToPay());
 }
 
 void OVApplicationTopupViewController::p_onNextButtonAction() {

@@ -93,6 +93,8 @@ class OVApplicationTopupViewController : public OVFundsFormScreen, public BackBu
   void p_logDeposit(bool external, const std::string& money);
   // The amount Next would pay, or none with the row to shake.
   std::optional<std::string> p_amountToPay();
+  // Next is enabled only while a channel and an amount within its limits are chosen.
+  void p_checkEnableStatus();
 
   std::vector<std::shared_ptr<OVApplicationPathwayModel>> channels_;
   std::shared_ptr<OVApplicationPathwayModel> channelModel_;

@@ -202,7 +202,7 @@ ui::TableViewCellPtr OVApplicationUSDTRechargeInfoViewController::cellForRowAtIn
     cell->updateTxtId(infoModel->receiveAddress);
     return cell;
   }
-  return ov_transferTipCell(table, indexPath, OVLocalizedString("Remit_Tips"));
+  return ov_transferTipCell(table, indexPath, OVLocalizedString("USDT_Tips"));
 }
 
 std::optional<double> OVApplicationUSDTRechargeInfoViewController::heightForRowAtIndexPath(ui::TableView&,
@@ -214,7 +214,8 @@ std::optional<double> OVApplicationUSDTRechargeInfoViewController::heightForRowA
 
 ui::ViewPtr OVApplicationUSDTRechargeInfoViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
   if (section == kDetailsOrderSection)
-    return ov_transferOrderSectionHeader(infoModel && infoModel->u_remitStatus == OVApplicationUSDTRemitModel::kStatusOrder);
+    return ov_transferOrderSectionHeader(infoModel && infoModel->u_remitStatus == OVApplicationUSDTRemitModel::kStatusOrder,
+                                         infoModel ? infoModel->remittanceStatus : std::string());
   return ov_transferSectionHeader(ov_stringWithFormat(OVLocalizedString("USDT_PayAddress"), {infoModel->payChannel}));
 }
 

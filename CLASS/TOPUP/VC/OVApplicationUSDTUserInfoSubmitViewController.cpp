@@ -95,6 +95,13 @@ void OVApplicationUSDTUserInfoSubmitViewController::p_fillForm() {
   imageUrl = remitModel->pictureVoucher;
   if (remitModel->u_remitStatus == OVApplicationUSDTRemitModel::kStatusOrder && amount->empty()) amount = remitModel->orderMoney;
   p_configureRequiredCell();
+  p_refreshSubmit();
+}
+
+void OVApplicationUSDTUserInfoSubmitViewController::p_refreshSubmit() {
+  const bool entered = !fromId.value_or("").empty() || !txtId.value_or("").empty() || !imageUrl.value_or("").empty();
+  submitButton()->setEnabled(entered);
+  submitButton()->setAlpha(entered ? 1 : 0.5);
 }
 
 void OVApplicationUSDTUserInfoSubmitViewController::p_configureRequiredCell() {
@@ -113,6 +120,7 @@ void OVApplicationUSDTUserInfoSubmitViewController::p_onUploadAction() {
         if (!self) return;
         if (self->requiredCell) self->requiredCell->updateCertImage(image);
         self->imageUrl.reset();
+        self->p_refreshSubmit();
       },
       [weak](const ui::ImagePtr& image, const std::optional<std::string>& url, const std::optional<std::string>& message) {
         auto self = weak.lock();
@@ -125,6 +133,7 @@ void OVApplicationUSDTUserInfoSubmitViewController::p_onUploadAction() {
           if (self->requiredCell) self->requiredCell->updateCertImage(nullptr);
           self->imageUrl.reset();
         }
+        self->p_refreshSubmit();
       });
 }
 
@@ -184,6 +193,7 @@ ui::TableViewCellPtr OVApplicationUSDTUserInfoSubmitViewController::cellForRowAt
       self->fromId = from;
       self->amount = money;
       self->txtId = tx;
+      self->p_refreshSubmit();
     };
     cell->onUploadActionBlock = [weak] {
       if (auto self = weak.lock()) self->p_onUploadAction();

@@ -60,6 +60,9 @@ class OVApplicationUSDTUserInfoSubmitViewController : public OVApplicationBaseTa
 
  private:
   void p_configureRequiredCell();
+  // Submit stays disabled until the sender, the transaction id or the voucher is given (the
+  // amount comes filled in from the order).
+  void p_refreshSubmit();
   void p_saveUnsentForm();
   std::unique_ptr<OVTransferFormCache> cache_;
   std::shared_ptr<ui::Button> submitButton_;

@@ -226,7 +226,8 @@ std::optional<double> OVTransferInfoViewController::heightForHeaderInSection(ui:
 
 ui::ViewPtr OVTransferInfoViewController::viewForHeaderInSection(ui::TableView&, int64_t section) {
   if (section != 0) return ov_transferSectionHeader(OVLocalizedString("Receiver_AccountSetionTitle"));
-  return ov_transferOrderSectionHeader(infoModel && infoModel->u_remitStatus == kOrderUnpaid);
+  return ov_transferOrderSectionHeader(infoModel && infoModel->u_remitStatus == kOrderUnpaid,
+                                       infoModel ? infoModel->remittanceStatus : std::string());
 }
 
 std::optional<double> OVTransferInfoViewController::heightForFooterInSection(ui::TableView&, int64_t section) {

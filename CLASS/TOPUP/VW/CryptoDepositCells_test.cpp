@@ -100,7 +100,7 @@ TEST_F(CryptoCells, TheCodeIsTheBareAddressAndSaveWaitsForIt) {
   ASSERT_TRUE(foundation::RunLoop::main().runUntil([] { return !photos::PhotoLibrary::savedImages().empty(); }, 5));
   EXPECT_TRUE(testsupport::samePixels(photos::PhotoLibrary::savedImages().back(), cell->aImageView->image()));
   drain();
-  EXPECT_EQ(hudMessage(*cell), OVLocalizedString("Msg_Successful"));
+  EXPECT_EQ(hudMessage(*cell), OVLocalizedString("Share_Save_Success"));
 
   photos::PhotoLibrary::setFailure("Access to photos was refused");
   cell->p_onSaveAction();

@@ -110,7 +110,7 @@ void OVApplicationUSDTReceiverTableViewCell::p_onSaveAction() {
 
 void OVApplicationUSDTReceiverTableViewCell::image(const std::optional<std::string>& didFinishSavingWithError) {
   ov_showHUDMessage(shared_from_this(), didFinishSavingWithError ? *didFinishSavingWithError
-                                                                 : OVLocalizedString("Msg_Successful"));
+                                                                 : OVLocalizedString("Share_Save_Success"));
 }
 
 void OVApplicationUSDTReceiverTableViewCell::p_onCopytAction() {

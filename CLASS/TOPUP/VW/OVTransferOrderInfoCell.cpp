@@ -251,5 +251,5 @@ void OVTransferOrderInfoCell::p_onCopyButtonAction(ui::Button& sender) {
   // Only a value that is there is worth a success message.
   if (value.empty()) return;
   ui::Pasteboard::generalPasteboard().setString(value);
-  ov_showHUDSuccess(OVLocalizedString("Msg_Successful"));
+  ov_showHUDSuccess(OVLocalizedString("Msg_CopySuccess"));
 }

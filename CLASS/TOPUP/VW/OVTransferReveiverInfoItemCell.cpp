@@ -73,5 +73,5 @@ void OVTransferReveiverInfoItemCell::p_onCopyButtonAction(ui::Button&) {
   // An empty copy would tell the customer they have account details they do not have.
   if (value_.empty()) return;
   ui::Pasteboard::generalPasteboard().setString(value_);
-  ov_showHUDSuccess(OVLocalizedString("Msg_Successful"));
+  ov_showHUDSuccess(OVLocalizedString("Msg_CopySuccess"));
 }

@@ -1,9 +1,11 @@
 #include "TOPUP/VW/OVTransferSectionViews.h"
 
+#include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/ML/OVApplicationTopupHelper.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/Button.h"
@@ -53,9 +55,11 @@ std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title, con
   return header;
 }
 
-std::shared_ptr<ui::View> ov_transferOrderSectionHeader(bool awaitingPayment) {
-  return ov_transferSectionHeader(
-      OVLocalizedString(awaitingPayment ? "Remit_PleasePaySectionTitle" : "Remit_OrderSectionTitle"));
+std::shared_ptr<ui::View> ov_transferOrderSectionHeader(bool awaitingPayment, const std::string& statusWord) {
+  if (awaitingPayment) return ov_transferSectionHeader(OVLocalizedString("Remit_PleasePaySectionTitle"));
+  const auto status = OVApplicationTopupHelper::localizedOrderStatusString(statusWord);
+  if (!status || status->empty()) return ov_transferSectionHeader(OVLocalizedString("Remit_OrderSectionTitle"));
+  return ov_transferSectionHeader(ov_stringWithFormat(OVLocalizedString("Remit_OrderSectionTitle_Status"), {*status}));
 }
 
 void ov_registerTransferTipsCell(ui::TableView& table) { table.registerClass<ui::TableViewCell>(kTransferTipsCellID); }

@@ -20,8 +20,9 @@ std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title, con
                                                    const ui::Color& background);
 constexpr double kTransferSectionHeaderHeight = 40;
 // The order section's header: "Please pay" only while the order waits for its payment, else the
-// order's details (a paid, credited or closed order asks for nothing).
-std::shared_ptr<ui::View> ov_transferOrderSectionHeader(bool awaitingPayment);
+// order's details with the status they are in (`statusWord`, the order's remittance status; a
+// paid, credited or closed order asks for nothing but says where it stands).
+std::shared_ptr<ui::View> ov_transferOrderSectionHeader(bool awaitingPayment, const std::string& statusWord);
 
 // The tips row in its own registered cell, with the height its text needs.
 void ov_registerTransferTipsCell(ui::TableView& table);

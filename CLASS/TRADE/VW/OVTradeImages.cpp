@@ -20,3 +20,12 @@ const ui::ImagePtr& tradeTintedImage(const std::string& name, const ui::Color& c
   if (found == images.end()) found = images.emplace(key, mx_imageTintedWithColor(tradeImage(name), color)).first;
   return found->second;
 }
+
+ui::AttributedString tradeInlineImage(const ui::ImagePtr& image, const ui::Rect& bounds) {
+  ui::TextAttachment a;
+  a.image = image;
+  a.bounds = bounds;
+  return ui::AttributedString::withAttachment(a);
+}
+
+ui::AttributedString tradePriceArrow() { return tradeInlineImage(tradeImage("icon_trade_arrow_right"), {{0, -2}, {15, 15}}); }

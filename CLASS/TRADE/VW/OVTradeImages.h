@@ -4,6 +4,7 @@
 
 #include "UIKit/Drawing/Color.h"
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/Text/AttributedString.h"
 
 #include <string>
 
@@ -11,3 +12,7 @@
 const ui::ImagePtr& tradeImage(const std::string& name);
 // The same image tinted with `color`, made on first use of the pair.
 const ui::ImagePtr& tradeTintedImage(const std::string& name, const ui::Color& color);
+// A picture set inline in a line of text, at `bounds` on the baseline.
+ui::AttributedString tradeInlineImage(const ui::ImagePtr& image, const ui::Rect& bounds);
+// The arrow between an open and a current price, set inline in a line of text.
+ui::AttributedString tradePriceArrow();

@@ -8,6 +8,7 @@
 #include "MARKETS/VW/OVNumberEditView.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TRADE/VW/OVTradeImages.h"
 #include "UIKit/Animation/Shake.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "UIKit/Layout/Constraint.h"
@@ -81,8 +82,11 @@ void OVTradePositionCloseView::onMTAccountManagerPositionChanged(const std::shar
 void OVTradePositionCloseView::p_updateInfoLabel() {
   if (!positionModel) return;
   const auto& p = *positionModel;
-  infoLabel->setText(OVMarketsUtil::oppositeSideStringWithDirection(p.direction) + " " + p.symbol + "  " +
-                     p.openPrice + "->" + p.currentPrice);
+  ui::AttributedString line(OVMarketsUtil::oppositeSideStringWithDirection(p.direction) + " " + p.symbol + " " +
+                            p.openPrice + " ");
+  line.append(tradePriceArrow());
+  line.append(" " + p.currentPrice);
+  infoLabel->setAttributedText(line);
   if (profitCell) {
     profitCell->detailTextLabel()->setText(OVMarketsUtil::currencyString(p.profit.text()));
     profitCell->detailTextLabel()->setTextColor(OVMarketsUtil::currencyColor(p.profit.text()));

@@ -20,17 +20,6 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
-
-ui::AttributedString inlineImage(const ui::ImagePtr& image, const ui::Rect& bounds) {
-  ui::TextAttachment a;
-  a.image = image;
-  a.bounds = bounds;
-  return ui::AttributedString::withAttachment(a);
-}
-
-}  // namespace
-
 void OVTradePositionListCell::qrn_onInitViews() {
   OVApplicationBaseTableViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
@@ -88,12 +77,12 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
 
   const int64_t digits = p.priceScale > 0 ? p.priceScale : -1;
   ui::AttributedString price(ov_priceText(p.openPrice, digits) + " ");
-  price.append(inlineImage(tradeImage("icon_trade_arrow_right"), {{0, -2}, {15, 15}}));
+  price.append(tradePriceArrow());
   price.append(" " + ov_priceText(p.currentPrice, digits), rise);
   priceLabel->setAttributedText(price);
 
   ui::AttributedString change(ov_priceChangeText(p.u_priceChange.text(), digits), rise);
-  if (arrow) change.append(inlineImage(arrow, {{0, -1}, {12, 12}}));
+  if (arrow) change.append(tradeInlineImage(arrow, {{0, -1}, {12, 12}}));
   changeLabel->setAttributedText(change);
 
   p_showStops(p.sl, p.tp);

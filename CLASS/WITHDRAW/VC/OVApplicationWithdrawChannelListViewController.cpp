@@ -37,7 +37,7 @@ void OVApplicationWithdrawChannelListViewController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
   const auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
-  setTitle(OVLocalizedString("Deposit_Options"));
+  setTitle(OVLocalizedString("Withdraw_Options"));
   ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_deposit_history"), [](ui::Button&) {
     OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/history") + "?type=withdraw");
   });

@@ -76,10 +76,11 @@ void OVApplicationWithdrawViewController::viewDidLoad() {
 
   p_addNextButton();
   nexButton_->setEnabled(false);
-  rulesButton_ = ov_buttonInitWithTitle(OVLocalizedString("Genius_Rules") + ">>", kRulesColor,
+  rulesButton_ = ov_buttonInitWithTitle(OVLocalizedString("Genius_Rules"), kRulesColor,
                                         ui::Font::systemFont(13, ui::FontWeight::Medium), [weak](ui::Button&) {
                                           if (auto self = weak.lock()) self->p_showRules();
                                         });
+  ov_addTrailingChevron(*rulesButton_);
   root->addSubview(rulesButton_);
   ui::makeConstraints(*rulesButton_, [&](ui::ConstraintMaker& m) {
     m.centerX().equalTo(0);

@@ -35,7 +35,8 @@ std::shared_ptr<OVApplicationWithdrawConfirmView> OVApplicationWithdrawConfirmVi
 
 void OVApplicationWithdrawConfirmView::setupViews() {
   OVBasePopup::setupViews();
-  setupConfirmViews("WithDraw_Confirm_Title");
+  // The money goes to an account the user named, not to a card.
+  setupConfirmViews("WithDraw_Confirm_Title", "Receiver_AccountSetionTitle");
   cardIssureView->valueLabel()->setNumberOfLines(0);
   feeView = addBoxRow("Remit_Fee");
   rateView = addBoxRow("Card_Recharge_Rate");

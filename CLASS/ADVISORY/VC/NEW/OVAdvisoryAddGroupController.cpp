@@ -166,7 +166,7 @@ void OVAdvisoryAddGroupController::p_confirm() {
         ov_dismissHUDLoading(host);
         auto self = weak.lock();
         if (!self || r.responseCode != 200) return;
-        ov_showHUDMessage(host, OVLocalizedString("Msg_Successful"));
+        ov_showHUDMessage(host, OVLocalizedString("Chat_Folder_Created_Toast"));
         foundation::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
         dispatch::main().after(0.5, [weak] {
           auto later = weak.lock();

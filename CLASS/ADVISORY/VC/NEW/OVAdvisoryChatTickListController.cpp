@@ -1,6 +1,7 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryChatTickListController.h"
 
 #include "ADVISORY/VC/NEW/OVAdvisoryFolderText.h"
+#include "ADVISORY/VC/NEW/OVAdvisorySelectAll.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupBottomSelectView.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupSelectCell.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryAllChatsHeader.h"
@@ -15,11 +16,10 @@ void OVAdvisoryChatTickListController::p_setupTickList(double underBar, bool ban
   table->setSeparatorColor(ui::Color::black().withAlpha(0.1));
   ov_registeAllWith(*table, {OVAdvisoryAddGroupSelectCell::cellID()});
   auto weak = foundation::weakSelf(this);
-  ov_addRightNormalButtonWithText(*this, OVLocalizedString("Message_Select_All"), [weak](ui::Button&) {
+  selectAllButton_ = ov_addRightNormalButtonWithText(*this, OVLocalizedString("Message_Select_All"), [weak](ui::Button&) {
     auto self = weak.lock();
     if (!self) return;
-    for (const auto& row : self->dataSourceArray)
-      if (auto chat = std::dynamic_pointer_cast<OVIMListModel>(row)) chat->u_selectFlag = true;
+    ovAdvisoryToggleAll(self->dataSourceArray);
     self->tableView()->reloadData();
     self->p_selection();
   });
@@ -38,7 +38,14 @@ OVAdvisoryChatTickListController::Chats OVAdvisoryChatTickListController::select
   return ovAdvisoryTicked(dataSourceArray);
 }
 
-void OVAdvisoryChatTickListController::p_selection() { bottomView->setList(selection()); }
+void OVAdvisoryChatTickListController::p_selection() {
+  bottomView->setList(selection());
+  p_refreshSelectAll();
+}
+
+void OVAdvisoryChatTickListController::p_refreshSelectAll() {
+  ovAdvisoryShowSelectAll(selectAllButton_.get(), ovAdvisoryAllTicked(dataSourceArray));
+}
 
 ui::TableViewCellPtr OVAdvisoryChatTickListController::cellForRowAtIndexPath(ui::TableView& table,
                                                                               const ui::IndexPath& indexPath) {

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the conversation pickers: one section of conversations with a tick mark each (the
-// row model's own flag), a select-all button that only ever ticks, and the bottom bar that shows
-// the ticked ones and confirms. Subclasses load the rows and decide what confirm does. The
-// navigation stack owns it; main thread only.
+// row model's own flag), a select-all button that ticks them all (or, once all are ticked, unticks
+// them), and the bottom bar that shows the ticked ones and confirms. Subclasses load the rows and
+// decide what confirm does. The navigation stack owns it; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
 #include "BASE/OVOneSectionRowList.h"
@@ -33,8 +33,11 @@ class OVAdvisoryChatTickListController : public OVOneSectionRowList<OVApplicatio
   void p_setupTickList(double underBar, bool banded);
   // After every change of the ticks: the bar shows them.
   virtual void p_selection();
+  // The select-all title after rows arrive with ticks of their own.
+  void p_refreshSelectAll();
   virtual void p_confirm() = 0;
 
  private:
   bool banded_ = false;
+  std::shared_ptr<ui::Button> selectAllButton_;
 };

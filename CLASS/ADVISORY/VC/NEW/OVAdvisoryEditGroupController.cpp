@@ -2,6 +2,7 @@
 
 #include "ADVISORY/VC/NEW/OVAdvisoryFolderText.h"
 #include "ADVISORY/VC/NEW/OVAdvisoryGroupAddSessionController.h"
+#include "ADVISORY/VC/NEW/OVAdvisorySelectAll.h"
 #include "ADVISORY/VC/OVAdvisoryAddToFolderFlow.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryAddGroupSelectCell.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryEditOperationView.h"
@@ -70,10 +71,10 @@ void OVAdvisoryEditGroupController::p_setupViews() {
   setTitle(OVLocalizedString("Message_Edit_Group"));
   view()->setBackgroundColor(colorWithHexStringOrClear("efefef"));
   auto weak = foundation::weakSelf(this);
-  ov_addRightNormalButtonWithText(*this, OVLocalizedString("Message_Select_All"), [weak](ui::Button&) {
+  selectAllButton_ = ov_addRightNormalButtonWithText(*this, OVLocalizedString("Message_Select_All"), [weak](ui::Button&) {
     auto self = weak.lock();
     if (!self) return;
-    for (const auto& chat : self->resultArray) chat->u_selectFlag = true;
+    ovAdvisoryToggleAll(self->resultArray);
     self->tableView()->reloadData();
     self->p_selection();
   });
@@ -206,13 +207,17 @@ void OVAdvisoryEditGroupController::p_search(const std::string& text) {
     if (auto chat = std::dynamic_pointer_cast<OVIMListModel>(row); chat && (text.empty() || matches(*chat, text, lowered)))
       resultArray.push_back(chat);
   tableView()->reloadData();
+  p_selection();
 }
 
 std::vector<std::shared_ptr<OVIMListModel>> OVAdvisoryEditGroupController::ticked() const {
   return ovAdvisoryTicked(dataSourceArray);
 }
 
-void OVAdvisoryEditGroupController::p_selection() { operationView->setSelectionCount(int64_t(ticked().size())); }
+void OVAdvisoryEditGroupController::p_selection() {
+  operationView->setSelectionCount(int64_t(ticked().size()));
+  ovAdvisoryShowSelectAll(selectAllButton_.get(), ovAdvisoryAllTicked(resultArray));
+}
 
 ui::TableViewCellPtr OVAdvisoryEditGroupController::cellForRowAtIndexPath(ui::TableView& table,
                                                                            const ui::IndexPath& indexPath) {

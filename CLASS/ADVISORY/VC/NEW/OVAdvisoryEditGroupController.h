@@ -66,4 +66,5 @@ class OVAdvisoryEditGroupController : public OVApplicationBaseTableViewControlle
   std::string folderIdText() const;
   foundation::NotificationCenter::Token infoObserver_;
   double topInset_ = -1;
+  std::shared_ptr<ui::Button> selectAllButton_;
 };

@@ -1,6 +1,7 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryEditPagerController.h"
 
 #include "ADVISORY/VC/NEW/OVAdvisoryFolderText.h"
+#include "ADVISORY/VC/NEW/OVAdvisorySelectAll.h"
 #include "ADVISORY/VC/OVAdvisoryAddToFolderFlow.h"
 #include "ADVISORY/VC/OVAdvisoryChildController.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryEditOperationView.h"
@@ -71,7 +72,7 @@ void OVAdvisoryEditPagerController::p_setupNavigation() {
   });
   close->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   navigationItem()->setLeftBarButtonItem(close);
-  ov_addRightNormalButtonWithText(*this, OVLocalizedString("Message_Select_All"), [weak](ui::Button&) {
+  selectAllButton_ = ov_addRightNormalButtonWithText(*this, OVLocalizedString("Message_Select_All"), [weak](ui::Button&) {
     auto self = weak.lock();
     if (auto list = self ? self->currentList() : nullptr) list->selectAll();
   });
@@ -119,6 +120,8 @@ int64_t OVAdvisoryEditPagerController::p_tickedCount() const {
 
 void OVAdvisoryEditPagerController::p_countSelection() {
   if (operationView) operationView->setSelectionCount(p_tickedCount());
+  auto list = currentList();
+  ovAdvisoryShowSelectAll(selectAllButton_.get(), list && ovAdvisoryAllTicked(list->conversations()));
 }
 
 void OVAdvisoryEditPagerController::p_delete() {

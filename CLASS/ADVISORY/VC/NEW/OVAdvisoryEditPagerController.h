@@ -39,4 +39,5 @@ class OVAdvisoryEditPagerController : public OVApplicationCommonPagerViewControl
   void p_remove();
   void p_addTo();
   int64_t p_tickedCount() const;
+  std::shared_ptr<ui::Button> selectAllButton_;
 };

@@ -68,6 +68,7 @@ void OVAdvisoryGroupAddSessionController::p_request() {
         self->dataSourceArray.assign(chats.begin(), chats.end());
         self->loaded_ = true;
         self->tableView()->reloadData();
+        self->p_refreshSelectAll();
         self->bottomView->confirmButton->setEnabled(!self->bottomView->list.empty());
       });
 }
@@ -94,7 +95,7 @@ void OVAdvisoryGroupAddSessionController::p_updateSession() {
     ov_dismissHUDLoading(host);
     auto self = weak.lock();
     if (!self || r.responseCode != 200) return;
-    ov_showHUDSuccess(host, OVLocalizedString("Msg_Successful"));
+    ov_showHUDSuccess(host, OVLocalizedString("Chat_Group_Add_Success"));
     foundation::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
     dispatch::main().after(0.5, [weak] {
       auto later = weak.lock();

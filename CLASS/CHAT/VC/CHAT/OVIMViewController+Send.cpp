@@ -3,6 +3,8 @@
 // muted check; and the input bar's height.
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 
+#include "ADVISORY/VW/OVAdvisoryGroupSendHeaderView.h"
+
 #include "CHAT/API/OVIMNetService.h"
 #include "CHAT/ML/DATA/OVIMMessagePayloadModels.h"
 #include "CHAT/TOOL/OVAdvisoryHelper.h"
@@ -163,6 +165,7 @@ void OVIMViewController::p_send(const Row& message, const QDLParams& extra) {
   };
   const auto& session = OVCustomerManager::sharedManager();
   if (isGroupSend) {
+    if (auto header = std::dynamic_pointer_cast<OVAdvisoryGroupSendHeaderView>(groupSendHeader)) header->setHintHidden(true);
     std::vector<OVIMListModel> chats;
     std::string names;
     for (const auto& c : groupSendChatList) {

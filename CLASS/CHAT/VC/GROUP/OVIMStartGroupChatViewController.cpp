@@ -375,7 +375,7 @@ void OVIMStartGroupChatViewController::p_sendCreate(const std::string& name) {
   OVIMNetService::createGroupWithName(
       name, imageUrl, autoGroupProfilePhoto_, groupUserList(selectedMembers), [weak](const OVResponse& r) {
         auto self = weak.lock();
-        if (!self || !self->p_finishWrite(r)) return;
+        if (!self || !self->p_finishWrite(r, "Chat_Group_Created_Toast")) return;
         foundation::NotificationCenter::defaultCenter().post(kMessageChatCategoryInfoUpdateNotification);
         auto later = std::weak_ptr<OVIMStartGroupChatViewController>(self);
         dispatch::main().after(0.5, [later] {
@@ -385,10 +385,10 @@ void OVIMStartGroupChatViewController::p_sendCreate(const std::string& name) {
       });
 }
 
-bool OVIMStartGroupChatViewController::p_finishWrite(const OVResponse& r) {
+bool OVIMStartGroupChatViewController::p_finishWrite(const OVResponse& r, const char* doneKey) {
   ov_dismissHUDLoading(view());
   const bool done = r.responseCode == 200;
-  ov_showHUDMessage(view(), done ? OVLocalizedString("Msg_Successful") : r.responseMessage);
+  ov_showHUDMessage(view(), done ? OVLocalizedString(doneKey) : r.responseMessage);
   return done;
 }
 
@@ -398,7 +398,7 @@ void OVIMStartGroupChatViewController::p_addToGroup() {
   OVIMNetService::addMemberWithGroupId(
       std::to_string(groupId), groupUserList(selectedMembers), [weak](const OVResponse& r) {
         auto self = weak.lock();
-        if (!self || !self->p_finishWrite(r)) return;
+        if (!self || !self->p_finishWrite(r, "Chat_Members_Added_Toast")) return;
         foundation::NotificationCenter::defaultCenter().post(kMessageChatGroupMembersUpdateNotification);
         // The invited are members now: nothing is left chosen to be sent twice.
         self->selectedMembers.clear();

@@ -75,8 +75,9 @@ class OVIMStartGroupChatViewController : public OVOneSectionRowList<OVApplicatio
   void p_setRows(const std::vector<CandidatePtr>& items);
   void p_composePhotoThenCreate();
   void p_sendCreate(const std::string& name);
-  // Ends a create or invite answer's HUD with its message; true on success.
-  bool p_finishWrite(const OVResponse& r);
+  // Ends a create or invite answer's HUD with its message (on success `doneKey`'s, naming what was
+  // done); true on success.
+  bool p_finishWrite(const OVResponse& r, const char* doneKey);
 
   bool autoGroupProfilePhoto_ = false;
   double topInset_ = 0;

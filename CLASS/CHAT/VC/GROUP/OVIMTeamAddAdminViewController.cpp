@@ -121,12 +121,12 @@ void OVIMTeamAddAdminViewController::p_request() {
   ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
   OVIMNetService::updateMemberRoleWithGroupMemberRecordIds(
-      ids, add ? "2" : "3", std::to_string(groupId), [weak](const OVResponse& r) {
+      ids, add ? "2" : "3", std::to_string(groupId), [weak, added = add](const OVResponse& r) {
         auto me = weak.lock();
         if (!me) return;
         ov_dismissHUDLoading(me->view());
         if (r.responseCode != 200) return ov_showHUDMessage(me->view(), r.responseMessage);
-        ov_showHUDMessage(me->view(), OVLocalizedString("Msg_Successful"));
+        ov_showHUDMessage(me->view(), OVLocalizedString(added ? "Chat_Admin_Added_Toast" : "Chat_Admin_Removed_Toast"));
         dispatch::main().after(0.5, [weak] {
           foundation::NotificationCenter::defaultCenter().post(kMessageChatGroupMembersUpdateNotification);
           auto later = weak.lock();

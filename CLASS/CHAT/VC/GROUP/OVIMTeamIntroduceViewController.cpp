@@ -81,7 +81,7 @@ void OVIMTeamIntroduceViewController::p_save() {
     ov_dismissHUDLoading(me->view());
     // A refusal leaves the editor open with the typed text.
     if (r.responseCode != 200) return;
-    ov_showHUDSuccess(me->view(), OVLocalizedString("Msg_Successful"));
+    ov_showHUDSuccess(me->view(), OVLocalizedString("Chat_Group_Intro_Saved_Toast"));
     if (me->introduceBlock) me->introduceBlock(text);
     dispatch::main().after(0.5, [weak] {
       auto later = weak.lock();

@@ -321,7 +321,7 @@ void OVIMTeamMemberInfoViewController::p_delete() {
                                             if (!me) return;
                                             ov_dismissHUDLoading(me->view());
                                             if (r.responseCode != 200) return;
-                                            ov_showHUDMessage(me->view(), OVLocalizedString("Msg_Successful"));
+                                            ov_showHUDMessage(me->view(), OVLocalizedString("Chat_Member_Removed_Toast"));
                                             dispatch::main().after(0.5, [weak] {
                                               auto later = weak.lock();
                                               if (auto* navigation = later ? later->navigationController() : nullptr)

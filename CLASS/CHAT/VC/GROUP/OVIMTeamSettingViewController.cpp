@@ -433,7 +433,7 @@ void OVIMTeamSettingViewController::p_exit() {
 void OVIMTeamSettingViewController::p_sendExit() {
   ov_showHUDLoading(view());
   auto weak = foundation::weakSelf(this);
-  auto done = [weak](const OVResponse& r) {
+  auto done = [weak, owner = isOwner()](const OVResponse& r) {
     auto me = weak.lock();
     if (!me) return;
     ov_dismissHUDLoading(me->view());
@@ -441,7 +441,7 @@ void OVIMTeamSettingViewController::p_sendExit() {
       me->p_checkMembership();
       return;
     }
-    me->p_conversationRemoved();
+    me->p_conversationRemoved(owner ? "Chat_Group_Disbanded_Toast" : "Chat_Group_Left_Toast");
   };
   if (isOwner())
     OVIMNetService::deleteGroupWithGroupId(std::to_string(groupId()), done);

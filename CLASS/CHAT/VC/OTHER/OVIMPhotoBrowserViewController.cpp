@@ -209,5 +209,5 @@ void OVIMPhotoBrowserViewController::image(const std::optional<std::string>& did
     ov_showHUDMessage(*didFinishSavingWithError);
     return;
   }
-  ov_showHUDSuccess(view(), OVLocalizedString("Msg_Successful"));
+  ov_showHUDSuccess(view(), OVLocalizedString("Share_Save_Success"));
 }

@@ -85,7 +85,7 @@ TEST_F(PhotoBrowserTest, SavingShowsSuccessOrTheRefusalAndTheBrowserStays) {
   EXPECT_TRUE(testsupport::samePixels(photos::PhotoLibrary::savedImages()[0], browser->image()));
   auto hud = ui::ProgressHUD::forView(*browser->view());
   ASSERT_TRUE(hud);
-  EXPECT_EQ(hud->label()->text(), OVLocalizedString("Msg_Successful"));
+  EXPECT_EQ(hud->label()->text(), OVLocalizedString("Share_Save_Success"));
   advance(3);
 
   photos::PhotoLibrary::setFailure("The user denied access to photos.");

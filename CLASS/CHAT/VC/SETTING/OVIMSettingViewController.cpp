@@ -244,6 +244,6 @@ void OVIMSettingViewController::p_sendDelete() {
     if (!me) return;
     ov_dismissHUDLoading(me->view());
     if (r.responseCode != 200) return;
-    me->p_conversationRemoved();
+    me->p_conversationRemoved("Chat_Deleted_Toast");
   });
 }

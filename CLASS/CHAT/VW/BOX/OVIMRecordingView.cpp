@@ -7,6 +7,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,14 @@ void OVIMRecordingView::buildViews() {
   voiceImageView->setImage(ui::Image::named("icon_chat_record"));
   addSubview(voiceImageView);
 
+  hintLabel = std::make_shared<ui::Label>();
+  hintLabel->setText(OVLocalizedString("Chat_Recording_Tip"));
+  hintLabel->setFont(ui::Font::systemFont(12));
+  hintLabel->setTextColor(theme.subTitleColor);
+  hintLabel->setNumberOfLines(2);
+  hintLabel->setAdjustsFontSizeToFitWidth(true);
+  addSubview(hintLabel);
+
   sendButton = std::make_shared<ui::Button>();
   sendButton->setImage(ui::Image::named("icon_chat_send"));
   sendButton->addTarget([weak](ui::Control&, ui::ControlEvent) {
@@ -73,6 +82,11 @@ void OVIMRecordingView::buildViews() {
     make.right().equalTo(self).offset(-15);
     make.centerY().equalTo(self);
     make.size().equalTo(ui::Size{32, 32});
+  });
+  ui::makeConstraints(*hintLabel, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(ui::anchor(voiceImageView, ui::LayoutAttribute::Right)).offset(12);
+    make.right().equalTo(ui::anchor(sendButton, ui::LayoutAttribute::Left)).offset(-10);
+    make.centerY().equalTo(self);
   });
 }
 

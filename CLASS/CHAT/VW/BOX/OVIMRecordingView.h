@@ -1,5 +1,6 @@
 #pragma once
-// The pill the input bar shows while a voice is recorded: delete, a minute clock, and send.
+// The pill the input bar shows while a voice is recorded: delete, a minute clock, a line on
+// what the two buttons do, and send.
 // The clock shows "00:00" at the start and sends by itself one minute in. Made once by the bar
 // and reused for every recording. Main thread.
 
@@ -31,6 +32,7 @@ class OVIMRecordingView : public ui::View {
   std::shared_ptr<ui::Button> sendButton;
   std::shared_ptr<ui::Label> timeLabel;
   std::shared_ptr<ui::ImageView> voiceImageView;
+  std::shared_ptr<ui::Label> hintLabel;
   std::int64_t count() const { return count_; }
 
  private:

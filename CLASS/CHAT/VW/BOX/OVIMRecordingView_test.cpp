@@ -86,6 +86,10 @@ TEST_F(RecordingViewTest, LaysOutThePillFromLeftToRight) {
   EXPECT_EQ(panel_->sendButton->frame(), (ui::Rect{359 - 15 - 32, 7, 32, 32}));
   EXPECT_NEAR(panel_->voiceImageView->frame().minX(), panel_->timeLabel->frame().maxX() + 5, 1e-6);
   EXPECT_NEAR(panel_->timeLabel->frame().minX(), 56, 1e-6);
+  // The free middle says what the two buttons do, between the microphone and send.
+  EXPECT_FALSE(panel_->hintLabel->text().empty());
+  EXPECT_GE(panel_->hintLabel->frame().minX(), panel_->voiceImageView->frame().maxX());
+  EXPECT_LE(panel_->hintLabel->frame().maxX(), panel_->sendButton->frame().minX());
   const auto picture = ui::snapshot(*box_, 2.0);
   ASSERT_TRUE(picture);
   EXPECT_TRUE(picture->writePng(renderPath("chat-recording-panel.png").string()));

@@ -7,6 +7,8 @@
 #include "IDEALS/CALENDAR/API/OVApplicationFCNetService.h"
 #include "IDEALS/CALENDAR/VW/OVApplicationFCDetailHeader.h"
 #include "IDEALS/CALENDAR/VW/OVApplicationFCHistoryViews.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Views/Label.h"
 #include "UTIL/H5/OVH5.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -53,6 +55,24 @@ void OVApplicationFCDetailViewController::p_requestDetail() {
 void OVApplicationFCDetailViewController::p_setupHeader() {
   header = OVApplicationFCDetailHeader::initWithModel(model, listModel);
   tableView()->setTableHeaderView(header);
+  noHistoryLabel.reset();
+  if (showsHistory()) {
+    tableView()->setTableFooterView(nullptr);
+    return;
+  }
+  // Without past values there is no trend to draw: one line says when there will be.
+  const double width = tableView()->bounds().width();
+  noHistoryLabel = std::make_shared<ui::Label>();
+  noHistoryLabel->setFont(ui::Font::systemFont(14));
+  noHistoryLabel->setTextColor(OVApplicationThemeManager::sharedManager().subTitleColor);
+  noHistoryLabel->setNumberOfLines(0);
+  noHistoryLabel->setTextAlignment(ui::TextAlignment::Center);
+  noHistoryLabel->setText(OVLocalizedString("Calendar_No_History_Tip"));
+  const double height = noHistoryLabel->sizeThatFits({width - 40, 0}).height;
+  noHistoryLabel->setFrame({{20, 24}, {width - 40, height}});
+  auto footer = std::make_shared<ui::View>(ui::Rect{{0, 0}, {width, height + 48}});
+  footer->addSubview(noHistoryLabel);
+  tableView()->setTableFooterView(footer);
 }
 
 void OVApplicationFCDetailViewController::p_share() {

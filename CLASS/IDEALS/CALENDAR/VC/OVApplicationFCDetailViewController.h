@@ -2,11 +2,12 @@
 // A release's detail page: loads the release's detail once, then shows the header (title, time,
 // the three values, the explanation, the trend chart) over the list of past releases; a failed
 // load shows the network-error state with a retry. The share button sends a web link to the
-// release at any time. Opened by the calendar list, a release row and the calendar-detail route;
+// release at any time; a release without past values says so under its header. Opened by the calendar list, a release row and the calendar-detail route;
 // owned by its navigation stack; main thread only.
 
 #include "BASE/OVApplicationBaseTableViewController.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCDetailModel.h"
+#include "UIKit/UIKitForward.h"
 
 #include <memory>
 
@@ -31,6 +32,8 @@ class OVApplicationFCDetailViewController : public OVApplicationBaseTableViewCon
   std::shared_ptr<OVApplicationFCListModel> listModel;
   std::shared_ptr<OVApplicationFCDetailModel> model;
   std::shared_ptr<OVApplicationFCDetailHeader> header;
+  // The line under a header without history; none while the history shows.
+  std::shared_ptr<ui::Label> noHistoryLabel;
 
  private:
   bool showsHistory() const { return model && model->u_showChart(); }

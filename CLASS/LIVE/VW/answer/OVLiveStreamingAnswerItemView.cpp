@@ -61,7 +61,7 @@ void OVLiveStreamingAnswerItemView::p_setupViews() {
     m.bottom().equalTo(self).offset(-6);
   });
   p_showAmount();
-  button->setTitle(time + "min");
+  button->setTitle(time + " " + OVLocalizedString("Minutes"));
   amountLabel->setBackgroundColor(ui::Color::hexOr("DBDBDB", theme.backgroundColor));
 }
 
@@ -83,7 +83,7 @@ void OVLiveStreamingAnswerItemView::updateProgressModel(const std::shared_ptr<OV
   amount = isAnswer && !quizReward.empty() ? quizReward : step.rewardCashBack;
   p_showAmount();
   time = std::to_string(step.time);
-  button->setTitle(time + "min");
+  button->setTitle(time + " " + OVLocalizedString("Minutes"));
   const bool reached = model->u_totalWatchTime() >= step.time * 60;
   amountLabel->setBackgroundColor(reached ? theme.mainColor : ui::Color::hexOr("DBDBDB", theme.backgroundColor));
 
@@ -92,7 +92,7 @@ void OVLiveStreamingAnswerItemView::updateProgressModel(const std::shared_ptr<OV
     button->setEnabled(true);
     button->setImage(nullptr);
     button->setAttributedTitle(std::nullopt, ui::ControlStateSelected);
-    button->setTitle(time + "min");
+    button->setTitle(time + " " + OVLocalizedString("Minutes"));
     button->setTitleColor(theme.titleColor_new);
   } else if (step.status == "CAN_RECEIVE") {
     std::string action = OVLocalizedString("Coupons_Status_Receive");

@@ -58,8 +58,8 @@ TEST_F(RewardPanel, PlaceholdersBeforeTheFirstUpdate) {
   EXPECT_EQ(panel->item1->amountLabel->text(), "+$5.00");
   EXPECT_EQ(panel->item2->amountLabel->text(), "+$15.00");
   EXPECT_EQ(panel->item3->amountLabel->text(), "+$?");
-  EXPECT_EQ(panel->item1->button->currentTitle(), "5min");
-  EXPECT_EQ(panel->item3->button->currentTitle(), "20min");
+  EXPECT_EQ(panel->item1->button->currentTitle(), "5 " + OVLocalizedString("Minutes")) << "the unit in the app language";
+  EXPECT_EQ(panel->item3->button->currentTitle(), "20 " + OVLocalizedString("Minutes"));
   EXPECT_TRUE(panel->item3->isAnswer);
 }
 
@@ -90,7 +90,7 @@ TEST_F(RewardPanel, TheButtonFollowsTheStatus) {
   EXPECT_TRUE(panel->item2->button->isSelected());
   EXPECT_EQ(panel->item2->button->currentTitle(), "Claim") << "the action instead of the minutes";
   EXPECT_FALSE(panel->item3->button->isSelected());
-  EXPECT_EQ(panel->item3->button->currentTitle(), "20min");
+  EXPECT_EQ(panel->item3->button->currentTitle(), "20 " + OVLocalizedString("Minutes"));
   // An unknown status leaves the button as it was.
   panel->update(ladder(700, {{5, "RECEIVED"}, {10, "SOMETHING_NEW"}, {20, "UN_RECEIVE"}}), 0);
   EXPECT_TRUE(panel->item2->button->isSelected());

@@ -54,9 +54,10 @@ void OVCustomerInviteCell::qrn_onInitViews() {
     m.left().equalTo(0);
     m.right().equalTo(0);
   });
-  inviteButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Invite") + ">>", ui::Color::whiteColor(),
+  inviteButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Invite"), ui::Color::whiteColor(),
                                         ui::Font::systemFont(16, ui::FontWeight::Medium),
                                         [](ui::Button&) { p_inviteAction(); });
+  ov_addTrailingChevron(*inviteButton);
   leftContainer->addSubview(inviteButton);
   ui::makeConstraints(*inviteButton, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(6);
