@@ -12,6 +12,7 @@ namespace {
 const char* dateSkeletonOf(OVDateShown shown, bool withYear) {
   switch (shown) {
     case OVDateShown::day: return withYear ? "yMd" : "Md";
+    case OVDateShown::axisDay: return "Md";
     case OVDateShown::dayAndTime: return withYear ? "yMdjmm" : "Mdjmm";
     case OVDateShown::time: return "jmm";
     case OVDateShown::timeAndSeconds: return "jmmss";
@@ -26,6 +27,13 @@ bool dateSameYear(foundation::Date a, foundation::Date b, const foundation::Time
   return gregorian.component(foundation::CalendarUnit::year, a) == gregorian.component(foundation::CalendarUnit::year, b);
 }
 
+// ICU puts a narrow no-break space before a meridiem, which small type draws as no space at all
+// ("9:00AM" beside "9:26 PM" written by hand): a whole no-break space keeps the time on one line.
+std::string wholeSpaces(std::string pattern) {
+  for (std::size_t at; (at = pattern.find("\u202f")) != std::string::npos;) pattern.replace(at, 3, "\u00a0");
+  return pattern;
+}
+
 // One formatter per locale and skeleton: building ICU's pattern generator is the costly part.
 foundation::DateFormatter& dateFormatterFor(const std::string& locale, const char* skeleton) {
   static std::map<std::pair<std::string, std::string>, foundation::DateFormatter> formatters;
@@ -34,7 +42,7 @@ foundation::DateFormatter& dateFormatterFor(const std::string& locale, const cha
   if (it == formatters.end()) {
     foundation::DateFormatter formatter;
     formatter.setLocaleIdentifier(locale);
-    formatter.setDateFormat(foundation::DateFormatter::patternForTemplate(skeleton, locale));
+    formatter.setDateFormat(wholeSpaces(foundation::DateFormatter::patternForTemplate(skeleton, locale)));
     it = formatters.emplace(std::move(key), std::move(formatter)).first;
   }
   return it->second;

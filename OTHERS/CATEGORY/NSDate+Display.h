@@ -14,6 +14,7 @@
 
 enum class OVDateShown {
   day,            // "12/29"; "12/29/2025" in another year
+  axisDay,        // "12/29" in any year: a chart axis, whose run of days carries the year
   dayAndTime,     // "12/29, 4:30 AM"
   time,           // "4:30 AM"
   timeAndSeconds, // "4:30:05 AM"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include <string>
 
@@ -83,6 +84,42 @@ TEST(DateDisplay, APeriodWritesItsYearOnBothEndsOrOnNeither) {
     EXPECT_EQ(ov_dayRangeText(weekStart, weekEnd, in(c.locale)), c.acrossYears) << c.locale;
     EXPECT_EQ(ov_dayRangeText(monthStart, monthEnd, in(c.locale)), c.inThisYear) << c.locale;
   }
+}
+
+// Every kind of date in English, German, Japanese and Hindi: a time of day, a day, a day and time,
+// a day on a chart axis (never with its year), and a period. A meridiem keeps a whole no-break
+// space before it, never the narrow one small type draws as nothing ("9:00AM").
+TEST(DateDisplay, EveryKindFollowsTheLanguagesConventions) {
+  const foundation::Date weekStart = testsupport::utcDate(2026, 12, 28, 12, 0, 0);
+  const foundation::Date weekEnd = testsupport::utcDate(2027, 1, 3, 12, 0, 0);
+  struct Case {
+    const char* locale;
+    const char* time;
+    const char* day;
+    const char* dayAndTime;
+    const char* axisDayLastYear;
+    const char* period;
+  };
+  const Case cases[] = {
+      {"en_US", "4:30 AM", "12/29", "12/29, 10:47 PM", "12/4", "12/28/2026 – 1/3/2027"},
+      {"de", "04:30", "29.12.", "29.12., 22:47", "4.12.", "28.12.2026 – 3.1.2027"},
+      {"ja", "4:30", "12/29", "12/29 22:47", "12/4", "2026/12/28 – 2027/1/3"},
+      {"hi", "4:30 am", "29/12", "29/12, 10:47 pm", "4/12", "28/12/2026 – 3/1/2027"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const std::string texts[] = {ov_dateText(kMorning, OVDateShown::time, in(c.locale)),
+                                 ov_dateText(kMorning, OVDateShown::day, in(c.locale)),
+                                 ov_dateText(kEvening, OVDateShown::dayAndTime, in(c.locale)),
+                                 ov_dateText(kLastYear, OVDateShown::axisDay, in(c.locale)),
+                                 ov_dayRangeText(weekStart, weekEnd, in(c.locale))};
+    const char* expected[] = {c.time, c.day, c.dayAndTime, c.axisDayLastYear, c.period};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+      EXPECT_EQ(texts[i].find("\u202f"), std::string::npos) << texts[i];
+      EXPECT_EQ(plainSpaces(texts[i]), expected[i]);
+    }
+  }
+  EXPECT_EQ(ov_dateText(kMorning, OVDateShown::time, in("en_US")), "4:30\u00a0AM");
 }
 
 // One unit in full, two units short, in the language of the screen.

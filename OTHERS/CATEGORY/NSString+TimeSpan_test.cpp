@@ -14,7 +14,7 @@ TEST(TimeSpan, FormatsMillisecondsInTheDeviceZone) {
     const char* expected;
   } cases[] = {
       {"NoTimeIsDashes", timeSpane(0), "--"},
-      {"WithoutAPatternTheDayAndTimeAsShown", timeSpane(1500), "1/1/1970, 8:00\u202fAM"},
+      {"WithoutAPatternTheDayAndTimeAsShown", timeSpane(1500), "1/1/1970, 8:00\u00a0AM"},
       {"EmptyPatternIsTheFullStamp", timeSpane(0, ""), "1970-01-01 08:00:00"},
       {"OwnPattern", timeSpane(1773619200000.0, "MM-dd HH:mm"), "03-16 08:00"},
       {"BeforeEpochIsNoTime", timeSpane(-1000), "--"},

@@ -174,8 +174,9 @@ TEST_F(AccountManager, TheRecordReloadsOnTheNotificationOnlyOnceTheScreenIsLoade
             }).responseCode,
             200);
   foundation::NotificationCenter::defaultCenter().post(kUserAgentInfoChangedNotification);
-  EXPECT_TRUE(waitFor([&] { return screen->ratingView->attitudeScoreLabel->text() == "2.5"; }));
-  EXPECT_EQ(screen->ratingView->speedScoreLabel->text(), "1.5");
+  // The user's rating is averaged into the 24 earlier clients' (5.0 and 4.5).
+  EXPECT_TRUE(waitFor([&] { return screen->ratingView->attitudeScoreLabel->text() == "4.9"; }));
+  EXPECT_EQ(screen->ratingView->speedScoreLabel->text(), "4.4");
   EXPECT_EQ(navigation->topViewController(), screen);
 }
 

@@ -241,12 +241,12 @@ TEST_F(BonusCentre, TheTasksShowAndAnOpenOneOpensItsLink) {
   centre->scrollViewDidScroll(*centre->scroll);
   window->layoutIfNeeded();
   shot("bonus-centre-tasks");
-  routes.emplace(std::vector<std::string>{"vuvuz://orv/account/recharge"});
-  tasks->didSelectItemAtIndexPath(*tasks->collection, ui::IndexPath::forItem(0, 0));  // "FINISH"
+  routes.emplace(std::vector<std::string>{"vuvuz://orv/account/recharge", "vuvuz://orv/app/main?tab=quotation"});
+  tasks->didSelectItemAtIndexPath(*tasks->collection, ui::IndexPath::forItem(1, 0));  // "FINISH": he has deposited
   EXPECT_TRUE(routes->opened.empty());
-  tasks->didSelectItemAtIndexPath(*tasks->collection, ui::IndexPath::forItem(1, 0));  // "INIT"
+  tasks->didSelectItemAtIndexPath(*tasks->collection, ui::IndexPath::forItem(2, 0));  // "INIT"
   ASSERT_EQ(routes->opened.size(), 1u);
-  EXPECT_EQ(routes->opened[0], "vuvuz://orv/account/recharge");
+  EXPECT_EQ(routes->opened[0], "vuvuz://orv/app/main?tab=quotation");
 }
 
 TEST_F(BonusCentre, AClaimSendsTheTaskIdAndARefusalSaysWhy) {

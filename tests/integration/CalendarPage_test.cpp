@@ -2,6 +2,7 @@
 // bounds it asks for (also on a day whose midnight is skipped), the present-time mark, a second
 // day chosen while the first day's answer is held, the scope swipes and buttons, the release
 // row's bell and taps, the filter bar and sheet, and the whole road from a filter to a reminder.
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSDate+Helper.h"
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "CATEGORY/UIView+PageLoad.h"
@@ -227,7 +228,7 @@ TEST_F(CalendarPageTest, TodaysListMarksTheLastPastReleaseBeforeTheFirstComingOn
       auto marked = cell(c.marked);
       ASSERT_TRUE(marked);
       EXPECT_FALSE(marked->bottomTimeView->isHidden());
-      EXPECT_EQ(marked->bottomTimeLabel->text(), "10:00");
+      EXPECT_EQ(marked->bottomTimeLabel->text(), "10:00\u00a0AM") << "the present on the lists' clock";
     }
     navigation->popToRootViewController(false);
     page.reset();
@@ -353,7 +354,8 @@ TEST_F(CalendarPageTest, ARowShowsItsReleaseAndItsBellTellsWhetherAReminderIsSet
     return text && text->hasAttachments() ? text->attributesAt(0).attachment->image : nullptr;
   };
   auto past = cell(0);
-  EXPECT_EQ(past->timeLabel->text(), "08:00");
+  EXPECT_EQ(past->timeLabel->text(), ov_dateText(*past->model->u_eventTime(), OVDateShown::time))
+      << "the time as the release's detail writes it";
   EXPECT_EQ(past->actualView->titleLabel()->text(), "2.1%");
   EXPECT_EQ(past->forecastView->titleLabel()->text(), "--");
   past->layoutIfNeeded();

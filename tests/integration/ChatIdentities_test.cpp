@@ -63,7 +63,7 @@ TEST_F(ChatIdentitiesTest, TheCardsMarkTheCurrentIdentityAndShowUnreadCountsInFu
     const char* name;
     bool current;
     bool badge;
-  } cases[] = {{0, "IM User ID: 900001", "demo", true, false}, {1, "IM User ID: 970001", "Demo desk", false, true}};
+  } cases[] = {{0, "Chat ID: 900001", "demo", true, false}, {1, "Chat ID: 970001", "Demo desk", false, true}};
   for (const auto& c : cases) {
     auto cell = card(c.section);
     ASSERT_TRUE(cell) << c.section;

@@ -15,6 +15,8 @@
 #include "CHAT/VC/GROUP/OVIMStartGroupChatViewController.h"
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 #include "Photos/HeadlessPhotoPicker.h"
+#include "USER/MANAGER/OVCustomerManager.h"
+#include "USER/ML/OVCustomerModel.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -233,12 +235,14 @@ TEST_F(StartGroupChatTest, WithoutAPickedPhotoTheComposedOneIsUploadedThenTheGro
                          json::object{{"imUserId", 930002}, {"userId", 30002}}}))
       << "in choice order, the creator not among them";
 
-  // The photo: the own (none: the default avatar) behind, the first chosen with a photo in front.
-  ui::ImagePtr first;
+  // The photo: the own behind, the first chosen with a photo in front.
+  ui::ImagePtr own, first;
+  OVImageDownloader::sharedDownloader().downloadImageWithURL(OVCustomerManager::sharedManager().user()->profilePhoto,
+                                                             [&](ui::ImagePtr image) { own = std::move(image); });
   OVImageDownloader::sharedDownloader().downloadImageWithURL(traderPhoto,
                                                              [&](ui::ImagePtr image) { first = std::move(image); });
-  ASSERT_TRUE(waitFor([&] { return first != nullptr; }));
-  const auto expected = OVIMTools::createDefaultGroupImageWithImage1(nullptr, first);
+  ASSERT_TRUE(waitFor([&] { return own != nullptr && first != nullptr; }));
+  const auto expected = OVIMTools::createDefaultGroupImageWithImage1(own, first);
   const auto shown = screen->imageButton->backgroundImageForState(ui::ControlStateNormal);
   ASSERT_TRUE(shown);
   for (auto [x, y] : {std::pair{10.0, 10.0}, {40.0, 40.0}, {25.0, 25.0}})

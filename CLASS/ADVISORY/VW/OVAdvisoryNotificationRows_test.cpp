@@ -45,7 +45,7 @@ class NotificationRows : public ::testing::Test {
 TEST_F(NotificationRows, PlainAndLinkRowsShowTheFullDate) {
   auto plain = notificationRow<OVAdvisoryListTableViewCell>();
   plain->setMsgListModel(notification("Your withdrawal was approved."));
-  EXPECT_EQ(plain->timeLabel->text(), "11/14/2019, 10:13\u202fPM");
+  EXPECT_EQ(plain->timeLabel->text(), "11/14/2019, 10:13\u00a0PM");
   EXPECT_EQ(plain->nameLabel->text(), "Withdrawal approved");
   EXPECT_EQ(plain->descLabel->text(), "Your withdrawal was approved.");
   auto more = notificationRow<OVAdvisoryMoreListTableViewCell>();
@@ -91,10 +91,10 @@ TEST_F(NotificationRows, APriceAlertReadsOutItsPricesAndLinksToItsSymbol) {
     EXPECT_EQ(row->subtitleLabel->attributedText()->string(), c.subtitle);
     EXPECT_EQ(OVAdvisoryWarningTableViewCell::marketRoute(c.content), c.route);
     EXPECT_EQ(row->marketButton->isHidden(), !c.route) << "no symbol, no link";
-    EXPECT_EQ(row->timeLabel->text(), "11/14/2019, 10:13\u202fPM");
+    EXPECT_EQ(row->timeLabel->text(), "11/14/2019, 10:13\u00a0PM");
   }
   row->setModel(nullptr);
-  EXPECT_EQ(row->timeLabel->text(), "11/14/2019, 10:13\u202fPM") << "no model leaves the row as it was";
+  EXPECT_EQ(row->timeLabel->text(), "11/14/2019, 10:13\u00a0PM") << "no model leaves the row as it was";
 
   row->setModel(notification(cases[0].content));
   row->setFrame({{0, 0}, {375, 170}});

@@ -67,9 +67,9 @@ TEST_F(AdvisoryTypeRow, TimeBadgeAndMuteMark) {
     bool muted;
   };
   const Case cases[] = {
-      {sent, 150, "ENABLE", "11/14/2019, 10:13\u202fPM", true, "150", false},
+      {sent, 150, "ENABLE", "11/14/2019, 10:13\u00a0PM", true, "150", false},
       {0, 0, "DISABLE", "", false, "", true},
-      {sent, -2, "", "11/14/2019, 10:13\u202fPM", false, "", true},
+      {sent, -2, "", "11/14/2019, 10:13\u00a0PM", false, "", true},
   };
   auto row = makeTypeRow();
   for (const Case& c : cases) {

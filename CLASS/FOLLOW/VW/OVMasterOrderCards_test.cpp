@@ -136,7 +136,7 @@ TEST_F(PublishedOrderViews, TheCardShowsTheFiguresInTheirFormats) {
   EXPECT_EQ(c->typeL->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
   EXPECT_EQ(c->sltpL->text(), "--/1.2345");
   EXPECT_EQ(c->followsL->text(), "8");
-  EXPECT_EQ(c->openTimeL->text(), "11/14, 7:13\u202fPM");
+  EXPECT_EQ(c->openTimeL->text(), "11/14, 7:13\u00a0PM");
   EXPECT_EQ(c->recentlyProfitRateL->text(), "Profit this week +12.25%");
 }
 
@@ -158,7 +158,7 @@ TEST_F(PublishedOrderViews, TheAgeShowsUpToAWeekAndTheOpenTimeAlways) {
     double hoursAgo;
     const char* age;  // nullptr: hidden
     const char* openTime;
-  } cases[] = {{3, "3 hours ago", "11/14, 7:13\u202fPM"}, {24 * 10, nullptr, "11/4, 10:13\u202fPM"}};
+  } cases[] = {{3, "3 hours ago", "11/14, 7:13\u00a0PM"}, {24 * 10, nullptr, "11/4, 10:13\u00a0PM"}};
   for (const auto& c : cases) {
     auto o = order();
     o->openTime = std::to_string(static_cast<long long>(kNowMs - c.hoursAgo * 3600 * 1000));
@@ -248,7 +248,7 @@ TEST_F(PublishedOrderViews, RowsSignTheirMoneyAndMarkMissingValues) {
     EXPECT_EQ(open->sltpL->text(), c.sltp);
     EXPECT_EQ(open->profitL->textColor(), OVApplicationThemeManager::sharedManager().titleColor);
   }
-  EXPECT_EQ(open->openTimeL->text(), "11/14, 7:13\u202fPM");
+  EXPECT_EQ(open->openTimeL->text(), "11/14, 7:13\u00a0PM");
   open->setModel(nullptr);
   EXPECT_EQ(open->profitL->text(), "-$2.50") << "nil leaves the texts";
 
@@ -259,7 +259,7 @@ TEST_F(PublishedOrderViews, RowsSignTheirMoneyAndMarkMissingValues) {
   o->totalBonusProfit = "3";
   o->lastCloseTime = std::to_string(static_cast<long long>(kNowMs - 3600 * 1000));
   closed->setModel(o);
-  EXPECT_EQ(closed->timeL->text(), "11/14, 7:13\u202fPM - 11/14, 9:13\u202fPM");
+  EXPECT_EQ(closed->timeL->text(), "11/14, 7:13\u00a0PM - 11/14, 9:13\u00a0PM");
   EXPECT_EQ(closed->profitL->text(), "-$20.00");
   EXPECT_EQ(closed->bonusL->text(), "+$3.00");
   EXPECT_EQ(closed->typeL->text(), "Sell");
@@ -277,7 +277,7 @@ TEST_F(PublishedOrderViews, TheClosedRowsTimeSpanShowsWhole) {
     o->lastCloseTime = std::to_string(static_cast<long long>(kNowMs + 2 * 3600 * 1000));
     closed->setModel(o);
     window->layoutIfNeeded();
-    EXPECT_EQ(closed->timeL->text(), "11/14, 10:13\u202fPM - 11/15, 12:13\u202fAM");
+    EXPECT_EQ(closed->timeL->text(), "11/14, 10:13\u00a0PM - 11/15, 12:13\u00a0AM");
     EXPECT_TRUE(testsupport::showsWholeText(*closed->timeL)) << width << ": " << closed->timeL->text();
     EXPECT_GE(closed->timeL->frame().minX(), closed->typeL->frame().maxX()) << width;
   }
@@ -329,7 +329,7 @@ TEST_F(PublishedOrderViews, TheDetailShowsTheOrderInTheDevicesTimeAndColoursTheP
     EXPECT_EQ(header->amountL->text(), c.shown) << c.profit;
     EXPECT_EQ(header->amountL->textColor(), c.rise ? theme.increasePriceColor : theme.decreasePriceColor) << c.profit;
   }
-  EXPECT_EQ(header->openTimeL->text(), "1/2/1970, 12:00\u202fAM");
+  EXPECT_EQ(header->openTimeL->text(), "1/2/1970, 12:00\u00a0AM");
   EXPECT_EQ(header->marginL->text(), "$21.60");
   EXPECT_EQ(header->slL->text(), "--");
   EXPECT_EQ(header->lotsL->text(), "Buy 0.10 lots");
@@ -364,7 +364,7 @@ TEST_F(PublishedOrderViews, TheDetailFollowsItsOwnSymbolAndCurrencyAndAClosedOrd
   EXPECT_EQ(header->currentPriceTitleL->text(), OVLocalizedString("Position_CloseTime"));
   // Written as the open time is: a date of another year carries its year.
   const std::string closedAt = OVMasterOrderTexts::openTimeText("172800000");
-  EXPECT_EQ(closedAt, "1/3/1970, 12:00\u202fAM");
+  EXPECT_EQ(closedAt, "1/3/1970, 12:00\u00a0AM");
   EXPECT_EQ(header->currentPriceL->text(), closedAt);
   OVMasterOrderPushes::quote(R"({"s":"EURUSD","a":"1.07002","b":"1.07000"})");
   EXPECT_EQ(header->currentPriceL->text(), closedAt);

@@ -99,7 +99,7 @@ TEST_F(AnalyzeRow, ShowsTitleTimeTextAndCountsInTheDevicesTimeZone) {
   testsupport::ScopedDefaultTimeZone utc("UTC");
   auto row = cell(post("UP", 5));
   EXPECT_EQ(row->titleL->text(), "XAUUSD");
-  EXPECT_EQ(row->timeL->text(), "11/14, 10:13\u202fPM");
+  EXPECT_EQ(row->timeL->text(), "11/14, 10:13\u00a0PM");
   EXPECT_EQ(row->contentL->text(), "Gold holds above its support.");
   EXPECT_EQ(row->likeB->currentTitle(), "5");
   EXPECT_EQ(row->seeB->currentTitle(), "42");

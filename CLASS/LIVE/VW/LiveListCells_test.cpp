@@ -56,7 +56,7 @@ TEST_F(LiveListCells, AReusedRowShowsTheButtonAndTimeForBroadcastsOnly) {
     EXPECT_EQ(row->subscribeB->isSelected(), subscribed);
     EXPECT_FALSE(row->playback()) << "one entry at a time";
     EXPECT_EQ(row->tagB->currentTitle().value_or(""), " " + OVLocalizedString("Living_Boradcast") + " ");
-    EXPECT_EQ(row->timeL->text(), "12/6, 9:00\u202fAM " + OVLocalizedString("LaunchGuide_Start"));
+    EXPECT_EQ(row->timeL->text(), "12/6, 9:00\u00a0AM " + OVLocalizedString("LaunchGuide_Start"));
   }
   row->setPlayback(recording());
   EXPECT_TRUE(row->subscribeB->isHidden());
@@ -71,7 +71,7 @@ TEST_F(LiveListCells, AReusedRowShowsTheButtonAndTimeForBroadcastsOnly) {
 TEST_F(LiveListCells, ATimeThatIsNoNumberReadsAsTheStartOf1970) {
   for (const char* time : {"", "soon", "-"}) {
     row->setBroadcast(broadcast(false, time));
-    EXPECT_EQ(row->timeL->text(), "1/1/1970, 12:00\u202fAM " + OVLocalizedString("LaunchGuide_Start")) << time;
+    EXPECT_EQ(row->timeL->text(), "1/1/1970, 12:00\u00a0AM " + OVLocalizedString("LaunchGuide_Start")) << time;
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(LivingCardTest, AReusedCardTakesTheLookOfItsEntry) {
   EXPECT_EQ(card->tagImageView->frame().size, (ui::Size{0, 0})) << "no moving bars on a broadcast";
   EXPECT_FALSE(card->timeL->isHidden());
   EXPECT_FALSE(card->subscribeB->isHidden());
-  EXPECT_EQ(card->timeL->text(), "12/6, 9:00\u202fAM " + OVLocalizedString("LaunchGuide_Start"));
+  EXPECT_EQ(card->timeL->text(), "12/6, 9:00\u00a0AM " + OVLocalizedString("LaunchGuide_Start"));
   EXPECT_DOUBLE_EQ(card->timeL->frame().maxX(), card->subscribeB->frame().minX() - 12);
 
   auto room = std::make_shared<OVLiveStreamingListModel>();

@@ -32,8 +32,8 @@ TEST(OVLiveStreamingInfoView, ThePillFollowsTheRecordsState) {
     const char* status;
     std::optional<std::string> pill;
   } cases[] = {
-      {"ENABLE", OVLocalizedString("Living_Begin_Time") + " 12/4/2023, 9:00\u202fAM"},
-      {"NOT_START", OVLocalizedString("Living_Begin_Time") + " 12/4/2023, 9:00\u202fAM"},
+      {"ENABLE", OVLocalizedString("Living_Begin_Time") + " 12/4/2023, 9:00\u00a0AM"},
+      {"NOT_START", OVLocalizedString("Living_Begin_Time") + " 12/4/2023, 9:00\u00a0AM"},
       {"LIVING", std::nullopt},
       {"END", OVLocalizedString("Living_Playback")},
   };
@@ -46,7 +46,7 @@ TEST(OVLiveStreamingInfoView, ThePillFollowsTheRecordsState) {
   }
   auto noTime = record("ENABLE");
   noTime->liveTime.clear();
-  EXPECT_EQ(OVLiveStreamingInfoView::pillText(*noTime), OVLocalizedString("Living_Begin_Time") + " 1/1/1970, 12:00\u202fAM");
+  EXPECT_EQ(OVLiveStreamingInfoView::pillText(*noTime), OVLocalizedString("Living_Begin_Time") + " 1/1/1970, 12:00\u00a0AM");
 }
 
 TEST(OVLiveStreamingInfoView, TheHeightGrowsOnlyWithASubheadingAndCountsShowInFull) {

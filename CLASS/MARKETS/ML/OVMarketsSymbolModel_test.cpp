@@ -165,7 +165,7 @@ TEST(OVMarketsSymbolModel, QuoteTimeShowsDashesUntilAQuoteTimeIsKnown) {
     const char* utcPlus8;
   };
   const Case cases[] = {
-      {1700000000123, "10:13:20\u202fPM", "6:13:20\u202fAM"},
+      {1700000000123, "10:13:20\u00a0PM", "6:13:20\u00a0AM"},
       {0, "--", "--"},
       {std::numeric_limits<double>::quiet_NaN(), "--", "--"},
   };

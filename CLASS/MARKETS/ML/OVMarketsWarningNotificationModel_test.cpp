@@ -31,7 +31,7 @@ TEST_F(FiredAlertText, TheContentReadsPricesConditionAndTheLocalTime) {
         R"("compareOperator":")" + c.compare + R"("})");
     ASSERT_TRUE(model);
     // 23:59 UTC on 18 December is 08:59 the next morning in Tokyo.
-    EXPECT_EQ(model->u_attr().string(), std::string("Bid: 1.1  Ask: 1.2\nAlert: ") + c.sign + " 1.15\nTime: 12/19/2025, 8:59\u202fAM")
+    EXPECT_EQ(model->u_attr().string(), std::string("Bid: 1.1  Ask: 1.2\nAlert: ") + c.sign + " 1.15\nTime: 12/19/2025, 8:59\u00a0AM")
         << c.compare;
   }
 }
@@ -40,7 +40,7 @@ TEST_F(FiredAlertText, AMissingTimeIsTheEpochAndTheTextIsKept) {
   testsupport::ScopedDefaultTimeZone utc("UTC");
   OVMarketsWarningNotificationModel model;
   const std::string first = model.u_attr().string();
-  EXPECT_NE(first.find("1/1/1970, 12:00\u202fAM"), std::string::npos) << first;
+  EXPECT_NE(first.find("1/1/1970, 12:00\u00a0AM"), std::string::npos) << first;
   model.price = "9";
   EXPECT_EQ(model.u_attr().string(), first);
 }

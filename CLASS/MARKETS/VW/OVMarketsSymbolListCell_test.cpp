@@ -79,7 +79,7 @@ TEST_F(ClassicRowTest, SettingsChooseTheMiddleFigureSecondLineAndDayRange) {
     double askTop;
   };
   const Case cases[] = {
-      {"update time", false, true, true, true, true, false, true, "10:05:09\u202fPM", 10},
+      {"update time", false, true, true, true, true, false, true, "10:05:09\u00a0PM", 10},
       {"description", true, false, true, true, false, true, true, "Euro vs US Dollar", 10},
       {"neither, no day range", false, false, false, false, false, false, false, nullptr, 15},
   };
@@ -118,12 +118,12 @@ TEST_F(ClassicRowTest, QuoteTimeInTheDeviceZoneAndDashesWithoutOne) {
   {
     testsupport::ScopedDefaultTimeZone zone("UTC");
     row->setSymbolModel(ticked());
-    EXPECT_EQ(row->descLabel->text(), "2:05:09\u202fPM");
+    EXPECT_EQ(row->descLabel->text(), "2:05:09\u00a0PM");
   }
   {
     testsupport::ScopedDefaultTimeZone zone("Asia/Shanghai");
     row->setSymbolModel(ticked());
-    EXPECT_EQ(row->descLabel->text(), "10:05:09\u202fPM");
+    EXPECT_EQ(row->descLabel->text(), "10:05:09\u00a0PM");
     row->setSymbolModel(symbol(R"({"symbolCode":"XAUUSD","ask":"2320.5","bid":"2320.1"})"));
     EXPECT_EQ(row->descLabel->text(), "--") << "no quote time is never the epoch";
   }

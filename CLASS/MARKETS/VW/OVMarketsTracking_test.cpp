@@ -125,12 +125,12 @@ TEST_F(MoversTest, AFluctuationRowShowsTheMoveInItsDirectionsColour) {
   testsupport::ScopedDefaultTimeZone tokyo(*foundation::TimeZone::fromIdentifier("Asia/Tokyo"));
   auto first = makeRow<OVMarketsTrackingFluctuationListCell>();
   first->setModel(row(R"({"createTime":0})"));
-  EXPECT_EQ(first->timeLabel->text(), "1/1/1970\n9:00:00\u202fAM");
+  EXPECT_EQ(first->timeLabel->text(), "1/1/1970\n9:00:00\u00a0AM");
   // Neither line breaks again in the column: each keeps to the label's width.
   first->layoutIfNeeded();
   const double width = first->timeLabel->bounds().width();
   ASSERT_GT(width, 0);
-  for (const char* line : {"1/1/1970", "9:00:00\u202fAM"})
+  for (const char* line : {"1/1/1970", "9:00:00\u00a0AM"})
     EXPECT_LE(mx_sizeWithFont(line, first->timeLabel->font()).width, width) << line;
   EXPECT_LE(first->timeLabel->sizeThatFits({width, 0}).height,
             2 * mx_sizeWithFont("9", first->timeLabel->font()).height + 1) << "two lines";

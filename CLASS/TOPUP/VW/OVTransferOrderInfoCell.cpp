@@ -8,6 +8,7 @@
 #include "CATEGORY/UIButton+OCNEdgeInset.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
+#include "TOPUP/VW/OVApplicationAuditInfoCell.h"
 #include "TOPUP/VW/OVFundsCopyButton.h"
 #include "TOPUP/VW/OVFundsTitleValueRow.h"
 #include "UTIL/QDLUtil/QDLProxy.h"
@@ -71,7 +72,7 @@ void OVTransferOrderInfoCell::qrn_onInitViews() {
   orderNumCopyButton = ov_fundsCopyButton();
   content.addSubview(orderNumCopyButton);
   feeView = row("Remit_Fee");
-  amountView = row("Deposit_TopUpAmount");
+  amountView = row("Card_Recharge_Amount");
   rateView = row("Remit_Rate");
 
   auto weak = std::weak_ptr<OVTransferOrderInfoCell>(
@@ -152,8 +153,10 @@ void OVTransferOrderInfoCell::setInfoModel(std::shared_ptr<OVApplicationBaseTran
   const std::string total =
       mx_decimalWithType(0, orZero(m.orderRecharge), orZero(m.handingFee), 2, 0, std::nullopt).value_or("0");
 
+  // Amount, fee and total are three lines that add up; the total says it was paid only once it was.
   orderNumberView->valueLabel()->setText(m.remittanceNo);
-  amountView->valueLabel()->setText(ov_moneyText(total, usd));
+  amountView->valueLabel()->setText(ov_moneyText(orZero(m.orderRecharge), usd));
+  rateView->titleLabel()->setText(OVLocalizedString(ov_depositWasPaid(m.remittanceStatus) ? "Remit_Rate" : "Card_Recharge_Rate"));
   rateView->valueLabel()->setText(ov_conversionText(total, usd, m.orderMoney, m.currencyType));
   rateView->setHidden(rateView->valueLabel()->text().empty());
   feeView->valueLabel()->setText(ov_moneyText(m.handingFee, usd));

@@ -79,7 +79,7 @@ TEST_F(TopupHistoryCell, DepositStatusTextAndColourFollowTheStatusNumber) {
   cell->setRechargeHistoryModel(deposit("SUCCESS", "1234.5"));
   EXPECT_EQ(cell->nameLabel->text(), "USDT");
   EXPECT_EQ(cell->amountLable->text(), "$1,234.50");
-  EXPECT_EQ(cell->timeLabel->text(), "11/14/2023, 10:13\u202fPM");
+  EXPECT_EQ(cell->timeLabel->text(), "11/14/2023, 10:13\u00a0PM");
   EXPECT_EQ(cell->orderNumberLabel->text(), "DP4001");
   EXPECT_EQ(cell->orderNumberTextLabel->text(), "Order No.");
   EXPECT_EQ(cell->timeTextLabel->text(), "Time");
@@ -104,7 +104,7 @@ TEST_F(TopupHistoryCell, WithdrawalAlwaysShowsItsStatusInRedOrGreen) {
     EXPECT_EQ(cell->statusLabel->textColor(), colour);
     EXPECT_EQ(cell->amountLable->text(), "$1,234.50");
     EXPECT_EQ(cell->orderNumberLabel->text(), "WD1");
-    EXPECT_EQ(cell->timeLabel->text(), "11/14/2023, 10:13\u202fPM");
+    EXPECT_EQ(cell->timeLabel->text(), "11/14/2023, 10:13\u00a0PM");
   }
 }
 

@@ -103,14 +103,15 @@ TEST_F(TransferOrderInfoCellTest, RefillRestartsAndDestructionStops) {
   EXPECT_EQ(ends, 0);
 }
 
-TEST_F(TransferOrderInfoCellTest, TextsShowTheTotalRateAndFee) {
+TEST_F(TransferOrderInfoCellTest, TextsShowTheAmountFeeAndTheirTotal) {
   auto cell = makeCell();
   auto model = order(0);
   model->handingFeeRate = "1.5";
   cell->setInfoModel(model);
-  EXPECT_EQ(cell->amountView->valueLabel()->text(), "$101.50") << "the deposit amount counts the fee in";
-  EXPECT_EQ(cell->rateView->valueLabel()->text(), "$101.50 = CN¥715.05");
+  EXPECT_EQ(cell->amountView->titleLabel()->text(), "Amount");
+  EXPECT_EQ(cell->amountView->valueLabel()->text(), "$100.00") << "the amount without the fee";
   EXPECT_EQ(cell->feeView->valueLabel()->text(), "$1.50");
+  EXPECT_EQ(cell->rateView->valueLabel()->text(), "$101.50 = CN¥715.05") << "amount and fee add up to the total";
   EXPECT_EQ(cell->orderNumberView->valueLabel()->text(), "R77");
   EXPECT_EQ(cell->symbolLabel->text(), "CN¥715.05");
 
@@ -133,6 +134,24 @@ TEST_F(TransferOrderInfoCellTest, TextsShowTheTotalRateAndFee) {
     cell->setFrame({{0, 0}, {375, 260}});
     cell->layoutIfNeeded();
     EXPECT_TRUE(ui::renderViewToPng(*cell, (std::filesystem::path(dir) / "transfer-order-row.png").string(), 2));
+  }
+}
+
+// The total is "Amount paid" only once the user reported a transfer; before that, and for an
+// order that ended unpaid, it is what the order asks.
+TEST_F(TransferOrderInfoCellTest, TheTotalSaysPaidOnlyOnceSomethingWasPaid) {
+  auto cell = makeCell();
+  const struct {
+    const char* status;
+    const char* title;
+  } cases[] = {{"ORDER", "Amount to pay"},   {"TIMEOUT", "Amount to pay"}, {"CANCEL", "Amount to pay"},
+               {"FAIL", "Amount to pay"},    {"WAIT", "Amount paid"},      {"VERIFY_PASS", "Amount paid"},
+               {"SUCCESS", "Amount paid"},   {"REFUNDED", "Amount paid"}};
+  for (const auto& c : cases) {
+    auto model = order(0);
+    model->remittanceStatus = c.status;
+    cell->setInfoModel(model);
+    EXPECT_EQ(cell->rateView->titleLabel()->text(), c.title) << c.status;
   }
 }
 

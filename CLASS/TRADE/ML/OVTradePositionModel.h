@@ -28,6 +28,9 @@ struct OVTradePositionModel : OVApplicationBaseModel {
   foundation::PlainDecimalText u_priceChange;  // currentPrice - openPrice, whatever the side
   foundation::LazyText<OVTradePositionChange, &OVTradePositionChangeRateText> u_priceChangeRate;  // "1.23%"
   int64_t u_priceCompareResult = 0;  // sign of u_priceChange
+  // The sign of the move for the position: a rise gains a buy and loses a sell, so a move is
+  // coloured as its result is.
+  int64_t u_moveForPosition() const { return direction == "SELL" ? -u_priceCompareResult : u_priceCompareResult; }
   std::string u_limitLevelPrice;     // limitLevel x tickSize: the closest a stop may be, in price
   foundation::PlainDecimalText u_profitWithOutStorage;  // profit after commission, before swap
 

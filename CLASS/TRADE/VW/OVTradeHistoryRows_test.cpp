@@ -86,7 +86,7 @@ TEST_F(HistoryRowTest, FundsAmountRisesOnlyAboveZero) {
     cell->setCapitalFlowModel(flow);
     EXPECT_EQ(cell->amountLabel->textColor(), colour);
     EXPECT_EQ(cell->titleLabel->text(), "Deposit by card");
-    EXPECT_EQ(cell->timeLabel->text(), "11/14, 10:13\u202fPM");
+    EXPECT_EQ(cell->timeLabel->text(), "11/14, 10:13\u00a0PM");
   }
 }
 

@@ -64,10 +64,9 @@ void OVTradePositionDetailPriceView::setPositionModel(const std::shared_ptr<OVTr
   riseLabel->setText(ov_percentChangeText(p.u_priceChangeRate.text()) + "\n" +
                      ov_priceChangeText(p.u_priceChange.text(), digits));
   auto& theme = OVApplicationThemeManager::sharedManager();
-  // Zero counts with the losses here, unlike the money figures of other rows.
-  const auto& colour = OVMarketsUtil::compare(p.u_priceChange.empty() ? "0" : p.u_priceChange.text(), "0") > 0
-                           ? theme.increasePriceColor
-                           : theme.decreasePriceColor;
+  // Zero counts with the losses here, unlike the money figures of other rows; a move is coloured
+  // as its result for the position is (a rise loses a sell).
+  const auto& colour = p.u_moveForPosition() > 0 ? theme.increasePriceColor : theme.decreasePriceColor;
   riseLabel->setTextColor(colour);
   openLabel->setTextColor(colour);
   openLabel->setText(ov_priceText(p.currentPrice, digits));

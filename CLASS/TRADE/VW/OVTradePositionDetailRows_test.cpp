@@ -18,23 +18,29 @@ const ui::Color& fall() { return OVApplicationThemeManager::sharedManager().decr
 
 TEST(PositionDetailPriceView, ChangeSignAndColour) {
   struct Case {
+    const char* side;
     const char* change;
+    int64_t compare;
     const char* rate;
     const char* rise;
     bool rising;
   };
   const Case cases[] = {
-      {"0", "0.00%", "0.00%\n0", false},  // zero takes the fall colour and no sign
-      {"-0.0012", "-0.11%", "-0.11%\n-0.0012", false},
-      {"0.0020", "0.18%", "+0.18%\n+0.0020", true},
+      {"BUY", "0", 0, "0.00%", "0.00%\n0", false},  // zero takes the fall colour and no sign
+      {"BUY", "-0.0012", -1, "-0.11%", "-0.11%\n-0.0012", false},
+      {"BUY", "0.0020", 1, "0.18%", "+0.18%\n+0.0020", true},
+      {"SELL", "0.0020", 1, "0.18%", "+0.18%\n+0.0020", false},  // a rise loses a sell
+      {"SELL", "-0.0012", -1, "-0.11%", "-0.11%\n-0.0012", true},
   };
   auto view = OVTradePositionDetailPriceView::initWithFrame({0, 0, 375, 70});
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
+    SCOPED_TRACE(std::string(c.side) + " " + c.change);
     auto p = std::make_shared<OVTradePositionModel>();
     p->openPrice = "1.08500";
     p->currentPrice = "1.08520";
+    p->direction = c.side;
     p->u_priceChange = c.change;
+    p->u_priceCompareResult = c.compare;
     p->u_priceChangeRate = c.rate;
     view->setPositionModel(p);
     EXPECT_EQ(view->riseLabel->text(), c.rise);

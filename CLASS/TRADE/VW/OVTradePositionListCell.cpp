@@ -63,15 +63,13 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
 
   titleLabel->setText(p.symbol + " " + ov_lotsWithUnitText(p.volume));
 
+  // The arrow says where the price went; the colour what that did to the position.
   ui::Color riseColor = theme.subTitleColor;
+  if (p.u_moveForPosition() == 1) riseColor = theme.increasePriceColor;
+  if (p.u_moveForPosition() == -1) riseColor = theme.decreasePriceColor;
   ui::ImagePtr arrow;
-  if (p.u_priceCompareResult == 1) {
-    riseColor = theme.increasePriceColor;
-    arrow = tradeTintedImage("icon_trade_arrow_up", riseColor);
-  } else if (p.u_priceCompareResult == -1) {
-    riseColor = theme.decreasePriceColor;
-    arrow = tradeTintedImage("icon_trade_arrow_down", riseColor);
-  }
+  if (p.u_priceCompareResult == 1) arrow = tradeTintedImage("icon_trade_arrow_up", riseColor);
+  if (p.u_priceCompareResult == -1) arrow = tradeTintedImage("icon_trade_arrow_down", riseColor);
   ui::TextAttributes rise;
   rise.foregroundColor = riseColor;
 

@@ -49,6 +49,7 @@ TEST_F(PositionRowTest, PriceChangeAndProfitTakeTheirColours) {
   auto& theme = OVApplicationThemeManager::sharedManager();
   struct Case {
     const char* name;
+    const char* side;
     const char* change;
     int64_t compare;
     const char* profit;
@@ -58,15 +59,18 @@ TEST_F(PositionRowTest, PriceChangeAndProfitTakeTheirColours) {
     ui::Color profitColour;
   };
   const Case cases[] = {
-      {"rising", "0.0005", 1, "5", theme.increasePriceColor, true, "+$5.00", theme.increasePriceColor},
-      {"falling", "-0.0005", -1, "-5", theme.decreasePriceColor, true, "-$5.00", theme.decreasePriceColor},
-      {"unchanged, zero profit", "0", 0, "0", theme.subTitleColor, false, "$0.00", theme.increasePriceColor},
-      {"unchanged, no profit yet", "0", 0, "", theme.subTitleColor, false, "--", theme.increasePriceColor},
+      {"rising", "BUY", "0.0005", 1, "5", theme.increasePriceColor, true, "+$5.00", theme.increasePriceColor},
+      {"falling", "BUY", "-0.0005", -1, "-5", theme.decreasePriceColor, true, "-$5.00", theme.decreasePriceColor},
+      // A rise loses a sell: the move takes its loss's colour, never a green "+".
+      {"rising against a sell", "SELL", "0.0005", 1, "-5", theme.decreasePriceColor, true, "-$5.00", theme.decreasePriceColor},
+      {"falling for a sell", "SELL", "-0.0005", -1, "5", theme.increasePriceColor, true, "+$5.00", theme.increasePriceColor},
+      {"unchanged, zero profit", "BUY", "0", 0, "0", theme.subTitleColor, false, "$0.00", theme.increasePriceColor},
+      {"unchanged, no profit yet", "SELL", "0", 0, "", theme.subTitleColor, false, "--", theme.increasePriceColor},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto cell = row<OVTradePositionListCell>();
-    cell->setPositionModel(position("BUY", c.change, c.compare, c.profit));
+    cell->setPositionModel(position(c.side, c.change, c.compare, c.profit));
     const auto& change = *cell->changeLabel->attributedText();
     EXPECT_EQ(colourOfRun(change, c.change), c.riseColour);
     EXPECT_EQ(hasImage(change), c.arrow);

@@ -200,7 +200,7 @@ TEST_F(RewardViews, ABonusRecordRowReadsItsSignStatusAndExpiry) {
     EXPECT_EQ(cell->amountL->text(), c.amount) << c.money << " " << c.status;
     EXPECT_EQ(cell->amountL->textColor(), c.colour) << c.money << " " << c.status;
     EXPECT_EQ(cell->descL->text(), c.remain);
-    EXPECT_EQ(cell->expireL->text(), "Expires 11/14/2023, 10:13\u202fPM");
+    EXPECT_EQ(cell->expireL->text(), "Expires 11/14/2023, 10:13\u00a0PM");
   }
   cell->setModel(nullptr);
   EXPECT_EQ(cell->amountL->text(), "-$5.00") << "no record leaves the labels";

@@ -1,5 +1,7 @@
 #include "CHART/Model/KLineData.h"
 
+#include "CATEGORY/NSDate+Display.h"
+
 #include "CHART/Model/MATimeModel.h"
 #include "CHART/Model/TimeModel.h"
 #include "NETWORK/OVModelClass.h"
@@ -54,7 +56,7 @@ TEST_F(ChartModelTest, BarsWithAZeroOrMissingPriceAreDropped) {
   EXPECT_EQ(b.kzClose(), "1.20") << "price texts are kept as sent";
   EXPECT_EQ(b.kzVolume(), 1500.0);
   EXPECT_EQ(b.date().secondsSince1970(), 1700000000);
-  EXPECT_EQ(b.kzKLineDateStr(), "11/14/2023, 10:13\u202fPM");
+  EXPECT_EQ(b.kzKLineDateStr(), "11/14/2023, 10:13\u00a0PM");
 }
 
 TEST_F(ChartModelTest, PriceChangeAndRate) {
@@ -83,7 +85,7 @@ TEST_F(ChartModelTest, ValuesBoxOfABarIsBuiltOnceWithItsColours) {
   auto b = bar("1.10", "1.20000", "1.30", "1.20");
   b->setTime(1700000000000);
   b->calcutePriceChange();
-  const QueryViewAbstract::Rows expected = {{"时间", "11/14/2023, 10:13\u202fPM"}, {"开盘", "1.1"},   {"收盘", "1.2"},
+  const QueryViewAbstract::Rows expected = {{"时间", "11/14/2023, 10:13\u00a0PM"}, {"开盘", "1.1"},   {"收盘", "1.2"},
                                             {"最高", "1.3"},              {"最低", "1.2"},   {"涨跌额", "0.1"},
                                             {"涨跌幅", "+9.09%"}};
   EXPECT_EQ(b->valueForKeyArray(), expected);
@@ -91,7 +93,7 @@ TEST_F(ChartModelTest, ValuesBoxOfABarIsBuiltOnceWithItsColours) {
   EXPECT_EQ(keys.size(), 7u);
   for (const auto& [title, color] : keys) EXPECT_EQ(color, (KZRGBColor{182, 197, 211})) << title;
   const auto values = b->queryValueForColor();
-  EXPECT_EQ(values.at("11/14/2023, 10:13\u202fPM"), (KZRGBColor{149, 149, 149}));
+  EXPECT_EQ(values.at("11/14/2023, 10:13\u00a0PM"), (KZRGBColor{149, 149, 149}));
   EXPECT_EQ(values.at("1.1"), kFall) << "open below close";
   EXPECT_EQ(values.at("1.3"), kRise) << "high above close";
   EXPECT_EQ(values.at("1.2"), kGrey) << "close and low share one entry, equal to the close";
@@ -114,7 +116,7 @@ TEST_F(ChartModelTest, TimeSharePointsNormaliseMappedPricesOnly) {
   auto points = mappedModels<TimeModel>(json::parse(R"([{"c":"1.23450","t":1700000000000},{"t":0},{"c":2.5}])"));
   ASSERT_EQ(points.size(), 3u);
   EXPECT_EQ(points[0]->price, "1.2345");
-  EXPECT_EQ(points[0]->kzTimeString(), "22:13");
+  EXPECT_EQ(points[0]->kzTimeString(), ov_dateText(points[0]->date(), OVDateShown::time)) << "the lists' clock";
   EXPECT_EQ(points[1]->price, "0") << "a missing price is the text of 0";
   EXPECT_EQ(points[2]->price, "2.5");
   EXPECT_EQ(points[0]->kzTimePrice(), 1.2345);
@@ -124,15 +126,15 @@ TEST_F(ChartModelTest, TimeSharePointsNormaliseMappedPricesOnly) {
   points[0]->price = "1.23450";
   EXPECT_EQ(points[0]->kzTimePriceString(), "1.23450");
   EXPECT_EQ(points[0]->valueForKeyArray(),
-            (QueryViewAbstract::Rows{{"价格", "1.23450"}, {"成交时间", "2023-11-14 22:13:20 +0000"}}));
+            (QueryViewAbstract::Rows{{"价格", "1.23450"}, {"成交时间", ov_dateText(points[0]->date(), OVDateShown::dayAndTime)}}));
   points[0]->preClosePrice = "1.2";
   EXPECT_EQ(points[0]->kzTimeClosePrice(), 1.2);
 
   testsupport::DeviceTimeZone tokyo("Asia/Tokyo");
   TimeModel point;
   point.setTime(1700000000000);
-  EXPECT_EQ(point.timeString(), "07:13");
-  EXPECT_EQ(point.valueForKeyArray()[1].second, "2023-11-14 22:13:20 +0000") << "the description stays in UTC";
+  EXPECT_EQ(point.timeString(), "7:13\u00a0AM") << "the device's zone on the language's clock";
+  EXPECT_EQ(point.valueForKeyArray()[1].second, "11/15/2023, 7:13\u00a0AM") << "the box in the device's zone too";
 
   EXPECT_EQ(MATimeModel::modelWithPrice(1.5)->kzTimeAveragePrice(), 1.5);
 }

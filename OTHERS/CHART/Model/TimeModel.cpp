@@ -2,6 +2,7 @@
 
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/GUtils/NSDate+KZDate.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Decimal.h"
 
 
@@ -14,7 +15,8 @@ constexpr KZRGBColor kBlack{0, 0, 0};
 void TimeModel::setTime(double milliseconds) {
   time = milliseconds;
   date_ = foundation::Date(milliseconds / 1000);
-  timeString_ = stringWithFormat(date_, "HH:mm");
+  // The time of day on the app language's own clock, as the lists and the candle chart write it.
+  timeString_ = ov_dateText(date_, OVDateShown::time);
 }
 
 foundation::ModelKeyTable TimeModel::mappingTable() { return {{"price", {"c"}}, {"time", {"t"}}}; }
@@ -40,5 +42,6 @@ QueryViewAbstract::Colors TimeModel::queryValueForColor() {
 }
 
 QueryViewAbstract::Rows TimeModel::valueForKeyArray() {
-  return {{"价格", price}, {"成交时间", stringWithFormatInUTC(date_, "yyyy-MM-dd HH:mm:ss Z")}};
+  // In the device zone, as the candle chart's box writes its time.
+  return {{"价格", price}, {"成交时间", ov_dateText(date_, OVDateShown::dayAndTime)}};
 }

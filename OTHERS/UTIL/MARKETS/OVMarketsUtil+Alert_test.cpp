@@ -20,7 +20,7 @@ TEST(OVMarketsUtilAlert, MarketClosedAlertNamesTheNextOpenTimeInTheDeviceZone) {
   ASSERT_EQ(listed.size(), 1u);
   const auto& alert = *listed.front();
   EXPECT_EQ(alert.title(), "Market closed");
-  EXPECT_EQ(alert.content(), "Next open: 12/18/2025, 8:00\u202fAM\n(GMT+8)");
+  EXPECT_EQ(alert.content(), "Next open: 12/18/2025, 8:00\u00a0AM\n(GMT+8)");
   ASSERT_EQ(alert.actions().size(), 1u);
   EXPECT_EQ(alert.actions()[0]->title(), "OK");
   EXPECT_EQ(alert.actions()[0]->type(), 1u);

@@ -54,7 +54,7 @@ TEST_F(ConversationRow, BadgeMuteAndTime) {
       EXPECT_EQ(row->badgeLabel->text(), c.badge);
     }
     EXPECT_EQ(row->muteImageView->isHidden(), !c.mute);
-    EXPECT_EQ(row->timeLabel->text(), "11/14/2019, 10:13\u202fPM") << "another year: the year too";
+    EXPECT_EQ(row->timeLabel->text(), "11/14/2019, 10:13\u00a0PM") << "another year: the year too";
     EXPECT_EQ(row->titleLabel->text(), "Desk 7");
     EXPECT_EQ(row->subtitleLabel->text(), "See you at the open");
   }

@@ -127,7 +127,7 @@ TEST_F(AdvisoryFrameTest, RowHeightsAndTimeLabels) {
 
   const auto own = layout("TEXT", true, "hello");
   const auto other = layout("TEXT", false, "hello");
-  const double timeWidth = FixedTextMeasurer::kByte * std::string("3/15, 2:05\u202fPM").size();
+  const double timeWidth = FixedTextMeasurer::kByte * std::string("3/15, 2:05\u00a0PM").size();
   EXPECT_EQ(own->timeLabelF, ui::Rect(own->bubbleViewF().maxX() - timeWidth, own->bubbleViewF().maxY() + 5, timeWidth, 20));
   EXPECT_EQ(other->timeLabelF.origin.x, other->bubbleViewF().origin.x);
   EXPECT_EQ(own->activityF(), ui::Rect(own->bubbleViewF().origin.x - 40, (15 + 40) / 2.0 - 5, 40, 40));
@@ -183,7 +183,7 @@ TEST_F(AdvisoryFrameTest, TheTimeReadsMonthDayAnd12HourClockBeforeTheMarker) {
   const struct {
     double ms;
     const char* text;
-  } cases[] = {{kMarch15At1405, "3/15, 2:05\u202fPM"}, {1773533220000.0, "3/15, 12:07\u202fAM"}, {1773600300000.0, "3/15, 6:45\u202fPM"}};
+  } cases[] = {{kMarch15At1405, "3/15, 2:05\u00a0PM"}, {1773533220000.0, "3/15, 12:07\u00a0AM"}, {1773600300000.0, "3/15, 6:45\u00a0PM"}};
   for (const auto& c : cases) {
     m.date = static_cast<std::int64_t>(c.ms / 1000);
     EXPECT_EQ(m.dateString(), c.text);

@@ -70,11 +70,11 @@ TEST_F(PhotoBrowserTest, TheHeaderNamesTheSenderAndA12HourTimeWithItsMarker) {
   const struct {
     double ms;
     const char* text;
-  } cases[] = {{1773533220000.0, "12:07\u202fAM"}, {1773577800000.0, "12:30\u202fPM"}, {1773600300000.0, "6:45\u202fPM"}};
+  } cases[] = {{1773533220000.0, "12:07\u00a0AM"}, {1773577800000.0, "12:30\u00a0PM"}, {1773600300000.0, "6:45\u00a0PM"}};
   for (const auto& c : cases) EXPECT_EQ(OVIMPhotoBrowserHeader::timeText(c.ms), c.text);
   const auto browser = open({100, 100});
   EXPECT_EQ(browser->header()->nicknameLabel->text(), "Lena");
-  EXPECT_EQ(browser->header()->timeLabel->text(), "2:05\u202fPM");
+  EXPECT_EQ(browser->header()->timeLabel->text(), "2:05\u00a0PM");
   EXPECT_TRUE(testsupport::isNamedImage(browser->header()->avatarImageView->image(), "icon_avatar_default"));
 }
 

@@ -50,7 +50,7 @@ TEST_F(AdvisoryCellTest, TheReadMarkFollowsTheTimeOnlyOnTheUsersOwnReadMessages)
     EXPECT_EQ(cell->timeLabel->frame(),
               c.mark ? ui::Rect(measured.origin.x - 20, measured.origin.y, measured.size.width + 20, measured.size.height)
                      : measured);
-    const std::string shown = "3/15/2026, 2:05\u202fPM";
+    const std::string shown = "3/15/2026, 2:05\u00a0PM";
     EXPECT_EQ(c.mark ? text->string().substr(0, shown.size()) : cell->timeLabel->text(), shown);
   }
 }

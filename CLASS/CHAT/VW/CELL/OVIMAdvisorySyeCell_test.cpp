@@ -45,7 +45,7 @@ TEST(OVIMMessageTopView, TheUsersOwnMessageShowsTheTimeAtTheRightAndOthersTheNam
   view->messageSendName("Lena", true, 1773583500000);
   view->layoutIfNeeded();
   EXPECT_TRUE(view->nameLabel()->isHidden());
-  EXPECT_EQ(view->timeLabel()->text(), "2:05\u202fPM");
+  EXPECT_EQ(view->timeLabel()->text(), "2:05\u00a0PM");
   EXPECT_EQ(view->timeLabel()->frame().maxX(), 297);
   EXPECT_EQ(view->timeLabel()->frame().size.width, 70);
 

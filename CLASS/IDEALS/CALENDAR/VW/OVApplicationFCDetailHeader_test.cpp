@@ -21,9 +21,9 @@ class CalendarDetailHeaderTest : public testsupport::ManualClockTest {
 
 TEST_F(CalendarDetailHeaderTest, AComingReleaseIsAnnouncedAndAPastOneShowsItsTime) {
   const double nowMs = clock().secondsSince1970() * 1000;  // 2023-11-14 22:13:20 UTC
-  EXPECT_EQ(OVApplicationFCDetailHeader::p_ov_addEventTime(nowMs + 60000), "Out at 11/14, 10:14\u202fPM");
-  EXPECT_EQ(OVApplicationFCDetailHeader::p_ov_addEventTime(nowMs - 60000), "11/14, 10:12\u202fPM");
-  EXPECT_EQ(OVApplicationFCDetailHeader::p_ov_addEventTime(nowMs), "11/14, 10:13\u202fPM") << "now is not ahead";
+  EXPECT_EQ(OVApplicationFCDetailHeader::p_ov_addEventTime(nowMs + 60000), "Out at 11/14, 10:14\u00a0PM");
+  EXPECT_EQ(OVApplicationFCDetailHeader::p_ov_addEventTime(nowMs - 60000), "11/14, 10:12\u00a0PM");
+  EXPECT_EQ(OVApplicationFCDetailHeader::p_ov_addEventTime(nowMs), "11/14, 10:13\u00a0PM") << "now is not ahead";
 }
 
 TEST_F(CalendarDetailHeaderTest, AbsentValuesShowDashesAndTheBandFollowsTheBox) {

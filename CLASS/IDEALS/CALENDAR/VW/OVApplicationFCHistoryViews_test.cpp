@@ -47,7 +47,7 @@ TEST_F(CalendarHistoryTest, RowShowsTheValuesWithDashesForAbsentOnes) {
   release->previousNum = "2.4";
   release->forecast = "";
   cell->setModel(release);
-  EXPECT_EQ(cell->timeLabel->text(), "3/3/2024, 2:05\u202fPM");
+  EXPECT_EQ(cell->timeLabel->text(), "3/3/2024, 2:05\u00a0PM");
   EXPECT_EQ(cell->actualLabel->text(), "2.1%");
   EXPECT_EQ(cell->actualLabel->textColor(), theme.decreasePriceColor);
   EXPECT_EQ(cell->forecastLabel->text(), "") << "an empty text stays empty";

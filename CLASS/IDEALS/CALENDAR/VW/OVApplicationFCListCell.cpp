@@ -1,10 +1,10 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCListCell.h"
 
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSDate+Helper.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/OVCommon.h"
-#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -28,7 +28,6 @@ OV_REGISTER_TABLE_CELL(OVApplicationFCListCell);
 namespace {
 
 using A = ui::LayoutAttribute;
-constexpr char kRowTimePattern[] = "HH:mm";
 
 std::shared_ptr<OVTitleValueNewView> valueCell(const std::string& caption) {
   auto& theme = OVApplicationThemeManager::sharedManager();
@@ -169,9 +168,8 @@ void OVApplicationFCListCell::qrn_onInitViews() {
 void OVApplicationFCListCell::setModel(std::shared_ptr<OVApplicationFCListModel> release) {
   model = std::move(release);
   if (!model) return;
-  // One formatter for every row: it follows the device zone as that changes.
-  static const OVDateFormatter formatter(kRowTimePattern);
-  timeLabel->setText(formatter.stringFromDate(foundation::Date(model->eventTime / 1000)));
+  // The time of day as the release's detail and every list write it, on the language's own clock.
+  timeLabel->setText(ov_dateTextFromMilliseconds(model->eventTime, OVDateShown::time));
 
   auto currency = toAttrMWith(ov_stringWithFormat("%@%@", {model->currency.value_or(""), " "}), {});
   // Only a plain country code names a flag; anything else shows none.
@@ -196,7 +194,7 @@ void OVApplicationFCListCell::setModel(std::shared_ptr<OVApplicationFCListModel>
   }
 
   bottomTimeView->setHidden(!model->u_showTimeSeperate);
-  if (model->u_showTimeSeperate) bottomTimeLabel->setText(formatter.stringFromDate(dateNow()));
+  if (model->u_showTimeSeperate) bottomTimeLabel->setText(ov_dateText(dateNow(), OVDateShown::time));
 }
 
 void OVApplicationFCListCell::p_actualAction() {

@@ -174,13 +174,13 @@ void KLineChart::updateKLineTitles(const KLineBars& bars, std::size_t unchangedB
   // Styles 2 and 3 carry the month or year of the last title from bar to bar.
   std::int64_t carried = from ? titleSteps_[from - 1].carried : (kStyle_ == 2 ? -2 : 0);
   // Times and days as every other screen writes them in the app language; a day on the axis goes
-  // without its year (written as a day of its own year), which the axis leaves no room for.
-  const OVDateShown shown = kStyle_ == 0 ? OVDateShown::time : OVDateShown::day;
+  // without its year, which the axis leaves no room for.
+  const OVDateShown shown = kStyle_ == 0 ? OVDateShown::time : OVDateShown::axisDay;
   for (std::size_t i = from; i < bars.size(); ++i) {
     const KLineData& bar = *bars[i];
     const foundation::Date date = bar.kzKLineDate();
     if (kStyle_ == 0 || kStyle_ == 1) {
-      if (i % 8 == 0) titles[&bar] = ov_dateText(date, shown, {.now = date});
+      if (i % 8 == 0) titles[&bar] = ov_dateText(date, shown);
     } else if (kStyle_ == 2) {
       const std::int64_t m = month(date);
       if (std::llabs(carried - m) > 2) {
