@@ -152,6 +152,23 @@ const AuditCase kCases[] = {
        s->addSubview(strip);
        return s;
      }},
+    {"a chip in a sideways strip with a tab bar close under it", AuditKind::TouchTarget,
+     [](bool mended) {
+       auto s = whiteScreen();
+       auto strip = std::make_shared<ScrollView>(Rect{20, 100, 300, 30});
+       strip->setContentSize({600, 30});
+       auto chip = std::make_shared<Button>(Rect{10, 0, 80, 30});
+       chip->setTitle("Crypto");
+       chip->setTitleColor(Color::black());
+       strip->addSubview(chip);
+       s->addSubview(strip);
+       // Right under the strip the tab leaves the chip no room below; 7 points lower it leaves enough.
+       auto tab = std::make_shared<Button>(Rect{0, mended ? 137.0 : 130, kScreenWidth, 44});
+       tab->setTitle("Positions");
+       tab->setTitleColor(Color::black());
+       s->addSubview(tab);
+       return s;
+     }},
     {"an empty image view", AuditKind::MissingPicture,
      [](bool mended) {
        auto s = whiteScreen();

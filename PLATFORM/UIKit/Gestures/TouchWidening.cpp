@@ -2,6 +2,7 @@
 
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Control.h"
+#include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/View.h"
 
 #include <algorithm>
@@ -38,6 +39,17 @@ bool coversWindow(const Rect& frame, const Rect& window) {
          frame.maxX() >= window.maxX() - slack && frame.maxY() >= window.maxY() - slack;
 }
 
+// A strip that scrolls only sideways (a chip or tab strip) clips what it draws, not where its
+// cells reach above and below it; other views that clip cut the reach on every side.
+Rect touchClip(const View& view, const Rect& frame, const Rect& clip) {
+  auto* scroll = dynamic_cast<const ScrollView*>(&view);
+  const bool sideways = scroll && scroll->isScrollEnabled() && !scroll->alwaysBounceVertical() &&
+                        scroll->contentSize().height <= scroll->bounds().size.height + 0.5;
+  if (!sideways) return clip.intersection(frame);
+  const Rect band = fromEdges(frame.minX(), clip.minY(), frame.maxX(), clip.maxY());
+  return clip.intersection(band);
+}
+
 double distanceTo(const Rect& r, Point p) {
   const double dx = std::max({r.minX() - p.x, 0.0, p.x - r.maxX()});
   const double dy = std::max({r.minY() - p.y, 0.0, p.y - r.maxY()});
@@ -65,7 +77,7 @@ void TouchAreas::walk(View& view, const Rect& clip, bool reachable) {
   // A view over the whole window that takes touches leaves none for what was drawn before it.
   if (here && index > 0 && coversWindow(e.frame, window_)) blockedBefore_ = index;
   entries_.push_back(e);
-  const Rect inner = view.clipsToBounds() || view.maskLayer() ? clip.intersection(entries_[index].frame) : clip;
+  const Rect inner = view.clipsToBounds() || view.maskLayer() ? touchClip(view, entries_[index].frame, clip) : clip;
   for (const ViewPtr& child : view.subviews()) walk(*child, inner, here);
   entries_[index].subtreeEnd = entries_.size();
 }

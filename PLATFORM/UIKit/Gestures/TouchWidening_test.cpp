@@ -2,6 +2,7 @@
 
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Button.h"
+#include "UIKit/Views/ScrollView.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
 
@@ -117,6 +118,28 @@ TEST(TouchWidening, TheWidenedAreaStaysInsideTheWindowAndWhatClipsIt) {
   EXPECT_EQ(areas.areaOf(*chip), (Rect{93, 300, 44, 30}));
   EXPECT_EQ(s.who({95, 315}), "chip");
   EXPECT_EQ(s.who({110, 298}), "root");
+}
+
+TEST(TouchWidening, ASidewaysStripLetsItsChipsReachAboveAndBelowIt) {
+  const struct {
+    const char* name;
+    Size content;  // of the 30-point strip at y 300
+    bool tabAbove;  // a button ending 4 points above the strip
+    Rect expected;
+  } cases[] = {
+      {"scrolling sideways", {800, 30}, false, {93, 293, 44, 44}},
+      {"scrolling sideways under a button", {800, 30}, true, {93, 296, 44, 41}},
+      {"scrolling up and down: it clips on every side", {375, 200}, false, {93, 300, 44, 30}},
+  };
+  for (const auto& c : cases) {
+    WideningScreen s;
+    if (c.tabAbove) s.add<Button>("tab", {0, 200, 375, 96});
+    auto strip = s.add<ScrollView>("strip", {0, 300, 375, 30});
+    strip->setContentSize(c.content);
+    auto chip = s.add<Button>("chip", {100, 0, 30, 30}, strip);
+    EXPECT_EQ(TouchAreas(*s.root).areaOf(*chip), c.expected) << c.name;
+    EXPECT_EQ(s.who({110, 334}), c.expected.maxY() > 334 ? "chip" : "root") << c.name;
+  }
 }
 
 TEST(TouchWidening, ARowThatTakesTapsLetsItsSmallButtonGrowInsideIt) {
