@@ -2,6 +2,7 @@
 
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Views/Control.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/Switch.h"
@@ -11,15 +12,17 @@
 
 namespace {
 
-void collect(const ui::View& view, const ui::View& space, const ui::View* leftOut, std::vector<ui::Rect>& frames) {
+void collect(const ui::View& view, const ui::View& space, const ui::View* leftOut, bool controls,
+             std::vector<ui::Rect>& frames) {
   for (const auto& child : view.subviews()) {
     if (!child || child.get() == leftOut || child->isHidden() || child->alpha() <= 0.01) continue;
     const auto* label = dynamic_cast<const ui::Label*>(child.get());
     const auto* image = dynamic_cast<const ui::ImageView*>(child.get());
     const bool shows = (label && !label->text().empty()) || (image && image->image()) ||
-                       dynamic_cast<const ui::Switch*>(child.get());
+                       dynamic_cast<const ui::Switch*>(child.get()) ||
+                       (controls && dynamic_cast<const ui::Control*>(child.get()));
     if (shows) frames.push_back(child->convertRectTo(child->bounds(), &space));
-    collect(*child, space, leftOut, frames);
+    collect(*child, space, leftOut, controls, frames);
   }
 }
 
@@ -36,7 +39,7 @@ double tabBarTop(const ui::View& view, const ui::View& space, double limit) {
 
 std::vector<ui::Rect> ov_contentFrames(const ui::View& root, const ui::View& space, const ui::View* leftOut) {
   std::vector<ui::Rect> frames;
-  collect(root, space, leftOut, frames);
+  collect(root, space, leftOut, false, frames);
   return frames;
 }
 
@@ -63,8 +66,10 @@ ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::Vi
   const double navigationBottom = screen.minY() + safe.top + 44;
   const double lowest = tabBarTop(*window, space, screen.maxY() - safe.bottom) - 8;
   ui::Rect at{{box.minX(), lowest - box.height()}, box.size};
-  std::vector<ui::Rect> shown;
-  for (const auto& frame : ov_contentFrames(*window, space, notice))
+  // A notice hides no button either, even one drawn without a label (an icon, a custom title).
+  std::vector<ui::Rect> frames, shown;
+  collect(*window, space, notice, true, frames);
+  for (const auto& frame : frames)
     if (frame.intersects(screen)) shown.push_back(frame);
   at.origin.y = ov_clearBottom(shown, at, navigationBottom).value_or(lowest) - box.height();
   return at;

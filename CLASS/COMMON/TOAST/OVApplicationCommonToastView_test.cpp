@@ -3,9 +3,11 @@
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 
+#include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TabBar.h"
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,7 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
     bool pageHidden;
     std::vector<ui::Rect> texts;
     double expectedBottom;
+    std::optional<ui::Rect> bareButton = std::nullopt;
   };
   const Case cases[] = {
       {"a tab bar shown", false, false, {}, 729 - 8},
@@ -67,6 +70,7 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
       {"a text just above the bar", false, false, {{{20, 600}, {200, 100}}}, 600},
       {"a text off the screen", false, false, {{{20, 900}, {200, 100}}}, 729 - 8},
       {"texts from the bar up to the navigation bar", false, false, {{{20, 88}, {200, 640}}}, 729 - 8},
+      {"a button without a label above the bar", false, false, {}, 650, ui::Rect{{300, 650}, {50, 50}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,6 +84,7 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
       label->setText("Text");
       page->addSubview(label);
     }
+    if (c.bareButton) page->addSubview(std::make_shared<ui::Button>(*c.bareButton));
     auto bar = ui::TabBar::create();
     bar->setFrame({{0, 729}, {375, 83}});
     bar->setHidden(c.barHidden);
