@@ -1,28 +1,45 @@
 #include "CATEGORY/UIView+Clearance.h"
 
+#include "UIKit/Application/Screen.h"
+#include "UIKit/Application/Window.h"
+#include "UIKit/Views/Control.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/Switch.h"
+#include "UIKit/Views/TabBar.h"
+
+#include <algorithm>
 
 namespace {
 
-void collect(const ui::View& view, const ui::View& space, std::vector<ui::Rect>& frames) {
+void collect(const ui::View& view, const ui::View& space, const ui::View* leftOut, bool controls,
+             std::vector<ui::Rect>& frames) {
   for (const auto& child : view.subviews()) {
-    if (!child || child->isHidden() || child->alpha() <= 0.01) continue;
+    if (!child || child.get() == leftOut || child->isHidden() || child->alpha() <= 0.01) continue;
     const auto* label = dynamic_cast<const ui::Label*>(child.get());
     const auto* image = dynamic_cast<const ui::ImageView*>(child.get());
     const bool shows = (label && !label->text().empty()) || (image && image->image()) ||
-                       dynamic_cast<const ui::Switch*>(child.get());
+                       dynamic_cast<const ui::Switch*>(child.get()) ||
+                       (controls && dynamic_cast<const ui::Control*>(child.get()));
     if (shows) frames.push_back(child->convertRectTo(child->bounds(), &space));
-    collect(*child, space, frames);
+    collect(*child, space, leftOut, controls, frames);
   }
+}
+
+// The top of the highest tab bar shown on the window, in `space`'s coordinates; `limit` without one.
+double tabBarTop(const ui::View& view, const ui::View& space, double limit) {
+  if (view.isHidden() || view.alpha() <= 0.01) return limit;
+  if (dynamic_cast<const ui::TabBar*>(&view)) return std::min(limit, view.convertRectTo(view.bounds(), &space).minY());
+  for (const auto& child : view.subviews())
+    if (child) limit = tabBarTop(*child, space, limit);
+  return limit;
 }
 
 }  // namespace
 
-std::vector<ui::Rect> ov_contentFrames(const ui::View& root, const ui::View& space) {
+std::vector<ui::Rect> ov_contentFrames(const ui::View& root, const ui::View& space, const ui::View* leftOut) {
   std::vector<ui::Rect> frames;
-  collect(root, space, frames);
+  collect(root, space, leftOut, false, frames);
   return frames;
 }
 
@@ -39,4 +56,21 @@ std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const 
     if (at.minY() < highestTop) return std::nullopt;
   }
   return at.maxY();
+}
+
+ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::View* notice) {
+  const ui::Window* window = space.window();
+  if (!window) return box;
+  const ui::EdgeInsets safe = ui::Screen::mainScreen().safeAreaInsets();
+  const ui::Rect screen = window->convertRectTo(window->bounds(), &space);
+  const double navigationBottom = screen.minY() + safe.top + 44;
+  const double lowest = tabBarTop(*window, space, screen.maxY() - safe.bottom) - 8;
+  ui::Rect at{{box.minX(), lowest - box.height()}, box.size};
+  // A notice hides no button either, even one drawn without a label (an icon, a custom title).
+  std::vector<ui::Rect> frames, shown;
+  collect(*window, space, notice, true, frames);
+  for (const auto& frame : frames)
+    if (frame.intersects(screen)) shown.push_back(frame);
+  at.origin.y = ov_clearBottom(shown, at, navigationBottom).value_or(lowest) - box.height();
+  return at;
 }

@@ -1,5 +1,7 @@
 #include "CATEGORY/UIView+ZUDHud.h"
 
+#include "CATEGORY/UIView+Clearance.h"
+
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Text/Font.h"
@@ -14,8 +16,18 @@ ui::ViewPtr keyWindowView() {
 }
 
 void styleSpinner(ui::ProgressHUD& hud) {
+  hud.setOffset({0, 0});  // a spinner holds the middle, even where a message passed below
   hud.spinner()->setColor(ui::Color::white(1));
   hud.setMode(hud.mode());  // the mode is kept: a message still showing stays a message
+}
+
+// A passing message or check mark rests where it hides none of the page, the navigation bar or
+// the tab bar when the screen leaves room (in the middle it lay over card titles and rows).
+void placeOverBlankSpace(ui::ProgressHUD& hud) {
+  hud.layoutIfNeeded();
+  const ui::Rect box = hud.box()->frame();
+  const double centred = (hud.bounds().height() - box.height()) / 2;
+  hud.setOffset({0, ov_noticeFrame(hud, box, &hud).minY() - centred});
 }
 
 }  // namespace
@@ -59,6 +71,7 @@ void ov_showHUDMessage(const ui::ViewPtr& view, const std::string& text) {
   hud->setMargin(13);
   hud->box()->setCornerRadius(4);
   hud->box()->setClipsToBounds(true);
+  placeOverBlankSpace(*hud);
   hud->hideAnimatedAfterDelay(true, kHUDMessageDuration);
 }
 
@@ -72,6 +85,7 @@ void ov_showHUDSuccess(const ui::ViewPtr& view, const std::optional<std::string>
     hud->label()->setText(*text);
     hud->label()->setTextColor(ui::Color::white(1));
   }
+  placeOverBlankSpace(*hud);
   hud->hideAnimatedAfterDelay(true, kHUDMessageDuration);
 }
 

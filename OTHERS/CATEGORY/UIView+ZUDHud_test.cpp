@@ -3,6 +3,7 @@
 #include "CATEGORY/UIScrollView+Refresh.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Views/Label.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,34 @@ TEST_F(HudTest, ClassFormShowsOnTheKeyWindow) {
   EXPECT_EQ(window->subviews().back(), hud);
   ov_dismissHUDLoading();
   EXPECT_EQ(ui::ProgressHUD::forView(*window), nullptr);
+  ui::Application::sharedApplication().resetForTesting();
+}
+
+// A passing message keeps off the page's texts where a blank band is free; a spinner that follows
+// it on the same box holds the middle again.
+TEST_F(HudTest, AMessageRestsOverBlankSpaceAndASpinnerAfterItInTheMiddle) {
+  ui::Application::sharedApplication().resetForTesting();
+  auto window = std::make_shared<ui::Window>();  // 375 x 812, insets 44 top and 34 bottom
+  window->makeKeyAndVisible();
+  auto page = std::make_shared<ui::View>(window->bounds());
+  window->addSubview(page);
+  auto rows = std::make_shared<ui::Label>(ui::Rect{{0, 88}, {375, 500}});
+  rows->setText("Rows");
+  page->addSubview(rows);
+  ov_showHUDMessage(page, "Published");
+  auto hud = ui::ProgressHUD::forView(*page);
+  ASSERT_NE(hud, nullptr);
+  hud->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(hud->box()->frame().maxY(), 812 - 34 - 8) << "below the rows, above the bottom inset";
+
+  rows->setFrame({{0, 88}, {375, 690}});
+  ov_showHUDSuccess(page, std::string("Saved"));
+  hud->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(hud->box()->frame().maxY(), 812 - 34 - 8) << "no band free: at the lowest place";
+
+  ov_showHUDLoading(page);
+  hud->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(hud->box()->frame().midY(), 406);
   ui::Application::sharedApplication().resetForTesting();
 }
 

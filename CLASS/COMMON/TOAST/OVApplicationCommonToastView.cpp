@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UILabel+Category.h"
+#include "CATEGORY/UIView+Clearance.h"
 #include "CATEGORY/UIView+Style.h"
 #include "COMMON/POPUP/OVPopupParts.h"
 #include "Foundation/Dispatch.h"
@@ -11,7 +12,6 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
-#include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
 
@@ -47,7 +47,10 @@ void OVApplicationCommonToastView::initWithTitle(std::string title, std::string 
   p_setupViews();
 }
 
-double OVApplicationCommonToastView::restingY() { return QDLDeviceInfo::safeAreaTopAdapter(24); }
+double OVApplicationCommonToastView::restingY(const ui::Window& window) const {
+  const ui::Rect card = container->frame();
+  return ov_noticeFrame(window, card, this).minY() - card.minY();
+}
 
 void OVApplicationCommonToastView::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
@@ -75,7 +78,7 @@ void OVApplicationCommonToastView::p_setupViews() {
   container->addSubview(imageView);
 
   const double height = cardHeight + 30;
-  setFrame({{0, -height}, {s, height}});
+  setFrame({{0, ui::Screen::mainScreen().size().height}, {s, height}});
 
   auto weak = foundation::weakSelf(this);
   ov_addActionWithClosure(*this, [weak] {
@@ -91,9 +94,12 @@ void OVApplicationCommonToastView::layoutSubviews() {
 void OVApplicationCommonToastView::show() {
   ui::Window* window = ui::Application::sharedApplication().keyWindow();
   if (!window) return;
+  ui::Rect start = frame();
+  start.origin.y = window->bounds().maxY();
+  setFrame(start);
   window->addSubview(shared_from_this());
   auto weak = foundation::weakSelf(this);
-  const double y = restingY();
+  const double y = restingY(*window);
   ui::animateWithSpring(kInDuration, 0, 0.7, 0, 0, [this, y] {
     ui::Rect f = frame();
     f.origin.y = y;
@@ -107,9 +113,10 @@ void OVApplicationCommonToastView::show() {
 
 void OVApplicationCommonToastView::dismiss() {
   auto self = shared_from_this();
-  ui::animate(kOutDuration, 0, 0, [this] {
+  const double below = window() ? window()->bounds().maxY() : ui::Screen::mainScreen().size().height;
+  ui::animate(kOutDuration, 0, 0, [this, below] {
     ui::Rect f = frame();
-    f.origin.y = -f.height();
+    f.origin.y = below;
     setFrame(f);
   }, [self](bool) { self->removeFromSuperview(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The success notice that drops in from the top edge over whatever is shown: a check-mark icon,
-// a bold title and a subtitle on a card. It springs in over 0.5 s, stays 2 s and slides out over
+// The success notice that rises from the bottom edge: a check-mark icon, a bold title and a
+// subtitle on a card. It rests over the lowest blank band below the navigation bar, or else just
+// above the tab bar shown (or the bottom safe area), so the bars and the screen title stay readable. It springs in over 0.5 s, stays 2 s and slides out over
 // 0.25 s; a tap runs its block every time without shortening the stay. While shown only the key
 // window holds it (the removal timer holds it weakly). Main thread only.
 
@@ -34,8 +35,10 @@ class OVApplicationCommonToastView : public ui::View {
   }
   const std::string& title() const { return title_; }
   const std::string& subtitle() const { return subtitle_; }
-  // Where the toast comes to rest: 24 points below the top, lower by a notch's extra inset.
-  static double restingY();
+  // Where the toast's top comes to rest in `window`: its card in the lowest blank band below the
+  // navigation bar, at most 8 points above the tab bar shown (or the bottom safe area); there when
+  // no band is free.
+  double restingY(const ui::Window& window) const;
 
   ui::ViewPtr container;
   std::shared_ptr<ui::ImageView> imageView;

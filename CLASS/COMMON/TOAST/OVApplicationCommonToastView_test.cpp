@@ -3,6 +3,13 @@
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 
+#include "UIKit/Views/Button.h"
+#include "UIKit/Views/Label.h"
+#include "UIKit/Views/TabBar.h"
+
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,18 +20,23 @@ class ToastTest : public testsupport::ControllerTest {
   bool onWindow(const ui::View& v) const { return v.superview().get() == window.get(); }
 };
 
-TEST_F(ToastTest, DropsInStaysTwoSecondsAndLeaves) {
+// Where the card's bottom edge comes to rest: 8 points above the bar or inset below it.
+double cardBottom(const OVApplicationCommonToastView& toast) {
+  return toast.frame().minY() + toast.container->frame().maxY();
+}
+
+TEST_F(ToastTest, RisesStaysTwoSecondsAndLeaves) {
   int taps = 0;
   auto toast = OVApplicationCommonToastView::viewWithTitle("Position opened", "EURUSD\nBuy 0.01 lots", [&] { ++taps; });
   const double height = toast->frame().height();
-  EXPECT_EQ(toast->frame(), (ui::Rect{{0, -height}, {375, height}})) << "waits above the top edge";
+  EXPECT_EQ(toast->frame(), (ui::Rect{{0, 812}, {375, height}})) << "waits below the bottom edge";
   const double t0 = now();
   toast->show();
   ASSERT_TRUE(onWindow(*toast));
   advance(0.25);
   EXPECT_NE(toast->presentationCenter().y, toast->center().y) << "still on its way in";
   advance(0.25);
-  EXPECT_DOUBLE_EQ(toast->frame().minY(), 24 + (44 - 20)) << "24 points plus the notch's extra inset";
+  EXPECT_DOUBLE_EQ(cardBottom(*toast), 812 - 34 - 8) << "above the home indicator's inset";
 
   testsupport::TouchDriver finger(window->touchDispatcher(), clock());
   advance(1);
@@ -32,22 +44,67 @@ TEST_F(ToastTest, DropsInStaysTwoSecondsAndLeaves) {
   finger.tap(*toast->container);
   EXPECT_EQ(taps, 2);
   advance(t0 + 2.5 - now() - 0.01);
-  EXPECT_DOUBLE_EQ(toast->frame().minY(), 48) << "taps do not shorten the stay";
+  EXPECT_DOUBLE_EQ(cardBottom(*toast), 812 - 34 - 8) << "taps do not shorten the stay";
   advance(0.02);
-  EXPECT_DOUBLE_EQ(toast->frame().minY(), -height) << "leaving";
+  EXPECT_DOUBLE_EQ(toast->frame().minY(), 812) << "leaving";
   EXPECT_TRUE(onWindow(*toast));
   advance(0.25);
   EXPECT_FALSE(onWindow(*toast));
 }
 
-TEST_F(ToastTest, RestsTwentyFourPointsDownWithoutANotch) {
+// The toast keeps clear of the tab bar the user sees and of the page's texts where the page leaves
+// a blank band; what is not shown does not move it.
+TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
+  struct Case {
+    const char* name;
+    bool barHidden;
+    bool pageHidden;
+    std::vector<ui::Rect> texts;
+    double expectedBottom;
+    std::optional<ui::Rect> bareButton = std::nullopt;
+  };
+  const Case cases[] = {
+      {"a tab bar shown", false, false, {}, 729 - 8},
+      {"a hidden tab bar", true, false, {}, 812 - 34 - 8},
+      {"a tab bar inside a hidden page", false, true, {}, 812 - 34 - 8},
+      {"a text just above the bar", false, false, {{{20, 600}, {200, 100}}}, 600},
+      {"a text off the screen", false, false, {{{20, 900}, {200, 100}}}, 729 - 8},
+      {"texts from the bar up to the navigation bar", false, false, {{{20, 88}, {200, 640}}}, 729 - 8},
+      {"a button without a label above the bar", false, false, {}, 650, ui::Rect{{300, 650}, {50, 50}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    auto page = std::make_shared<ui::View>(window->bounds());
+    page->setHidden(c.pageHidden);
+    window->addSubview(page);
+    for (const ui::Rect& r : c.texts) {
+      auto label = std::make_shared<ui::Label>(r);
+      label->setText("Text");
+      page->addSubview(label);
+    }
+    if (c.bareButton) page->addSubview(std::make_shared<ui::Button>(*c.bareButton));
+    auto bar = ui::TabBar::create();
+    bar->setFrame({{0, 729}, {375, 83}});
+    bar->setHidden(c.barHidden);
+    page->addSubview(bar);
+    auto toast = OVApplicationCommonToastView::viewWithTitle("T", "S", nullptr);
+    toast->show();
+    advance(0.5);
+    EXPECT_DOUBLE_EQ(cardBottom(*toast), c.expectedBottom);
+    advance(3);
+  }
+}
+
+TEST_F(ToastTest, RestsEightPointsUpWithoutASafeArea) {
   ui::ScopedMainScreen screen({{375, 667}, 2, {20, 0, 0, 0}});
   window = std::make_shared<ui::Window>();
   window->makeKeyAndVisible();
   auto toast = OVApplicationCommonToastView::viewWithTitle("T", "S", nullptr);
   toast->show();
   advance(0.5);
-  EXPECT_DOUBLE_EQ(toast->frame().minY(), 24);
+  EXPECT_DOUBLE_EQ(cardBottom(*toast), 667 - 8);
 }
 
 TEST_F(ToastTest, CardKeepsItsMarginsWithAnEmptySubtitle) {
