@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -40,29 +41,25 @@ void drawShadow(Canvas& canvas, const View& v) {
   canvas.restore();
 }
 
-void drawLayers(Canvas& canvas, const View& v) {
-  for (auto& layer : v.sublayers()) {
-    if (layer->isHidden() || layer->opacity() <= 0) continue;
-    Rect f = layer->frame().isEmpty() ? v.bounds() : layer->frame();
-    canvas.save();
-    canvas.translate(f.origin.x, f.origin.y);
-    bool group = layer->opacity() < 1;
-    if (group) cairo_push_group(canvas.cairo());
-    layer->draw(canvas, f.size);
-    if (group) {
-      cairo_pop_group_to_source(canvas.cairo());
-      cairo_paint_with_alpha(canvas.cairo(), layer->opacity());
-    }
-    canvas.restore();
-  }
-}
-
 // The mask's path, in the mask's frame, limits everything the view draws until drawTree restores.
 void clipToMask(Canvas& canvas, const View& v) {
   const auto& mask = v.maskLayer();
   if (!mask) return;
   Rect f = mask->frame().isEmpty() ? v.bounds() : mask->frame();
   canvas.clip(mask->path().transformed(AffineTransform::translation(f.origin.x, f.origin.y)));
+}
+
+// The whole pixels a rectangle covers once mapped by a matrix.
+Rect pixelsUnder(const cairo_matrix_t& m, const Rect& r) {
+  double xs[] = {r.minX(), r.maxX(), r.minX(), r.maxX()}, ys[] = {r.minY(), r.minY(), r.maxY(), r.maxY()};
+  double lx = HUGE_VAL, ly = HUGE_VAL, hx = -HUGE_VAL, hy = -HUGE_VAL;
+  for (int i = 0; i < 4; ++i) {
+    cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
+    lx = std::min(lx, xs[i]), hx = std::max(hx, xs[i]);
+    ly = std::min(ly, ys[i]), hy = std::max(hy, ys[i]);
+  }
+  lx = std::floor(lx), ly = std::floor(ly);
+  return {lx, ly, std::ceil(hx) - lx, std::ceil(hy) - ly};
 }
 
 // The device pixels a rectangle of the current user space touches, on whole pixels.
@@ -78,6 +75,14 @@ Rect pixelsTouched(cairo_t* cr, const Rect& r) {
   return {lx, ly, std::ceil(hx) - lx, std::ceil(hy) - ly};
 }
 
+// The same under the user-space matrix alone: a pushed group moves the device origin, not this,
+// so boxes taken at different group depths stay comparable.
+Rect pixelsUnderMatrix(cairo_t* cr, const Rect& r) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  return pixelsUnder(m, r);
+}
+
 // The pixels the clip in force lets through (their bounding box). Drawing meets the clip when
 // the pixels it touches meet these, so a shape sharing only a pixel with the clip still counts.
 Rect clipPixels(cairo_t* cr) {
@@ -85,6 +90,35 @@ Rect clipPixels(cairo_t* cr) {
   cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
   if (x1 <= x0 || y1 <= y0) return {};
   return pixelsTouched(cr, {x0, y0, x1 - x0, y1 - y0});
+}
+
+// Each layer is drawn only when the pixels it may ink meet the pixels the clip lets through and,
+// in a partial frame, one of the damaged rectangles: a layer elsewhere in a damaged view would
+// only be clipped away, at the price of building and filling its path.
+void drawLayers(Canvas& canvas, const View& v, const std::vector<Rect>* damagePixels) {
+  cairo_t* cr = canvas.cairo();
+  const Rect clip = clipPixels(cr);
+  for (auto& layer : v.sublayers()) {
+    if (layer->isHidden() || layer->opacity() <= 0) continue;
+    Rect f = layer->frame().isEmpty() ? v.bounds() : layer->frame();
+    Rect ink = layer->drawnBounds(f.size);
+    const Rect area{f.origin.x + ink.origin.x, f.origin.y + ink.origin.y, ink.size.width, ink.size.height};
+    if (!clip.intersects(pixelsTouched(cr, area))) continue;
+    const Rect touched = damagePixels ? pixelsUnderMatrix(cr, area) : Rect{};
+    if (damagePixels && std::none_of(damagePixels->begin(), damagePixels->end(),
+                                     [&](const Rect& d) { return d.intersects(touched); }))
+      continue;
+    canvas.save();
+    canvas.translate(f.origin.x, f.origin.y);
+    bool group = layer->opacity() < 1;
+    if (group) cairo_push_group(cr);
+    layer->draw(canvas, f.size);
+    if (group) {
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, layer->opacity());
+    }
+    canvas.restore();
+  }
 }
 
 // Where the view and its subtree may paint, in its superview's coordinates.
@@ -99,7 +133,7 @@ Rect reach(const View& v) {
 // With a region, only what meets it is drawn: the views' places come from the last damage
 // collect, which the caller ran. Without one, what lies wholly outside the clip in force (a
 // clipping ancestor's bounds, the surface) is skipped, so its pictures are not decoded.
-void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
+void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region, const std::vector<Rect>* damagePixels) {
   // Animated views draw where their animation has them now, not at their model values.
   double alpha = v.presentationAlpha();
   if (v.isHidden() || alpha <= 0) return;
@@ -131,12 +165,12 @@ void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region) {
   if (v.clipsToBounds()) canvas.clip(outline);
   if (own) {
     v.draw(canvas, b);
-    drawLayers(canvas, v);
+    drawLayers(canvas, v, damagePixels);
   }
   // Subviews may stick out of a view that does not clip: each subtree is tried by its own reach.
   const Rect clip = region ? Rect{} : clipPixels(cr);
   for (auto& child : std::vector<ViewPtr>(v.subviews()))
-    if (region || clip.intersects(pixelsTouched(cr, reach(*child)))) drawTree(canvas, *child, false, region);
+    if (region || clip.intersects(pixelsTouched(cr, reach(*child)))) drawTree(canvas, *child, false, region, damagePixels);
   canvas.restore();
   if (own && v.borderWidth() > 0 && !v.borderColor().isClear()) {
     // The border lies inside the bounds, over the content.
@@ -163,16 +197,19 @@ void drawViewTree(View& view, cairo_t* cr) {
   // tree's damage to its own frames.
   if (!view.superview()) DamageTracker::collect(view);
   Canvas canvas(cr);
-  drawTree(canvas, view, true, nullptr);
+  drawTree(canvas, view, true, nullptr, nullptr);
 }
 
 void drawViewTreeInRegion(View& root, cairo_t* cr, const DamageRegion& region) {
   if (region.isEmpty()) return;
   const Rect b = root.presentationBounds();
   cairo_save(cr);
-  region.offsetBy(-b.origin.x, -b.origin.y).clip(cr);
+  const DamageRegion placed = region.offsetBy(-b.origin.x, -b.origin.y);
+  placed.clip(cr);
+  std::vector<Rect> damagePixels;
+  for (const Rect& r : placed.rects()) damagePixels.push_back(pixelsUnderMatrix(cr, r));
   Canvas canvas(cr);
-  drawTree(canvas, root, true, &region);
+  drawTree(canvas, root, true, &region, &damagePixels);
   cairo_restore(cr);
 }
 

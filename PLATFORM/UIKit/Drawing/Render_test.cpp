@@ -354,3 +354,96 @@ TEST(RenderCulling, APictureScrolledIntoViewIsDrawnAndDecodedThen) {
   EXPECT_EQ(at(after, 25, 25), 0xFF00FF00u);
   EXPECT_EQ(at(after, 25, 5), 0xFFFFFFFFu);
 }
+
+namespace {
+
+// A filled layer that counts its draws.
+class CountedLayer : public ShapeLayer {
+ public:
+  mutable int draws = 0;
+  void draw(Canvas& canvas, Size size) const override {
+    ++draws;
+    ShapeLayer::draw(canvas, size);
+  }
+};
+
+cairo_surface_t* surfaceAtScale2(const std::function<void(cairo_t*)>& paint, bool garbage) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 120);
+  cairo_t* cr = cairo_create(s);
+  if (garbage) {
+    cairo_set_source_rgb(cr, 1, 0, 1);
+    cairo_paint(cr);
+  }
+  cairo_scale(cr, 2, 2);
+  paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  return s;
+}
+
+uint32_t pixelOf(cairo_surface_t* s, int x, int y) {
+  const auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+  return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+}  // namespace
+
+TEST(RenderCulling, ALayerMissingTheDamageIsSkippedAndThePartialFrameMatchesTheWholeOne) {
+  struct Case {
+    const char* name;
+    std::vector<Rect> damage;
+    Rect layerFrame;
+    Path path;  // in the layer's frame
+    std::function<void(View& host, ShapeLayer& layer)> dress;
+    bool drawn;
+  };
+  const Path square = Path::rect({0, 0, 20, 20});
+  const std::vector<Case> cases = {
+      {"inside the damage", {{0, 0, 30, 30}}, {5, 5, 20, 20}, square, nullptr, true},
+      {"across the damage's edge", {{0, 0, 30, 30}}, {20, 20, 20, 20}, square, nullptr, true},
+      {"outside the damage", {{0, 0, 30, 30}}, {60, 5, 20, 20}, square, nullptr, false},
+      {"between two damaged rectangles", {{0, 0, 20, 20}, {80, 0, 20, 20}}, {40, 5, 20, 20}, square, nullptr, false},
+      {"a view turned half round brings it into the damage", {{10, 30, 30, 30}}, {60, 5, 20, 20}, square,
+       [](View& host, ShapeLayer&) { host.setTransform(AffineTransform::rotation(3.14159265358979)); }, true},
+      {"a wide stroke reaches into the damage", {{0, 0, 30, 30}}, {40, 5, 20, 20}, square,
+       [](View&, ShapeLayer& l) { l.setStrokeColor(kBlueFill), l.setLineWidth(24); }, true},
+      {"its path lies outside its frame, in the damage", {{0, 0, 30, 30}}, {60, 5, 10, 10}, Path::rect({-50, 0, 10, 10}),
+       nullptr, true},
+      {"a faded view draws into a group", {{25, 25, 30, 30}}, {20, 20, 20, 20}, square,
+       [](View& host, ShapeLayer&) { host.setAlpha(0.5); }, true},
+      {"a faded view's layer away from the damage", {{25, 25, 30, 30}}, {70, 0, 20, 20}, square,
+       [](View& host, ShapeLayer&) { host.setAlpha(0.5); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto root = box({0, 0, 100, 60}, kWhiteFill);
+    auto host = std::make_shared<View>(Rect{0, 0, 100, 60});
+    auto layer = std::make_shared<CountedLayer>();
+    layer->setFrame(c.layerFrame);
+    layer->setPath(c.path);
+    layer->setFillColor(kRedFill);
+    if (c.dress) c.dress(*host, *layer);
+    host->addSublayer(layer);
+    root->addSubview(host);
+    DamageRegion damage;
+    for (const Rect& r : c.damage) damage.add(r);
+    ASSERT_EQ(damage.rects().size(), c.damage.size());
+
+    cairo_surface_t* whole = surfaceAtScale2([&](cairo_t* cr) { drawViewTree(*root, cr); }, false);
+    EXPECT_EQ(layer->draws, 1);
+    layer->draws = 0;
+    cairo_surface_t* partial =
+        surfaceAtScale2([&](cairo_t* cr) { drawViewTreeInRegion(*root, cr, damage); }, true);
+    EXPECT_EQ(layer->draws, c.drawn ? 1 : 0);
+    int differing = 0;
+    for (const Rect& r : c.damage)
+      for (int y = int(r.minY() * 2); y < int(r.maxY() * 2); ++y)
+        for (int x = int(r.minX() * 2); x < int(r.maxX() * 2); ++x)
+          differing += pixelOf(whole, x, y) != pixelOf(partial, x, y);
+    EXPECT_EQ(differing, 0) << "the damaged pixels are those of a whole frame";
+    EXPECT_EQ(pixelOf(partial, 199, 119) == 0xFFFF00FFu, !damage.intersects({99, 59, 1, 1}))
+        << "outside the damage nothing is drawn";
+    cairo_surface_destroy(whole);
+    cairo_surface_destroy(partial);
+  }
+}
