@@ -68,7 +68,7 @@ void OVAnalyzeSubscribeAlert::setupViews() {
   addSubview(titleL);
 
   ui::ParagraphStyle paragraph;
-  paragraph.alignment = ui::TextAlignment::Justified;
+  paragraph.alignment = ui::TextAlignment::Natural;
   paragraph.lineSpacing = 3;
   paragraph.lineBreakMode = ui::LineBreakMode::CharWrap;
   ui::TextAttributes main;

@@ -50,7 +50,7 @@ ui::TextAttributes ruleAttributes(const ui::Font& font, const ui::Color& colour)
   attributes.foregroundColor = colour;
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = 3;
-  paragraph.alignment = ui::TextAlignment::Justified;
+  paragraph.alignment = ui::TextAlignment::Natural;
   attributes.paragraphStyle = paragraph;
   return attributes;
 }

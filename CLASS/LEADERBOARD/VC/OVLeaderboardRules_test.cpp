@@ -49,12 +49,12 @@ TEST(LeaderboardRules, ProfitSectionsComposeInOrder) {
   }
 }
 
-TEST(LeaderboardRules, TextSectionsAreJustifiedWithLineSpacing) {
+TEST(LeaderboardRules, TextSectionsStartAtTheLeadingEdgeWithLineSpacing) {
   auto composed = OVLeaderboardController::composeProfitRules(value(R"([{"title":"T","content":"C"}])"));
   ASSERT_TRUE(composed);
   for (const auto& run : composed->runs()) {
     ASSERT_TRUE(run.attributes.paragraphStyle);
-    EXPECT_EQ(run.attributes.paragraphStyle->alignment, ui::TextAlignment::Justified);
+    EXPECT_EQ(run.attributes.paragraphStyle->alignment, ui::TextAlignment::Natural);
     EXPECT_DOUBLE_EQ(run.attributes.paragraphStyle->lineSpacing, 3);
   }
 }

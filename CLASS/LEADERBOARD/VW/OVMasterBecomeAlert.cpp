@@ -75,7 +75,7 @@ void OVMasterBecomeAlert::p_setupViews() {
   tipLabel = std::make_shared<ui::Label>();
   tipLabel->setNumberOfLines(0);
   tipLabel->setAttributedText(spaced(tipText(kind, rank, time, limitLots), ui::Font::systemFont(13),
-                                     theme.subTitleColor, ui::TextAlignment::Justified));
+                                     theme.subTitleColor, ui::TextAlignment::Natural));
   checkButton = std::make_shared<ui::Button>();
   checkButton->setImage(ui::Image::named("icon_checkbox_normal"));
   checkButton->setImage(ui::Image::named("icon_checkbox_select"), ui::ControlStateSelected);

@@ -14,7 +14,7 @@ ui::TextAttributes contentAttributes() {
   attributes.font = ui::Font::systemFont(13, ui::FontWeight::Medium);
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = 3;
-  paragraph.alignment = ui::TextAlignment::Justified;
+  paragraph.alignment = ui::TextAlignment::Natural;
   attributes.paragraphStyle = paragraph;
   return attributes;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The withdrawal area's notice sheet: a centred title over a block of justified text on a white
+// The withdrawal area's notice sheet: a centred title over a block of text set from the leading edge on a white
 // panel whose top corners are rounded. It spans the screen's width and takes the height of its
 // text once, when made; title and text never change afterwards. Shown as a bottom sheet through
 // the popup list, which holds it while shown. Main thread only.

@@ -72,7 +72,7 @@ void OVApplicationWithdrawRewardDeductAlert::p_setupViews() {
   contentL->setNumberOfLines(0);
   ui::AttributedString reason(content_, {.font = ui::Font::systemFont(10),
                                          .foregroundColor = theme.subTitleColor,
-                                         .paragraphStyle = ui::ParagraphStyle{.alignment = ui::TextAlignment::Justified,
+                                         .paragraphStyle = ui::ParagraphStyle{.alignment = ui::TextAlignment::Natural,
                                                                               .lineSpacing = 3}});
   contentL->setAttributedText(reason);
   const double reasonHeight = content_.empty() ? 0 : ovpopup::textHeight(reason, ui::Font::systemFont(10), textWidth);

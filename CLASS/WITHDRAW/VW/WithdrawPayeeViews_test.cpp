@@ -52,7 +52,7 @@ TEST_F(WithdrawNoticeView, TakesTheHeightOfItsTextWithAFloorOfOneLine) {
   EXPECT_GT(OVApplicationWithdrawAlertView::textHeight(kLongNotice), 49.5 * 2) << "the long text wraps onto many lines";
 }
 
-TEST_F(WithdrawNoticeView, JustifiesTheTextAndShrinksALongTitleOntoOneLine) {
+TEST_F(WithdrawNoticeView, SetsTheTextFromTheLeadingEdgeAndShrinksALongTitleOntoOneLine) {
   auto sheet = OVApplicationWithdrawAlertView::viewWithTitle(
       "Important information about withdrawals to bank accounts in other currencies", kLongNotice);
   EXPECT_TRUE(sheet->titleLabel->adjustsFontSizeToFitWidth());
@@ -61,7 +61,7 @@ TEST_F(WithdrawNoticeView, JustifiesTheTextAndShrinksALongTitleOntoOneLine) {
   const auto& text = *sheet->contentLabel->attributedText();
   const auto attributes = text.attributesAt(0);
   ASSERT_TRUE(attributes.paragraphStyle);
-  EXPECT_EQ(attributes.paragraphStyle->alignment, ui::TextAlignment::Justified);
+  EXPECT_EQ(attributes.paragraphStyle->alignment, ui::TextAlignment::Natural);
   EXPECT_EQ(attributes.paragraphStyle->lineSpacing, 3);
   EXPECT_EQ(sheet->contentLabel->numberOfLines(), 0);
 

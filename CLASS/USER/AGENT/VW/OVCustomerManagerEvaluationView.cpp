@@ -45,7 +45,7 @@ void OVCustomerManagerEvaluationView::build() {
   textView->setTextContainerInset({10, 5, 10, 5});
   textView->setTextColor(theme.titleColor);
   textView->setFont(ui::Font::systemFont(12));
-  textView->setTextAlignment(ui::TextAlignment::Justified);
+  textView->setTextAlignment(ui::TextAlignment::Natural);
   textView->setBackgroundColor(ui::Color::hexOr("f8f8f8", theme.backgroundColor));
   textView->setCornerRadius(6);
   textView->setClipsToBounds(true);

@@ -172,7 +172,7 @@ void OVApplicationFeedbackView::p_setupViews() {
     highlighted.foregroundColor = theme.mainTextColor;
     changeWithText(adoptText, part, highlighted);
   }
-  auto adoptNote = labelWithText("", ui::Font::systemFont(12), faint, ui::TextAlignment::Justified);
+  auto adoptNote = labelWithText("", ui::Font::systemFont(12), faint, ui::TextAlignment::Natural);
   adoptNote->setNumberOfLines(0);
   adoptNote->setAttributedText(adoptText);
   addSubview(adoptNote);

@@ -22,7 +22,7 @@ ui::AttributedString threeParagraphs() {
   base.foregroundColor = *ui::Color::fromHex("333333");
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = 3;
-  paragraph.alignment = ui::TextAlignment::Justified;
+  paragraph.alignment = ui::TextAlignment::Natural;
   base.paragraphStyle = paragraph;
   const std::string one = "Invite a friend to help you: each friend who helps adds to your reward this week.";
   const std::string two = "A friend may help once a day, and only a friend who has signed in may help.";

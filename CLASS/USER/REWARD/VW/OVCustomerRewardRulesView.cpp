@@ -14,7 +14,7 @@ namespace {
 using A = ui::LayoutAttribute;
 
 ui::AttributedString paragraphText(const std::string& text, const ui::Font& font, const ui::Color& colour,
-                                   ui::TextAlignment alignment = ui::TextAlignment::Justified) {
+                                   ui::TextAlignment alignment = ui::TextAlignment::Natural) {
   return ui::AttributedString(text, {.font = font, .foregroundColor = colour, .paragraphStyle = ovRewardParagraph(alignment)});
 }
 
@@ -85,7 +85,7 @@ void OVCustomerRewardRulesView::buildViews(const OVCustomerRewardRuleModel& mode
 
   rulesL = OVEdgeLabel::ov_createEdgeLabelWith({15, 15, 15, 15}, "", ovRewardHex("666666"),
                                                ui::Font::systemFont(12, ui::FontWeight::Medium),
-                                               ui::TextAlignment::Justified);
+                                               ui::TextAlignment::Natural);
   rulesL->setNumberOfLines(0);
   rulesL->setBackgroundColor(ovRewardHex("F5F5F5"));
   rulesL->setAttributedText(

@@ -24,7 +24,7 @@ bool ovRewardAboveZero(std::string_view figure);
 // Merges `attributes` into the first exact occurrence of `part`; nothing when it does not occur.
 void ovRewardEmphasiseFirst(ui::AttributedString& text, std::string_view part, const ui::TextAttributes& attributes);
 // Line spacing 3 with the alignment.
-ui::ParagraphStyle ovRewardParagraph(ui::TextAlignment alignment = ui::TextAlignment::Justified);
+ui::ParagraphStyle ovRewardParagraph(ui::TextAlignment alignment = ui::TextAlignment::Natural);
 
 // Bonus record rows ---
 // "-$5.00", "$0.00"; "--" for an absent amount.
