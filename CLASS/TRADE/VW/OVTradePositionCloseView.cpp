@@ -85,7 +85,7 @@ void OVTradePositionCloseView::p_updateInfoLabel() {
                      p.openPrice + "->" + p.currentPrice);
   if (profitCell) {
     profitCell->detailTextLabel()->setText(OVMarketsUtil::currencyString(p.profit.text()));
-    profitCell->detailTextLabel()->setTextColor(OVMarketsUtil::currencyColor(p.profit.text()));
+    profitCell->detailTextLabel()->setTextColor(OVMarketsUtil::currencyTextColor(p.profit.text()));
   }
 }
 

@@ -36,7 +36,7 @@ void OVTradePositionListCell::qrn_onInitViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   p_addCardHead();
 
-  profitLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceColor,
+  profitLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceTextColor,
                       ui::TextAlignment::Right);
   container->addSubview(profitLabel);
   ui::makeConstraints(*profitLabel, [&](ui::ConstraintMaker& make) {
@@ -77,11 +77,11 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   ui::Color riseColor = theme.subTitleColor;
   ui::ImagePtr arrow;
   if (p.u_priceCompareResult == 1) {
-    riseColor = theme.increasePriceColor;
-    arrow = tradeTintedImage("icon_trade_arrow_up", riseColor);
+    riseColor = theme.increasePriceTextColor;
+    arrow = tradeTintedImage("icon_trade_arrow_up", theme.increasePriceColor);
   } else if (p.u_priceCompareResult == -1) {
-    riseColor = theme.decreasePriceColor;
-    arrow = tradeTintedImage("icon_trade_arrow_down", riseColor);
+    riseColor = theme.decreasePriceTextColor;
+    arrow = tradeTintedImage("icon_trade_arrow_down", theme.decreasePriceColor);
   }
   ui::TextAttributes rise;
   rise.foregroundColor = riseColor;
@@ -102,8 +102,8 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   tradeCardSetSide(*sideLabel, p.direction);
 
   profitLabel->setText(ov_profitText(p.profit.text()));
-  profitLabel->setTextColor(OVMarketsUtil::compare(p.profit.text(), "0") < 0 ? theme.decreasePriceColor
-                                                                      : theme.increasePriceColor);
+  profitLabel->setTextColor(OVMarketsUtil::compare(p.profit.text(), "0") < 0 ? theme.decreasePriceTextColor
+                                                                      : theme.increasePriceTextColor);
 }
 
 void OVTradePositionListCell::p_onSettingAction(ui::Button&) {
