@@ -106,19 +106,36 @@ void OVApplicationThemeManager::applyConfig(const OVThemeConfig& config) {
         if (key == field.name) this->*field.member = *color;
     }
   }
-  ui::Color darkestGround = backgroundColor;
-  for (const ui::Color& ground : {backgroundColor_new, darkBackgroundColor, navigationBackgroundColor_gray}) {
-    if (ui::relativeLuminance(ground) < ui::relativeLuminance(darkestGround)) darkestGround = ground;
-  }
+  const ui::Color darkestGround = darkestLightGround();
   mainTextColor = ui::darkenedToContrast(mainColor, darkestGround, ui::kTextContrast);
   // The table's text greys are drawn on those grounds too: each keeps its hue, darkened where it is too faint to read.
   for (ui::Color* grey : {&subTitleColor, &subTitleColor_new, &subTitleColor_new_lighter}) {
     *grey = ui::darkenedToContrast(*grey, darkestGround, ui::kTextContrast);
   }
+  updatePriceTextColors();
+}
+
+ui::Color OVApplicationThemeManager::darkestLightGround() const {
+  ui::Color darkest = backgroundColor;
+  for (const ui::Color& ground : {backgroundColor_new, darkBackgroundColor, navigationBackgroundColor_gray}) {
+    if (ui::relativeLuminance(ground) < ui::relativeLuminance(darkest)) darkest = ground;
+  }
+  return darkest;
+}
+
+void OVApplicationThemeManager::updatePriceTextColors() {
+  const ui::Color ground = darkestLightGround();
+  increasePriceTextColor = ui::darkenedToContrast(increasePriceColor, ground, ui::kTextContrast);
+  decreasePriceTextColor = ui::darkenedToContrast(decreasePriceColor, ground, ui::kTextContrast);
 }
 
 ui::Color OVApplicationThemeManager::mainTextColorOn(const ui::Color& ground) const {
   return ui::darkenedToContrast(mainTextColor, ground, ui::kTextContrast);
+}
+
+ui::Color OVApplicationThemeManager::textToneOn(const ui::Color& color, const ui::Color& ground) {
+  // A translucent tint lies on a card or page: taken over the theme's darkest light ground, the tone reads on any.
+  return ui::darkenedToContrast(color, ui::compositeOver(ground, sharedManager().darkestLightGround()), ui::kTextContrast);
 }
 
 // Bars ---
@@ -196,6 +213,7 @@ void OVApplicationThemeManager::updateDefaultThemeRiseFallColor() {
   const OVRiseFallScheme& scheme = schemes[selectIndex];
   if (auto it = scheme.find(kIncreaseKey); it != scheme.end()) increasePriceColor = it->second;
   if (auto it = scheme.find(kDecreaseKey); it != scheme.end()) decreasePriceColor = it->second;
+  updatePriceTextColors();
 }
 
 void OVApplicationThemeManager::updateAndSaveRiseFallSelectIndex(uint64_t index) {

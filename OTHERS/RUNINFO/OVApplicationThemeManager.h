@@ -96,6 +96,11 @@ class OVApplicationThemeManager {
   ui::Color mainTextColor;
   // mainTextColor, darkened further where `ground` (a tinted strip or card) needs it.
   ui::Color mainTextColorOn(const ui::Color& ground) const;
+  // Figures and words in the rise and fall colours: the scheme's hue darkened the same way, kept in
+  // step with the scheme in force. Fills, badges' grounds and chart lines keep the price colours.
+  ui::Color increasePriceTextColor, decreasePriceTextColor;
+  // A text tone of `color` (a price or side colour) that reads on `ground` (a tinted badge or strip).
+  static ui::Color textToneOn(const ui::Color& color, const ui::Color& ground);
 
   // Side colours, derived on every read from the shared theme: buy and ask rise, sell and bid fall.
   ui::Color systemAskColor() const;
@@ -107,6 +112,9 @@ class OVApplicationThemeManager {
   OVApplicationThemeManager() = default;
   // Takes each entry whose key names a property of the same kind; others are left out.
   void applyConfig(const OVThemeConfig& config);
+  // The theme's light ground that text needs most contrast on.
+  ui::Color darkestLightGround() const;
+  void updatePriceTextColors();
 
   std::vector<OVRiseFallScheme> riseFallArray_;
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -120,6 +122,30 @@ TEST_F(ThemeManager, TextTonesOfTheBrandColourAndTheGreysReadOnEveryLightGround)
   EXPECT_GT(theme->mainTextColor.red, theme->mainTextColor.green);
   EXPECT_GT(theme->mainTextColor.green, theme->mainTextColor.blue);
   EXPECT_LT(ui::relativeLuminance(theme->mainTextColor), ui::relativeLuminance(theme->mainColor));
+}
+
+TEST_F(ThemeManager, PriceTextTonesReadOnEveryLightGroundAndFollowTheScheme) {
+  auto theme = OVApplicationThemeManager::themeManagerWithStoredChoice();
+  const ui::Color grounds[] = {theme->backgroundColor, theme->backgroundColor_new, theme->darkBackgroundColor,
+                               theme->navigationBackgroundColor_gray, theme->navigationBackgroundColor};
+  for (uint64_t scheme = 0; scheme < theme->riseFallArray().size(); ++scheme) {
+    SCOPED_TRACE(scheme);
+    theme->updateAndSaveRiseFallSelectIndex(scheme);
+    for (auto [fill, text] : {std::pair{theme->increasePriceColor, theme->increasePriceTextColor},
+                              std::pair{theme->decreasePriceColor, theme->decreasePriceTextColor}}) {
+      for (const ui::Color& ground : grounds) EXPECT_GE(ui::contrastRatio(text, ground), ui::kTextContrast);
+      // The same hue: its strongest channel stays the strongest.
+      const double most = std::max({fill.red, fill.green, fill.blue});
+      EXPECT_EQ(text.red == std::max({text.red, text.green, text.blue}), fill.red == most);
+      EXPECT_EQ(text.blue == std::max({text.red, text.green, text.blue}), fill.blue == most);
+      EXPECT_LE(ui::relativeLuminance(text), ui::relativeLuminance(fill));
+    }
+  }
+  // A tinted badge's ground darkens the tone further, on whichever light ground the badge lies.
+  const ui::Color tint = theme->decreasePriceColor.withAlpha(0.2);
+  const ui::Color onTint = OVApplicationThemeManager::textToneOn(theme->decreasePriceColor, tint);
+  for (const ui::Color& ground : grounds)
+    EXPECT_GE(ui::contrastRatio(onTint, ui::compositeOver(tint, ground)), ui::kTextContrast);
 }
 
 TEST_F(ThemeManager, DefaultThemeRecordsTheBarLook) {

@@ -271,7 +271,8 @@ TEST_F(LiveQuoteRowsTest, RowsOfEveryStyleFollowTheirOwnSymbolsAndRestyleAtOnce)
     SCOPED_TRACE(m.symbolCode);
     EXPECT_EQ(row.bidLabel->backgroundColor(), ui::Color::clear());
     EXPECT_EQ(row.bidLabel->attributedText()->attributesAt(0).foregroundColor,
-              OVMarketsUtil::colorWithRise(m.bidRiseType));
+              OVMarketsUtil::quotationTextColorWithRise(m.bidRiseType))
+        << "without its box the price is text: the rise or fall text tone";
     EXPECT_EQ(row.descLabel->text(), m.desc);
     EXPECT_TRUE(row.lineView->isHidden());
     EXPECT_EQ(row.riseFallL->isHidden(), !m.tradeOpen);

@@ -132,9 +132,9 @@ void OVMasterFollowView::handleData() {
   const std::string price = orDashes(buying ? symbolModel->ask.text() : symbolModel->bid.text());
   symbolL->setText(symbolModel->symbolCode);
   priceL->setText(OVLocalizedString(buying ? "Market_Ask" : "Market_Bid") + ": " + price);
-  priceL->setTextColor(sideColor);
+  priceL->setTextColor(OVApplicationThemeManager::textToneOn(sideColor, ui::Color::white(1)));
   typeL->setText(OVLocalizedString(buying ? "Deal_Buy" : "Deal_Sell"));
-  typeL->setTextColor(sideColor);
+  typeL->setTextColor(OVApplicationThemeManager::textToneOn(sideColor, sideColor.withAlpha(0.1)));
   typeL->setBackgroundColor(sideColor.withAlpha(0.1));
   actionB->setTitle(OVLocalizedString(buying ? "Deal_Buy" : "Deal_Sell") + " " + price);
   // The market's state, not the order of the answers, decides: a late price never colours a closed market.

@@ -228,7 +228,7 @@ void OVMasterHomeFollowCell::setModel(const std::shared_ptr<OVMasterFollowListMo
   symbolL->setText(model->symbol);
   const ui::Color side = OVMasterOrderTexts::sideColor(*model);
   typeL->setText(OVMasterOrderTexts::sideText(*model));
-  typeL->setTextColor(side);
+  typeL->setTextColor(OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.1)));
   typeL->setBorderColor(side);
   typeL->setBackgroundColor(side.withAlpha(0.1));
   openPriceL->setText(model->openPrice);

@@ -132,7 +132,9 @@ TEST_F(PublishedOrderViews, TheCardShowsTheFiguresInTheirFormats) {
   EXPECT_EQ(c->profitL->text(), "-$3.00");
   EXPECT_EQ(c->profitL->textColor(), theme.titleColor_new) << "the sign is not a colour here";
   EXPECT_EQ(c->typeL->text(), "Sell");
-  EXPECT_EQ(c->typeL->textColor(), theme.decreasePriceColor);
+  EXPECT_EQ(c->typeL->textColor(),
+            OVApplicationThemeManager::textToneOn(theme.decreasePriceColor, theme.decreasePriceColor.withAlpha(0.1)))
+      << "the fall colour's text tone on its own tint";
   EXPECT_EQ(c->typeL->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
   EXPECT_EQ(c->sltpL->text(), "--/1.2345");
   EXPECT_EQ(c->followsL->text(), "8");

@@ -87,7 +87,7 @@ void OVMasterOrderRowCell::p_fillShared(const OVMasterFollowListModel& order) {
   symbolL->setText(order.symbol);
   const ui::Color side = OVMasterOrderTexts::sideColor(order);
   typeL->setText(OVMasterOrderTexts::sideText(order));
-  typeL->setTextColor(side);
+  typeL->setTextColor(OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.1)));
   typeL->setBackgroundColor(side.withAlpha(0.1));
   openPriceL->setText(order.openPrice);
   lotsL->setText(ov_lotsText(order.volume()));

@@ -2,6 +2,7 @@
 // needed in grey, done in orange, a reused row flipping back), the normalised figures of a
 // record, the past period's header (dates, final place) and the progress panel's status icon,
 // which follows the signed-in user rather than the profile.
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "FOLLOW/ML/OVMasterInfoModel.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "FOLLOW/VW/OVMasterRecordListHeaderView.h"
@@ -30,8 +31,9 @@ std::shared_ptr<OVMasterRecordModel> record(const std::string& json) {
   return r ? std::make_shared<OVMasterRecordModel>(*r) : nullptr;
 }
 
-const ui::Color kDone = ui::Color::hexOr("FF902A", ui::Color::black());
-const ui::Color kNeeded = ui::Color::hexOr("9296B9", ui::Color::black());
+// The orange goal mark and the grey still-needed note, each in its text tone on the white card.
+const ui::Color kDone = OVApplicationThemeManager::textToneOn(ui::Color::hexOr("FF902A", ui::Color::black()), ui::Color::white(1));
+const ui::Color kNeeded = OVApplicationThemeManager::textToneOn(ui::Color::hexOr("9296B9", ui::Color::black()), ui::Color::white(1));
 
 class MasterProgressViews : public testsupport::ManualClockTest {
  protected:

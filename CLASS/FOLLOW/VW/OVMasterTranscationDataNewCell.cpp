@@ -33,7 +33,8 @@ void fill(OVMasterTranscationDataNewCellView& box, const char* title, const std:
   box.titleL->setText(OVLocalizedString(title));
   box.descL0->setText(value);
   box.descL1->setText(stillNeeded ? needed : OVLocalizedString("Deposit_H5_Complete"));
-  box.descL1->setTextColor(ui::Color::hexOr(stillNeeded ? "9296B9" : "FF902A", ui::Color::black()));
+  box.descL1->setTextColor(OVApplicationThemeManager::textToneOn(ui::Color::hexOr(stillNeeded ? "9296B9" : "FF902A", ui::Color::black()),
+                                                                  ui::Color::white(1)));
 }
 
 }  // namespace

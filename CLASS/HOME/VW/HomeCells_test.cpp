@@ -166,9 +166,11 @@ TEST_F(HomeCells, TickerItemTextsAndColours) {
     auto item = ui::ReusableView::create<OVHomeTranscationCollectionCell>(ui::Rect{{0, 0}, {345, 68}});
     item->setModel(c.post);
     EXPECT_EQ(item->amountL->text(), c.amount) << c.name;
-    EXPECT_EQ(item->amountL->textColor(), theme.increasePriceColor) << c.name << ": the amount stays in the rise colour";
+    EXPECT_EQ(item->amountL->textColor(), theme.increasePriceTextColor)
+        << c.name << ": the amount stays in the rise colour's text tone";
     EXPECT_EQ(item->typeImageLabel->text(), c.tag) << c.name;
-    EXPECT_EQ(item->typeImageLabel->textColor(), c.tagColour) << c.name;
+    EXPECT_EQ(item->typeImageLabel->textColor(), OVApplicationThemeManager::textToneOn(c.tagColour, c.tagColour.withAlpha(0.2)))
+        << c.name << ": the side's text tone on its own tint";
     EXPECT_EQ(item->typeImageLabel->backgroundColor(), c.tagColour.withAlpha(0.2)) << c.name;
     EXPECT_EQ(item->phoneLabel->text(), c.post->nickname) << c.name;
     EXPECT_EQ(item->contentLabel->attributedText()->string(), std::string(c.tag) + " XAUUSD 0.50 lots") << c.name;

@@ -277,14 +277,15 @@ void OVHomeQuickTranscationView::p_makeSharedViews(const ui::Color& tableBackgro
   symbolL = std::make_shared<ui::Label>();
   symbolL->setFont(ui::Font::boldSystemFont(20));
   symbolL->setTextColor(theme.titleColor);
-  typeL = OVEdgeLabel::ov_createEdgeLabelWith({0, 6, 0, 6}, OVLocalizedString("Deal_Buy"), theme.increasePriceColor,
+  typeL = OVEdgeLabel::ov_createEdgeLabelWith({0, 6, 0, 6}, OVLocalizedString("Deal_Buy"),
+                                              OVApplicationThemeManager::textToneOn(theme.increasePriceColor, theme.increasePriceColor.withAlpha(0.1)),
                                               ui::Font::systemFont(14, ui::FontWeight::Medium), ui::TextAlignment::Center);
   typeL->setBackgroundColor(theme.increasePriceColor.withAlpha(0.1));
   typeL->setCornerRadius(3);
   typeL->setClipsToBounds(true);
   priceL = std::make_shared<ui::Label>();
   priceL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
-  priceL->setTextColor(theme.increasePriceColor);
+  priceL->setTextColor(theme.increasePriceTextColor);
   closeB = std::make_shared<ui::Button>();
   closeB->setImage(ui::Image::named("icon_close"));
   ov_addEvent(*closeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
@@ -501,15 +502,15 @@ void OVHomeQuickTranscationView::handleData() {
   askB->setSelected(submitModel->side == 0);
   ui::AttributedString price;
   ui::TextAttributes sell, buy;
-  sell.foregroundColor = OVMarketsUtil::colorForSide(1);
-  buy.foregroundColor = OVMarketsUtil::colorForSide(0);
+  sell.foregroundColor = theme.decreasePriceTextColor;
+  buy.foregroundColor = theme.increasePriceTextColor;
   price.append(OVLocalizedString("Market_Bid") + ": " + orDashes(symbolModel->bid.text()), sell);
   price.append("  " + OVLocalizedString("Market_Ask") + ": " + orDashes(symbolModel->ask.text()), buy);
   priceL->setAttributedText(price);
   const bool buying = submitModel->side == 0;
   const ui::Color sideColor = buying ? theme.increasePriceColor : theme.decreasePriceColor;
   typeL->setText(OVLocalizedString(buying ? "Deal_Buy" : "Deal_Sell"));
-  typeL->setTextColor(sideColor);
+  typeL->setTextColor(OVApplicationThemeManager::textToneOn(sideColor, sideColor.withAlpha(0.1)));
   typeL->setBackgroundColor(sideColor.withAlpha(0.1));
   actionB->setTitle(OVLocalizedString(buying ? "Deal_Buy" : "Deal_Sell") + " " +
                     orDashes(buying ? symbolModel->ask.text() : symbolModel->bid.text()));

@@ -35,7 +35,7 @@ void OVHomeTranscationCollectionCell::qrn_onInitViews() {
   rightContentView->setClipsToBounds(true);
   amountL = std::make_shared<ui::Label>();
   amountL->setFont(OVCommon::numberFontWithFontName("Roboto-Bold", 14));
-  amountL->setTextColor(theme.increasePriceColor);
+  amountL->setTextColor(theme.increasePriceTextColor);
   amountL->setTextAlignment(ui::TextAlignment::Right);
   arrowImageView = std::make_shared<ui::ImageView>(ui::Image::named("home_transcation_arrow"));
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{phoneLabel, typeImageLabel, contentLabel, rightContentView})
@@ -92,7 +92,7 @@ void OVHomeTranscationCollectionCell::setModel(std::shared_ptr<const OVHomeProfi
   const ui::Color side = buy ? theme.increasePriceColor : theme.decreasePriceColor;
   const std::string sideText = OVLocalizedString(buy ? "Deal_Buy" : "Deal_Sell");
   typeImageLabel->setBorderColor(side);
-  typeImageLabel->setTextColor(side);
+  typeImageLabel->setTextColor(OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.2)));
   typeImageLabel->setBackgroundColor(side.withAlpha(0.2));
   typeImageLabel->setText(sideText);
   amountL->setText(addSymbol(OVMarketsUtil::currencyString(model_->profit)));

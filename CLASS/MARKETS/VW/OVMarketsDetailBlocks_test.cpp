@@ -363,7 +363,8 @@ TEST_F(SymbolBlocks, ThePositionsBlockCountsOrdersAndTintsTheTotal) {
   EXPECT_EQ(block->segment->titleForSegment(1), OVLocalizedString("Trade_Pending") + " (1)");
   EXPECT_EQ(block->type, 1);
   ASSERT_TRUE(block->gradientLayer);
-  EXPECT_EQ(hexOf(block->topPriceLabel->textColor()), hexOf(theme().increasePriceColor));
+  EXPECT_EQ(hexOf(block->topPriceLabel->textColor()), hexOf(theme().increasePriceTextColor))
+      << "a gain is written in the rise colour's text tone";
   m->u_tradingHoldPositionList[0]->profit = "-5";
   block->updateModel(m);
   EXPECT_EQ(block->type, 0) << "a zero total";

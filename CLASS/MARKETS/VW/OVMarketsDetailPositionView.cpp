@@ -79,7 +79,7 @@ void fillCommonParts(ui::Label& title, OVEdgeLabel& side, const Order& order) {
   title.setText(order.symbol + " " + ov_lotsWithUnitText(order.volume));
   const ui::Color colour = OVMarketsUtil::colorWithDirection(order.direction);
   side.setText(OVMarketsUtil::sideStringWithDirection(order.direction));
-  side.setTextColor(colour);
+  side.setTextColor(OVApplicationThemeManager::textToneOn(colour, colour.withAlpha(0.1)));
   side.setBorderColor(colour);
   side.setBackgroundColor(colour.withAlpha(0.1));
 }
@@ -274,7 +274,7 @@ void OVMarketsDetailPositionView::updateModel(const std::shared_ptr<OVMarketsSym
   topLabel->setText(symbolCode + " (" + std::to_string(P.size() + Q.size()) + ")");
   const std::string profit = m->u_profit();
   topPriceLabel->setText(OVMarketsUtil::currencyString(profit));
-  topPriceLabel->setTextColor(OVMarketsUtil::currencyColor(profit));
+  topPriceLabel->setTextColor(OVMarketsUtil::currencyTextColor(profit));
   setType(signClass(profit));
   segment->setTitle(OVLocalizedString("Trade_Position") + " (" + std::to_string(P.size()) + ")", 0);
   segment->setTitle(OVLocalizedString("Trade_Pending") + " (" + std::to_string(Q.size()) + ")", 1);

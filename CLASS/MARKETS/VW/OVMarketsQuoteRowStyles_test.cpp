@@ -141,11 +141,11 @@ TEST_F(QuoteRowStylesTest, TrendRowTintsTheBoxesAndSignsTheChange) {
   };
   // From ask 1.08532 / bid 1.08520 against a previous close of 1.08000.
   const Case cases[] = {
-      {"both up", "1.08540", "1.08530", "+0.00530", hex("EEF9F4"), hex("EEF9F4"), theme().increasePriceColor},
+      {"both up", "1.08540", "1.08530", "+0.00530", hex("EEF9F4"), hex("EEF9F4"), theme().increasePriceTextColor},
       {"ask up, bid down to the close", "1.08540", "1.08000", "0.00000", hex("EEF9F4"), hex("F9EFEF"),
        theme().subTitleColor_new_lighter},
       {"bid below the close", "1.07990", "1.07980", "-0.00020", hex("F9EFEF"), hex("F9EFEF"),
-       theme().decreasePriceColor},
+       theme().decreasePriceTextColor},
   };
   ASSERT_EQ(theme().increasePriceColor, hex("00B15F")) << "the tints below are those of the default scheme";
   for (const auto& c : cases) {

@@ -62,8 +62,8 @@ TEST_F(ClassicRowTest, PricesReadRightAfterAColourToggleWithoutATick) {
   auto row = makeRow<Cell>();
   row->setSymbolModel(ticked());
   change([](auto& s) { s.showColor = false; });
-  EXPECT_EQ(textColorOf(*row->askLabel), theme().increasePriceColor);
-  EXPECT_EQ(textColorOf(*row->bidLabel), theme().decreasePriceColor);
+  EXPECT_EQ(textColorOf(*row->askLabel), theme().increasePriceTextColor) << "rise and fall text tones on the plain row";
+  EXPECT_EQ(textColorOf(*row->bidLabel), theme().decreasePriceTextColor);
   EXPECT_EQ(row->askLabel->backgroundColor(), ui::Color::clear());
   change([](auto& s) { s.showColor = true; });
   EXPECT_EQ(textColorOf(*row->askLabel), ui::Color::whiteColor());

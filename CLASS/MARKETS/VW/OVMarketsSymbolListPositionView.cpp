@@ -100,7 +100,7 @@ void OVMarketsSymbolListPositionViewCell::setModel(std::shared_ptr<OVTradePositi
   titleLabel->setText(model->symbol + " " + ov_lotsWithUnitText(model->volume));
   const ui::Color side = OVMarketsUtil::colorWithDirection(model->direction);
   sideLabel->setText(OVMarketsUtil::sideStringWithDirection(model->direction));
-  sideLabel->setTextColor(side);
+  sideLabel->setTextColor(OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.1)));
   sideLabel->setBorderColor(side);
   sideLabel->setBackgroundColor(side.withAlpha(0.1));
   profitLabel->setText(OVMarketsUtil::currencyString(model->profit.text()));
@@ -200,7 +200,7 @@ void OVMarketsSymbolListPositionView::setModel(std::shared_ptr<OVMarketsSymbolMo
   std::string total = "0";
   for (const auto& p : positionArray) total = mx_decimalWithType(0, total, p->profit.text()).value_or(total);
   profitLabel->setText(OVMarketsUtil::currencyString(total));
-  profitLabel->setTextColor(OVMarketsUtil::currencyColor(total));
+  profitLabel->setTextColor(OVMarketsUtil::currencyTextColor(total));
 }
 
 void OVMarketsSymbolListPositionView::p_toggle() {

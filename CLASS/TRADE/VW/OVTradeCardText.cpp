@@ -120,9 +120,10 @@ OVTradeCardFooter tradeCardFooter(ui::View& container, const ui::ViewPtr& above,
 void tradeCardSetSide(OVEdgeLabel& badge, const std::string& direction) {
   const ui::Color side = OVMarketsUtil::colorWithDirection(direction);
   badge.setText(OVMarketsUtil::sideStringWithDirection(direction));
-  badge.setTextColor(side);
+  const ui::Color tint = side.withAlpha(0.1);
+  badge.setTextColor(OVApplicationThemeManager::textToneOn(side, tint));
   badge.setBorderColor(side);
-  badge.setBackgroundColor(side.withAlpha(0.1));
+  badge.setBackgroundColor(tint);
 }
 
 OVTradeCardStops tradeCardStopLabels(ui::View& container, const ui::ViewPtr& above, std::optional<double> height) {

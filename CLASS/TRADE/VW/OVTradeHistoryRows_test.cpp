@@ -58,7 +58,8 @@ TEST_F(HistoryRowTest, ClosedDealShowsItsResultColouredByProfit) {
     EXPECT_EQ(cell->profitLabel->textColor(), c.profitColour);
     EXPECT_EQ(cell->sideLabel->text(), c.side);
     const ui::Color side = c.side == std::string("Buy") ? theme.increasePriceColor : theme.decreasePriceColor;
-    EXPECT_EQ(cell->sideLabel->textColor(), side);
+    EXPECT_EQ(cell->sideLabel->textColor(), OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.1)))
+        << "the side's text tone on its own tint";
     EXPECT_EQ(cell->sideLabel->backgroundColor(), side.withAlpha(0.1));
     const auto price = cell->priceLabel->attributedText().value_or(ui::AttributedString());
     EXPECT_EQ(price.string().substr(0, 8), "1.10000 ");

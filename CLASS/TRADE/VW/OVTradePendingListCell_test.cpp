@@ -48,7 +48,8 @@ TEST_F(PendingRowTest, TheCardShowsTheOrderAsItCame) {
     cell->setPendingModel(p);
     EXPECT_EQ(cell->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Transcation_Message_Lots"));
     EXPECT_EQ(cell->sideLabel->text(), c.side);
-    EXPECT_EQ(cell->sideLabel->textColor(), c.sideColour);
+    EXPECT_EQ(cell->sideLabel->textColor(), OVApplicationThemeManager::textToneOn(c.sideColour, c.sideColour.withAlpha(0.1)))
+        << "the side's text tone on its own tint";
     EXPECT_EQ(cell->sideLabel->backgroundColor(), c.sideColour.withAlpha(0.1));
     EXPECT_EQ(cell->pendingPriceView->titleLabel()->text(), "1.08000");
     EXPECT_EQ(cell->currentPriceView->titleLabel()->text(), "1.0850") << "shown as held, no digits added";

@@ -25,7 +25,7 @@ void OVTradePositionListCell::qrn_onInitViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   p_addCardHead();
 
-  profitLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceColor,
+  profitLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceTextColor,
                       ui::TextAlignment::Right);
   container->addSubview(profitLabel);
   ui::makeConstraints(*profitLabel, [&](ui::ConstraintMaker& make) {
@@ -64,12 +64,18 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   titleLabel->setText(p.symbol + " " + ov_lotsWithUnitText(p.volume));
 
   // The arrow says where the price went; the colour what that did to the position.
-  ui::Color riseColor = theme.subTitleColor;
-  if (p.u_moveForPosition() == 1) riseColor = theme.increasePriceColor;
-  if (p.u_moveForPosition() == -1) riseColor = theme.decreasePriceColor;
+  // Text takes the colours' text tones on the white card; the arrow keeps the colour itself.
+  ui::Color riseColor = theme.subTitleColor, arrowColor = theme.subTitleColor;
+  if (p.u_moveForPosition() == 1) {
+    riseColor = theme.increasePriceTextColor;
+    arrowColor = theme.increasePriceColor;
+  } else if (p.u_moveForPosition() == -1) {
+    riseColor = theme.decreasePriceTextColor;
+    arrowColor = theme.decreasePriceColor;
+  }
   ui::ImagePtr arrow;
-  if (p.u_priceCompareResult == 1) arrow = tradeTintedImage("icon_trade_arrow_up", riseColor);
-  if (p.u_priceCompareResult == -1) arrow = tradeTintedImage("icon_trade_arrow_down", riseColor);
+  if (p.u_priceCompareResult == 1) arrow = tradeTintedImage("icon_trade_arrow_up", arrowColor);
+  if (p.u_priceCompareResult == -1) arrow = tradeTintedImage("icon_trade_arrow_down", arrowColor);
   ui::TextAttributes rise;
   rise.foregroundColor = riseColor;
 
@@ -89,8 +95,8 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   tradeCardSetSide(*sideLabel, p.direction);
 
   profitLabel->setText(ov_profitText(p.profit.text()));
-  profitLabel->setTextColor(OVMarketsUtil::compare(p.profit.text(), "0") < 0 ? theme.decreasePriceColor
-                                                                      : theme.increasePriceColor);
+  profitLabel->setTextColor(OVMarketsUtil::compare(p.profit.text(), "0") < 0 ? theme.decreasePriceTextColor
+                                                                      : theme.increasePriceTextColor);
 }
 
 void OVTradePositionListCell::p_onSettingAction(ui::Button&) {

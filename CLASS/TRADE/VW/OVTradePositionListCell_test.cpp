@@ -59,13 +59,14 @@ TEST_F(PositionRowTest, PriceChangeAndProfitTakeTheirColours) {
     ui::Color profitColour;
   };
   const Case cases[] = {
-      {"rising", "BUY", "0.0005", 1, "5", theme.increasePriceColor, true, "+$5.00", theme.increasePriceColor},
-      {"falling", "BUY", "-0.0005", -1, "-5", theme.decreasePriceColor, true, "-$5.00", theme.decreasePriceColor},
+      // Figures are text on the white card: the rise and fall colours' text tones.
+      {"rising", "BUY", "0.0005", 1, "5", theme.increasePriceTextColor, true, "+$5.00", theme.increasePriceTextColor},
+      {"falling", "BUY", "-0.0005", -1, "-5", theme.decreasePriceTextColor, true, "-$5.00", theme.decreasePriceTextColor},
       // A rise loses a sell: the move takes its loss's colour, never a green "+".
-      {"rising against a sell", "SELL", "0.0005", 1, "-5", theme.decreasePriceColor, true, "-$5.00", theme.decreasePriceColor},
-      {"falling for a sell", "SELL", "-0.0005", -1, "5", theme.increasePriceColor, true, "+$5.00", theme.increasePriceColor},
-      {"unchanged, zero profit", "BUY", "0", 0, "0", theme.subTitleColor, false, "$0.00", theme.increasePriceColor},
-      {"unchanged, no profit yet", "SELL", "0", 0, "", theme.subTitleColor, false, "--", theme.increasePriceColor},
+      {"rising against a sell", "SELL", "0.0005", 1, "-5", theme.decreasePriceTextColor, true, "-$5.00", theme.decreasePriceTextColor},
+      {"falling for a sell", "SELL", "-0.0005", -1, "5", theme.increasePriceTextColor, true, "+$5.00", theme.increasePriceTextColor},
+      {"unchanged, zero profit", "BUY", "0", 0, "0", theme.subTitleColor, false, "$0.00", theme.increasePriceTextColor},
+      {"unchanged, no profit yet", "SELL", "0", 0, "", theme.subTitleColor, false, "--", theme.increasePriceTextColor},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,7 +90,9 @@ TEST_F(PositionRowTest, TitleStopsAndSideBadge) {
   EXPECT_EQ(cell->slLabel->attributedText()->string(), OVLocalizedString("Position_SL") + ": 1.09000");
   EXPECT_EQ(cell->tpLabel->attributedText()->string(), OVLocalizedString("Position_TP") + ": --");
   EXPECT_EQ(cell->sideLabel->text(), OVLocalizedString("Deal_Sell"));
-  EXPECT_EQ(cell->sideLabel->textColor(), theme.decreasePriceColor) << "the side, not the profit";
+  EXPECT_EQ(cell->sideLabel->textColor(),
+            OVApplicationThemeManager::textToneOn(theme.decreasePriceColor, theme.decreasePriceColor.withAlpha(0.1)))
+      << "the side's text tone on its tint, not the profit";
   EXPECT_EQ(cell->sideLabel->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
 }
 

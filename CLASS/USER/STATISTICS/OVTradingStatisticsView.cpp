@@ -524,7 +524,7 @@ void OVTradingStatisticsView::p_handleMaster() {
   auto dayOf = [](const std::string& ms) { return foundation::Date(std::strtod(ms.c_str(), nullptr) / 1000); };
   p_setMasterTitle(ov_dayRangeText(dayOf(record->startTime), dayOf(record->endTime)));
 
-  const ui::Color done = hex("FF902A");
+  const ui::Color done = OVApplicationThemeManager::textToneOn(hex("FF902A"), ui::Color::white(1));
   const ui::Color needed = theme().subTitleColor_new_lighter;
   struct Box {
     const char* title;

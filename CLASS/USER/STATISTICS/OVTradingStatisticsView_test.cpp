@@ -8,6 +8,7 @@
 #include "Foundation/ModelMapping.h"
 #include "FOLLOW/ML/OVMasterRecordModel.h"
 #include "FOLLOW/VW/OVMasterTranscationDataNewCellView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Snapshot.h"
 #include "USER/STATISTICS/OVTradingStatisticsModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -149,7 +150,9 @@ TEST_F(TradingStatisticsViewTest, MasterBlockNeedsExactlyTwoRecordsAndKeepsTheSw
   page->masterWeekButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_EQ(page->cellViews[0]->descL0->text(), "1 trades");
   EXPECT_EQ(page->cellViews[1]->descL1->text(), "Done");
-  EXPECT_EQ(page->cellViews[1]->descL1->textColor(), ui::Color::fromHex("FF902A"));
+  EXPECT_EQ(page->cellViews[1]->descL1->textColor(),
+            OVApplicationThemeManager::textToneOn(ui::Color::hexOr("FF902A", ui::Color::black()), ui::Color::white(1)))
+      << "the orange goal mark in its text tone on the white card";
   EXPECT_TRUE(page->cellViews[3]->isDashHidden());
 }
 

@@ -158,7 +158,12 @@ OVThemeColor OVMarketsUtil::colorWithRise(int64_t riseType, OVThemeColor default
 }
 
 OVThemeColor OVMarketsUtil::quotationTextColorWithRise(int64_t riseType) {
-  return OVMaketsSettingManager::shared().showColor ? OVThemeColor::whiteColor() : colorWithRise(riseType);
+  if (OVMaketsSettingManager::shared().showColor) return OVThemeColor::whiteColor();
+  // Without its coloured box the price is text on the page's ground: the colour's text tone.
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  if (riseType == 1) return theme.increasePriceTextColor;
+  if (riseType == 2) return theme.decreasePriceTextColor;
+  return colorWithRise(riseType);
 }
 
 OVThemeColor OVMarketsUtil::colorForSide(int64_t side) {
@@ -175,11 +180,19 @@ OVThemeColor OVMarketsUtil::currencyColor(std::optional<std::string_view> amount
 }
 
 OVThemeColor OVMarketsUtil::currencyColor(std::optional<std::string_view> amount, OVThemeColor defaultColor) {
-  switch (compare(amount.value_or(""), "0")) {
-    case -1: return OVApplicationThemeManager::sharedManager().decreasePriceColor;
-    case 1: return OVApplicationThemeManager::sharedManager().increasePriceColor;
-    default: return defaultColor;
-  }
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const int sign = compare(amount.value_or(""), "0");
+  return sign < 0 ? theme.decreasePriceColor : sign > 0 ? theme.increasePriceColor : defaultColor;
+}
+
+OVThemeColor OVMarketsUtil::currencyTextColor(std::optional<std::string_view> amount) {
+  return currencyTextColor(amount, OVApplicationThemeManager::sharedManager().titleColor);
+}
+
+OVThemeColor OVMarketsUtil::currencyTextColor(std::optional<std::string_view> amount, OVThemeColor defaultColor) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  const int sign = compare(amount.value_or(""), "0");
+  return sign < 0 ? theme.decreasePriceTextColor : sign > 0 ? theme.increasePriceTextColor : defaultColor;
 }
 
 // Sides ---

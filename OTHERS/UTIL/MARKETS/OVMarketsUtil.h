@@ -71,6 +71,9 @@ class OVMarketsUtil {
   static OVThemeColor colorWithDirection(std::optional<std::string_view> direction);
   static OVThemeColor currencyColor(std::optional<std::string_view> amount);
   static OVThemeColor currencyColor(std::optional<std::string_view> amount, OVThemeColor defaultColor);
+  // currencyColor for an amount written as text: the rise and fall colours' text tones.
+  static OVThemeColor currencyTextColor(std::optional<std::string_view> amount);
+  static OVThemeColor currencyTextColor(std::optional<std::string_view> amount, OVThemeColor defaultColor);
 
   // Sides: 0 buy, 1 sell; only the direction "BUY" is a buy ---
 

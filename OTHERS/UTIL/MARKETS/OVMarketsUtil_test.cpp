@@ -160,7 +160,7 @@ TEST(OVMarketsUtilFormatting, SidesAndColours) {
   EXPECT_EQ(OVMarketsUtil::colorWithRise(1), rise());
   EXPECT_EQ(OVMarketsUtil::colorWithRise(2), fall());
   EXPECT_EQ(OVMarketsUtil::colorWithRise(3, blue), blue);
-  EXPECT_EQ(OVMarketsUtil::quotationTextColorWithRise(1), rise());
+  EXPECT_EQ(OVMarketsUtil::quotationTextColorWithRise(1), OVApplicationThemeManager::sharedManager().increasePriceTextColor);
   settings.showColor = true;
   EXPECT_EQ(OVMarketsUtil::quotationTextColorWithRise(1), OVThemeColor::whiteColor());
   settings.showColor = false;
@@ -169,6 +169,11 @@ TEST(OVMarketsUtilFormatting, SidesAndColours) {
   EXPECT_EQ(OVMarketsUtil::currencyColor("0.01"), rise());
   EXPECT_EQ(OVMarketsUtil::currencyColor("0.00"), OVApplicationThemeManager::sharedManager().titleColor);
   EXPECT_EQ(OVMarketsUtil::currencyColor("abc", blue), blue);
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  EXPECT_EQ(OVMarketsUtil::currencyTextColor("-0.01"), theme.decreasePriceTextColor);
+  EXPECT_EQ(OVMarketsUtil::currencyTextColor("0.01"), theme.increasePriceTextColor);
+  EXPECT_EQ(OVMarketsUtil::currencyTextColor("0.00"), theme.titleColor);
+  EXPECT_EQ(OVMarketsUtil::currencyTextColor("abc", blue), blue);
   OVSetLocalizedStringsStandIn({});
 }
 
