@@ -52,7 +52,7 @@ void OVTradePositionListCell::qrn_onInitViews() {
     make.right().equalTo(-15);
   });
 
-  p_addCardFoot(priceLabel, std::nullopt, OVLocalizedString("Position_SL") + "/" + OVLocalizedString("Position_TP"));
+  p_addCardFoot(priceLabel, std::nullopt, OVLocalizedString("Position_SLTP"));
 }
 
 void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePositionModel>& position) {
