@@ -108,6 +108,17 @@ Measured measure(const Image& image, int x0, int y0, int x1, int y1, const std::
   return m;
 }
 
+// Every colour the label draws its text in, attributed runs included, would reach `needed` on `ground`.
+bool everyInkWouldRead(const Label& label, const Color& ground, double needed) {
+  const auto& attributed = label.attributedText();
+  if (!attributed) return contrastRatio(label.textColor(), ground) >= needed;
+  for (const auto& run : attributed->runs()) {
+    const Color ink = run.attributes.foregroundColor.value_or(label.textColor());
+    if (contrastRatio(ink, ground) < needed) return false;
+  }
+  return true;
+}
+
 std::string hex(const Color& c) {
   char s[8];
   std::snprintf(s, sizeof s, "%02X%02X%02X", int(std::lround(c.red * 255)), int(std::lround(c.green * 255)),
@@ -139,7 +150,7 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
     if (m.ratio == 0 || m.ratio + 1e-9 >= needed) continue;
     // Not one pixel of a colour that would read: the glyphs are hidden by what the tree does not
     // show as a fill (a gradient, a picture drawn over them); that is a cover, not faint ink.
-    if (m.ratio < kNoInk && contrastRatio(label->textColor(), m.ground) >= needed) continue;
+    if (m.ratio < kNoInk && everyInkWouldRead(*label, m.ground, needed)) continue;
     char figure[96];
     std::snprintf(figure, sizeof figure, "%.2f:1 (needs %.1f) %s on %s", m.ratio, needed, hex(m.ink).c_str(),
                   hex(m.ground).c_str());

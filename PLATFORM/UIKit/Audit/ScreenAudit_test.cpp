@@ -396,6 +396,15 @@ TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
          s->addSubview(label("Quiz", {20, 100, 200, 24}, Color::white(1)));
          return s;
        }},
+      {"attributed white text on white in a label whose own colour is black",
+       true,
+       [] {
+         auto s = whiteScreen();
+         auto l = label("", {20, 100, 200, 24});
+         l->setAttributedText(AttributedString("Quiz", TextAttributes{.foregroundColor = Color::white(1)}));
+         s->addSubview(l);
+         return s;
+       }},
       {"pale text half under an opaque card, its open half measured",
        true,
        [] {
