@@ -13,10 +13,13 @@
 // Rows: the back end on a thread of this process (its processor time, about half of each side's,
 // counts on both sides, and its one busy thread caps the wall ratio), or in a process of its own,
 // forked before the client starts: then the process's processor time is the client's alone, what
-// a phone pays for a request, and "x_curl_cpu" compares the pipeline with libcurl on that. Both
-// rows hold fixed the request (one sign-in, its body and headers), the number in flight and the
-// loopback.
+// a phone pays for a request, and "x_curl_cpu" compares the pipeline with libcurl on that. Each
+// row holds fixed the request (its body and headers), the number in flight and the loopback: a
+// sign-in (a tiny answer) 32 at once and one at a time (a single tap's request), and the 200 bars
+// of "/market/kLine" (about 17 KB, what a chart asks on every open and period switch) one at a
+// time, each answer decoded onto its models on the pipeline's side.
 
+#include "CHART/Model/KLineData.h"
 #include "Foundation/Folders.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/SecureFileStore.h"
@@ -47,16 +50,31 @@
 
 namespace {
 
-constexpr int kInFlight = 32;
-
 struct LoginModel : OVApplicationBaseModel {
   std::string token;
   std::string userId;
 };
 BOOST_DESCRIBE_STRUCT(LoginModel, (OVApplicationBaseModel), (token, userId))
 
+// One kind of request, sent `inFlight` at a time; `decoded` says the pipeline's answer mapped whole.
+struct Request {
+  const char* path;
+  std::string method;
+  QDLParams params;
+  OVModelClass modelClass;
+  bool (*decoded)(const OVResponse&);
+  int inFlight;
+};
+
 // Users are keyed by calling code and number.
-const QDLParams kParams{{"mobile", "81-13800000001"}, {"password", "demo1234"}};
+Request signIn(int inFlight) {
+  return {"/user/auth/login", OVPUTMODE, QDLParams{{"mobile", "81-13800000001"}, {"password", "demo1234"}},
+          OVModelClass::of<LoginModel>(), [](const OVResponse& r) { return r.model<LoginModel>() != nullptr; }, inFlight};
+}
+Request kLineBars() {
+  return {"/market/kLine", OVGETMODE, QDLParams{{"symbolCode", "EURUSD"}, {"type", "MINUTE1"}}, OVModelClass::of<KLineData>(),
+          [](const OVResponse& r) { return r.models<KLineData>().size() == 200; }, 1};
+}
 
 [[noreturn]] void fail(const std::string& why);
 
@@ -146,44 +164,50 @@ std::uint16_t serverOutOfProcess() {
   std::abort();
 }
 
-// One batch through the pipeline: kInFlight sign-ins, each decoded onto its model.
-void pipelineBatch() {
+// One batch through the pipeline: `request.inFlight` requests, each decoded onto its models.
+void pipelineBatch(const Request& request) {
   int done = 0, ok = 0;
   std::string failure;
-  for (int i = 0; i < kInFlight; ++i) {
-    OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath("/user/auth/login"), kParams, OVPUTMODE,
-                                    OVModelClass::of<LoginModel>(), [&](const OVResponse& r) {
+  for (int i = 0; i < request.inFlight; ++i) {
+    OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath(request.path), request.params, request.method,
+                                    request.modelClass, [&](const OVResponse& r) {
                                       ++done;
-                                      if (r.model<LoginModel>()) ++ok;
+                                      if (request.decoded(r)) ++ok;
                                       else if (failure.empty()) failure = std::to_string(r.responseCode) + " " + r.responseMessage;
                                     });
   }
-  foundation::RunLoop::main().runUntil([&] { return done == kInFlight; }, 30);
+  foundation::RunLoop::main().runUntil([&] { return done == request.inFlight; }, 30);
   // A figure for failed requests would mean nothing.
-  if (ok != kInFlight) fail("the pipeline's sign-in failed: " + (failure.empty() ? "no answer" : failure));
+  if (ok != request.inFlight)
+    fail(std::string("the pipeline's ") + request.path + " failed: " + (failure.empty() ? "no answer" : failure));
 }
 
 // The same batch with libcurl alone: the request prepared once, answers read as bytes.
 class CurlBatch {
  public:
-  CurlBatch() {
+  explicit CurlBatch(const Request& request) : request_(request) {
     multi_ = curl_multi_init();
-    url_ = *OVBaseNetwork::urlWithSuffixPath("/user/auth/login");
-    body_ = QDLNetWorkManager::formText(OVNetWorkConfig::encryptRequestArgument(kParams));
+    url_ = *OVBaseNetwork::urlWithSuffixPath(request.path);
+    // Bodies travel encrypted, queries plain, as the pipeline sends them.
+    if (request.method == OVGETMODE) url_ += "?" + QDLNetWorkManager::formText(request.params);
+    else body_ = QDLNetWorkManager::formText(OVNetWorkConfig::encryptRequestArgument(request.params));
     for (const auto& [name, value] : OVBaseNetwork::generateRequestHeader())
       headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
-    headers_ = curl_slist_append(headers_, "Content-Type: application/x-www-form-urlencoded");
+    if (request.method != OVGETMODE)
+      headers_ = curl_slist_append(headers_, "Content-Type: application/x-www-form-urlencoded");
     headers_ = curl_slist_append(headers_, "Expect:");
   }
   ~CurlBatch() {
     curl_slist_free_all(headers_);
     curl_multi_cleanup(multi_);
   }
+  CurlBatch(const CurlBatch&) = delete;
+  CurlBatch& operator=(const CurlBatch&) = delete;
 
   void run() {
     std::vector<CURL*> easies;
-    std::vector<std::string> answers(kInFlight);
-    for (int i = 0; i < kInFlight; ++i) {
+    std::vector<std::string> answers(request_.inFlight);
+    for (int i = 0; i < request_.inFlight; ++i) {
       CURL* e = curl_easy_init();
       curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
       // The transport's own settings, so both sides send the same request the same way.
@@ -191,16 +215,18 @@ class CurlBatch {
       curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, 30000L);
       curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.c_str());
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
+      if (request_.method != OVGETMODE) {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body_.c_str());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
+      }
       curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers_);
       curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &append);
       curl_easy_setopt(e, CURLOPT_WRITEDATA, &answers[i]);
       curl_multi_add_handle(multi_, e);
       easies.push_back(e);
     }
-    int running = kInFlight;
+    int running = request_.inFlight;
     while (running > 0) {
       curl_multi_perform(multi_, &running);
       if (running > 0) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
@@ -210,7 +236,8 @@ class CurlBatch {
       curl_easy_cleanup(e);
     }
     for (const auto& a : answers)
-      if (a.find("\"code\":200") == std::string::npos) fail("libcurl's sign-in failed: " + a.substr(0, 200));
+      if (a.find("\"code\":200") == std::string::npos)
+        fail(std::string("libcurl's ") + request_.path + " failed: " + a.substr(0, 200));
   }
 
  private:
@@ -218,6 +245,7 @@ class CurlBatch {
     static_cast<std::string*>(out)->append(data, size * n);
     return size * n;
   }
+  const Request& request_;
   CURLM* multi_ = nullptr;
   curl_slist* headers_ = nullptr;
   std::string url_, body_;
@@ -243,26 +271,27 @@ void timeBatch(void (*batch)(void*), void* self, Spent& spent) {
   spent.threadCpuSeconds += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpu;
 }
 
-void signInsAgainstLibcurl(benchmark::State& state, std::uint16_t port) {
+void againstLibcurl(benchmark::State& state, const Request& request, std::uint16_t port) {
   pointClientAt(port);
-  pipelineBatch();  // warm: connections, header cache, device identifier
-  CurlBatch curl;
+  pipelineBatch(request);  // warm: connections, header cache, device identifier
+  CurlBatch curl(request);
   curl.run();
-  auto pipeline = [](void*) { pipelineBatch(); };
+  auto pipeline = [](void* r) { pipelineBatch(*static_cast<const Request*>(r)); };
   auto plain = [](void* c) { static_cast<CurlBatch*>(c)->run(); };
+  void* self = const_cast<Request*>(&request);
   Spent piped, plainSpent;
   bool pipelineFirst = true;
   for (auto _ : state) {
     if (pipelineFirst) {
-      timeBatch(pipeline, nullptr, piped);
+      timeBatch(pipeline, self, piped);
       timeBatch(plain, &curl, plainSpent);
     } else {
       timeBatch(plain, &curl, plainSpent);
-      timeBatch(pipeline, nullptr, piped);
+      timeBatch(pipeline, self, piped);
     }
     pipelineFirst = !pipelineFirst;
   }
-  const double requests = static_cast<double>(state.iterations()) * kInFlight;
+  const double requests = static_cast<double>(state.iterations()) * request.inFlight;
   state.counters["pipeline_rps"] = requests / piped.seconds;
   state.counters["curl_rps"] = requests / plainSpent.seconds;
   state.counters["x_curl"] = plainSpent.seconds / piped.seconds;
@@ -272,12 +301,22 @@ void signInsAgainstLibcurl(benchmark::State& state, std::uint16_t port) {
   state.counters["pipeline_main_cpu_us"] = piped.threadCpuSeconds * 1e6 / requests;
   state.SetItemsProcessed(static_cast<std::int64_t>(requests));
 }
-void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) { signInsAgainstLibcurl(state, serverInProcess()); }
+void BM_PipelineSignInsAgainstLibcurl(benchmark::State& state) {
+  againstLibcurl(state, signIn(32), serverInProcess());
+}
 void BM_PipelineSignInsAgainstLibcurl_BackEndInItsOwnProcess(benchmark::State& state) {
-  signInsAgainstLibcurl(state, serverOutOfProcess());
+  againstLibcurl(state, signIn(32), serverOutOfProcess());
+}
+void BM_PipelineOneSignInAtATimeAgainstLibcurl_BackEndInItsOwnProcess(benchmark::State& state) {
+  againstLibcurl(state, signIn(1), serverOutOfProcess());
+}
+void BM_PipelineKLineBarsAgainstLibcurl_BackEndInItsOwnProcess(benchmark::State& state) {
+  againstLibcurl(state, kLineBars(), serverOutOfProcess());
 }
 BENCHMARK(BM_PipelineSignInsAgainstLibcurl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PipelineSignInsAgainstLibcurl_BackEndInItsOwnProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PipelineOneSignInAtATimeAgainstLibcurl_BackEndInItsOwnProcess)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PipelineKLineBarsAgainstLibcurl_BackEndInItsOwnProcess)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

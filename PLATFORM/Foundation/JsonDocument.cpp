@@ -59,4 +59,9 @@ std::optional<std::string_view> JsonDocument::literalOf(const boost::json::value
   return literals_.find(number);
 }
 
+boost::json::value JsonDocument::takeOut(const boost::json::value& part) {
+  // The tree is built on the default resource, so the move steals the part's storage.
+  return std::move(const_cast<boost::json::value&>(part));
+}
+
 }  // namespace foundation

@@ -54,6 +54,9 @@ class JsonDocument {
   const JsonNumberLiterals& literals() const { return literals_; }
   // The written form of any number of this document, the root included.
   std::optional<std::string_view> literalOf(const boost::json::value& number) const;
+  // Moves `part`, a value inside this tree, out without copying and leaves null in its place: for
+  // the document's last reader, which keeps a sub-value beyond it. Ask no literal of it afterwards.
+  boost::json::value takeOut(const boost::json::value& part);
 
  private:
   friend class JsonLiteralHandler;  // builds documents

@@ -107,6 +107,18 @@ TEST(JsonLiteralParser, MovedDocumentStillFindsNestedLiterals) {
   EXPECT_EQ(*target.literals().find(q), "0.10");
 }
 
+TEST(JsonLiteralParser, APartTakenOutKeepsItsNodesWhereTheyWereAndLeavesNull) {
+  JsonParseResult parsed = parseJson(R"({"code":200,"data":[{"t":1,"c":"1.08"},{"t":2,"c":"1.09"}]})");
+  ASSERT_TRUE(parsed);
+  const auto& data = parsed.document->root().at("data");
+  const boost::json::value* firstBar = &data.as_array()[0];
+  const boost::json::value taken = parsed.document->takeOut(data);
+  ASSERT_TRUE(taken.is_array());
+  EXPECT_EQ(&taken.as_array()[0], firstBar) << "moved, not copied";
+  EXPECT_EQ(taken.as_array()[1].at("c").as_string(), "1.09");
+  EXPECT_TRUE(parsed.document->root().at("data").is_null());
+}
+
 TEST(JsonLiteralParser, DoublesAreCorrectlyRounded) {
   // Long mantissas are where a fast conversion drifts by an ulp; the literal gives the exact value.
   std::mt19937_64 random(7);

@@ -24,6 +24,20 @@ const boost::json::value* payloadIn(const boost::json::object& dic) {
   return &data;
 }
 
+// Code, message and the paging flag; the payload is the caller's to copy or move.
+void readEnvelope(const boost::json::object& dic, OVResponse& response, const foundation::JsonNumberLiterals* literals) {
+  response.responseCode = 0;
+  if (auto it = dic.find("code"); it != dic.end()) response.responseCode = foundation::int64FromJson(it->value(), literals).value_or(0);
+  response.responseMessage.clear();
+  if (auto it = dic.find("msg"); it != dic.end()) response.responseMessage = foundation::textFromJson(it->value(), nullptr).value_or("");
+  response.haveNext = false;
+  response.responseData = nullptr;
+  const boost::json::value* payload = payloadIn(dic);
+  auto data = dic.find("data");
+  if (payload && payload != &data->value())
+    response.haveNext = foundation::boolFromJson(data->value().get_object().at("haveNext")).value_or(false);
+}
+
 }  // namespace
 
 OVResponse OVResponse::failure() {
@@ -35,23 +49,8 @@ OVResponse OVResponse::failure() {
 
 void OVResponse::parseOCResponesDic(const boost::json::object& dic, OVResponse& responseResut,
                                     const foundation::JsonNumberLiterals* literals) {
-  responseResut.responseCode = 0;
-  if (auto it = dic.find("code"); it != dic.end()) {
-    responseResut.responseCode = foundation::int64FromJson(it->value(), literals).value_or(0);
-  }
-  responseResut.responseMessage.clear();
-  if (auto it = dic.find("msg"); it != dic.end()) {
-    responseResut.responseMessage = foundation::textFromJson(it->value(), nullptr).value_or("");
-  }
-  responseResut.haveNext = false;
-  responseResut.responseData = nullptr;
-  if (const boost::json::value* payload = payloadIn(dic)) {
-    responseResut.responseData = *payload;
-    auto data = dic.find("data");
-    if (payload != &data->value()) {
-      responseResut.haveNext = foundation::boolFromJson(data->value().get_object().at("haveNext")).value_or(false);
-    }
-  }
+  readEnvelope(dic, responseResut, literals);
+  if (const boost::json::value* payload = payloadIn(dic)) responseResut.responseData = *payload;
 }
 
 OVResponse OVResponse::responseResultWithOCResponseObject(const std::shared_ptr<const std::string>& responseObject,
@@ -79,9 +78,11 @@ OVResponse OVResponse::responseResultWithOCResponseObject(const std::shared_ptr<
   }
   if (!root.is_object()) return r;
   const boost::json::object& dic = root.get_object();
-  parseOCResponesDic(dic, r, &parsed.document->literals());
-  if (modelClass) {
-    if (const boost::json::value* payload = payloadIn(dic)) mapPayload(r, *modelClass, &parsed.document->literals(), *payload);
+  readEnvelope(dic, r, &parsed.document->literals());
+  if (const boost::json::value* payload = payloadIn(dic)) {
+    if (modelClass) mapPayload(r, *modelClass, &parsed.document->literals(), *payload);
+    // Mapped: the document is done with, so its payload moves into the answer instead of a copy.
+    r.responseData = parsed.document->takeOut(*payload);
   }
   return r;
 }
