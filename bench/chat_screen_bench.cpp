@@ -1,17 +1,24 @@
-// The chat screen's two heavy steps, each against its floor, timed in alternating slices of one run:
-// a pushed message appended to an open chat of 2,000 rows (checked against the rows held, joined,
-// the list reloaded and followed to the bottom) over configuring the visible rows once; and a
-// catch-up page of 10,000 messages saved and shown (new ones picked, stored, given day rows,
-// joined, reloaded) over the local table's save of the same array.
+// The chat screen's heavy steps, each against its floor, timed in alternating slices of one run:
+// opening a chat whose last 100 messages are on the device (the screen made, its input bar and
+// rows built, the page of messages read from the local table, laid out in the window and drawn)
+// over drawing that open chat's frame again, with the opening's own time beside the 16.7 ms of a
+// 60 Hz frame; a pushed message appended to an open chat of 2,000 rows (checked against the rows
+// held, joined, the list reloaded and followed to the bottom) over configuring the visible rows
+// once; and a catch-up page of 10,000 messages saved and shown (new ones picked, stored, given
+// day rows, joined, reloaded) over the local table's save of the same array.
 
 #include "Interleaved.h"
 
 #include "CHAT/ML/DATA/OVIMMessageTable.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "Foundation/Folders.h"
+#include "UIKit/Application/Window.h"
+#include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Drawing/Render.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +47,69 @@ std::shared_ptr<OVIMViewController> openChat() {
   chat->chatListModel->chatId = 7001;
   return chat;
 }
+
+// A scratch data root holding chat 7001's messages in the local table; removed when the run ends.
+struct StoredChat {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vuvuz-chat-open-bench-" + std::to_string(::getpid()));
+  bool opened = false;
+  explicit StoredChat(int messages) {
+    // The screen asks the back end for newer messages: a closed port on loopback answers at once.
+    ::setenv("VUVUZ_FRONT_DOMAIN", "http://127.0.0.1:9", 1);
+    std::filesystem::create_directories(folder);
+    foundation::Folders::setDataRoot(folder);
+    opened = OVIMMessageTable::openCurrent(folder, "bench");
+    if (!opened) return;
+    std::vector<OVIMMessageDataModel> values;
+    for (int i = 0; i < messages; ++i) values.push_back(*message(i, kDay0 + i * 30000.0));
+    OVIMMessageTable::current()->saveOrUpdate(values);
+  }
+  ~StoredChat() {
+    if (opened) OVIMMessageTable::closeCurrent();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+void BM_OpeningAChatOverDrawingItsFrame(benchmark::State& state) {
+  StoredChat stored(2000);
+  if (!stored.opened) {
+    state.SkipWithError("no chat table");
+    return;
+  }
+  auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 375, 812});
+  auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  window->setRootViewController(nav);
+  window->layoutIfNeeded();
+  auto open = [&] {
+    auto chat = std::make_shared<OVIMViewController>();
+    chat->chatListModel = std::make_shared<OVIMListModel>();
+    chat->chatListModel->type = "GROUP";  // no read receipt leaves the process
+    chat->chatListModel->chatId = 7001;
+    nav->pushViewController(chat, false);
+    window->layoutIfNeeded();
+    benchmark::DoNotOptimize(ui::renderView(*window, 2));
+    return chat;
+  };
+  auto shown = open();
+  if (shown->dataSource.empty()) {
+    state.SkipWithError("the stored messages did not show");
+    return;
+  }
+  bench::runInterleaved(
+      state,
+      [&] {
+        nav->popViewController(false);
+        window->layoutIfNeeded();
+        shown = open();
+      },
+      [&] {
+        window->setNeedsDisplay();
+        benchmark::DoNotOptimize(ui::renderView(*window, 2));
+      },
+      {"open_ns", "frame_ns", "open_x_frame"}, 4);
+}
+BENCHMARK(BM_OpeningAChatOverDrawingItsFrame);
 
 void BM_PushIntoAnOpenChatOf2000RowsOverConfiguringTheVisibleRows(benchmark::State& state) {
   auto chat = openChat();
