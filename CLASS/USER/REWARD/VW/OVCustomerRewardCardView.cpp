@@ -108,7 +108,8 @@ void OVCustomerRewardCardView::handleData() {
 
   ui::AttributedString count(ov_stringWithFormat(OVLocalizedString("Bonus_Redeemed_Times"), {rest}));
   ovRewardEmphasiseFirst(count, rest,
-                         {.font = ui::Font::systemFont(15, ui::FontWeight::Medium), .foregroundColor = ovRewardHex("FF4200")});
+                         {.font = ui::Font::systemFont(15, ui::FontWeight::Medium),
+                          .foregroundColor = OVApplicationThemeManager::textToneOn(ovRewardHex("FF4200"), ui::Color::whiteColor())});
   timeL->setAttributedText(count);
 
   const bool enabled = model && ovRewardAboveZero(model->convertibleBonus) && ovRewardAboveZero(model->exchangeRestCount);
