@@ -127,7 +127,8 @@ void OVCustomerRewardTableViewCell::p_handle(const std::string& amount) {
   amount_ = amount;
   const auto& theme = OVApplicationThemeManager::sharedManager();
   ui::AttributedString text;
-  text.append(OVLocalizedString("Bonus_Available_Title") + ": ",
+  // Named for where it is kept, so that it does not read as a second figure of the card's cash bonus.
+  text.append(OVLocalizedString("Me_Bonus_Strip_Title") + ": ",
               {.font = ui::Font::systemFont(13), .foregroundColor = theme.titleColor});
   text.append(masked_ ? std::string(OVTradeDemoAccountCard::maskedText()) : ov_moneyText(amount, "USD", "$0.00"),
               {.font = ui::Font::systemFont(13, ui::FontWeight::Medium), .foregroundColor = theme.titleColor});

@@ -28,7 +28,7 @@ class OVCustomerRewardTableViewCell : public OVApplicationBaseTableViewCell, pub
   const std::shared_ptr<OVCustomerRewardModel>& model() const { return model_; }
   void setModel(std::shared_ptr<OVCustomerRewardModel> model);
   void layout();
-  // "Bonus_Available_Title: $<amount>", a missing or empty amount reading "0"; "****" for the
+  // "Me_Bonus_Strip_Title: $<amount>", a missing or empty amount reading "0"; "****" for the
   // amount while masked.
   void p_handle(const std::string& amount);
   // Masked with the account card's figures.
