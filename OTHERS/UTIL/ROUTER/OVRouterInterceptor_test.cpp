@@ -126,9 +126,10 @@ TEST_F(IdentityGate, OnlyAnApprovedCheckPassesOtherwiseAnAlertAtOnce) {
     if (!alert) continue;
     EXPECT_EQ(alert->content(), OVLocalizedString("Mine_Kyc_To_Withdraw"));
     EXPECT_TRUE(alert->title().value_or("").empty());
-    ASSERT_EQ(alert->actions().size(), 1u);
-    EXPECT_EQ(alert->actions()[0]->title(), OVLocalizedString("Home_Authorization"));
-    EXPECT_EQ(alert->actions()[0]->type(), 1u);
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[0]->title(), OVLocalizedString("Btn_Cancel"));
+    EXPECT_EQ(alert->actions()[1]->title(), OVLocalizedString("Home_Authorization"));
+    EXPECT_EQ(alert->actions()[1]->type(), 1u);
     EXPECT_TRUE(accounts->calls.empty()) << "nothing before the user presses";
   }
 }
@@ -143,10 +144,23 @@ TEST_F(IdentityGate, TheActionLeavesOnePresentedScreenAndStartsVerification) {
   ASSERT_NE(alert, nullptr);
   EXPECT_TRUE(home->presentedViewController()) << "the presented screen stays until the press";
 
-  tap(*alert->buttons()[0]);
+  tap(*alert->buttons()[1]);
   EXPECT_EQ(home->presentedViewController(), nullptr);
   EXPECT_EQ(accounts->calls, std::vector<std::string>{"kyc"});
   EXPECT_EQ(accounts->navigation, nav.get());
+}
+
+TEST_F(IdentityGate, CancelLeavesTheUserWhereHeWas) {
+  auto presented = presentOverHome();
+  accounts->identity = 0;
+  OVKYCRouterInterceptor gate(accounts);
+  EXPECT_FALSE(gate.checkHasValidAccessBeforeOpenWithURL(kAnyURL, kAnyItem));
+  finish();
+  auto alert = shownAlert();
+  ASSERT_NE(alert, nullptr);
+  tap(*alert->buttons()[0]);
+  EXPECT_TRUE(home->presentedViewController()) << "the presented screen stays";
+  EXPECT_TRUE(accounts->calls.empty()) << "no verification started";
 }
 
 class FirstDepositGate : public GateTest {
