@@ -134,33 +134,29 @@ TEST_F(IdentityGate, OnlyAnApprovedCheckPassesOtherwiseAnAlertAtOnce) {
   }
 }
 
-TEST_F(IdentityGate, TheActionLeavesOnePresentedScreenAndStartsVerification) {
-  auto presented = presentOverHome();
-  accounts->identity = 1;
-  OVKYCRouterInterceptor gate(accounts);
-  EXPECT_FALSE(gate.checkHasValidAccessBeforeOpenWithURL(kAnyURL, kAnyItem));
-  finish();
-  auto alert = shownAlert();
-  ASSERT_NE(alert, nullptr);
-  EXPECT_TRUE(home->presentedViewController()) << "the presented screen stays until the press";
+// Verify leaves the presented screen and starts verification; Cancel leaves the user where he was.
+TEST_F(IdentityGate, VerifyStartsVerificationAndCancelBacksOut) {
+  struct Case {
+    size_t button;
+    bool starts;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    reset();
+    auto presented = presentOverHome();
+    accounts->identity = 1;
+    OVKYCRouterInterceptor gate(accounts);
+    EXPECT_FALSE(gate.checkHasValidAccessBeforeOpenWithURL(kAnyURL, kAnyItem));
+    finish();
+    auto alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(home->presentedViewController()) << "the presented screen stays until the press";
 
-  tap(*alert->buttons()[1]);
-  EXPECT_EQ(home->presentedViewController(), nullptr);
-  EXPECT_EQ(accounts->calls, std::vector<std::string>{"kyc"});
-  EXPECT_EQ(accounts->navigation, nav.get());
-}
-
-TEST_F(IdentityGate, CancelLeavesTheUserWhereHeWas) {
-  auto presented = presentOverHome();
-  accounts->identity = 0;
-  OVKYCRouterInterceptor gate(accounts);
-  EXPECT_FALSE(gate.checkHasValidAccessBeforeOpenWithURL(kAnyURL, kAnyItem));
-  finish();
-  auto alert = shownAlert();
-  ASSERT_NE(alert, nullptr);
-  tap(*alert->buttons()[0]);
-  EXPECT_TRUE(home->presentedViewController()) << "the presented screen stays";
-  EXPECT_TRUE(accounts->calls.empty()) << "no verification started";
+    tap(*alert->buttons()[c.button]);
+    EXPECT_EQ(home->presentedViewController() == nullptr, c.starts);
+    EXPECT_EQ(accounts->calls, c.starts ? std::vector<std::string>{"kyc"} : std::vector<std::string>{});
+    if (c.starts) EXPECT_EQ(accounts->navigation, nav.get());
+  }
 }
 
 class FirstDepositGate : public GateTest {
