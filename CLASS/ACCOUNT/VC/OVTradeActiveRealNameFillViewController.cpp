@@ -1,5 +1,6 @@
 #include "ACCOUNT/VC/OVTradeActiveRealNameFillViewController.h"
 
+#include "UIKit/Audit/ScreenAudit.h"
 #include "ACCOUNT/VC/OVIdentityPickers.h"
 #include "ACCOUNT/VC/OVTradeActiveRealNameInfoViewController.h"
 #include "ACCOUNT/VW/OVApplicationKycQuitPopup.h"
@@ -218,6 +219,8 @@ const std::shared_ptr<ui::Button>& OVTradeActiveRealNameFillViewController::subm
     submitButton_ = ov_buttonInitWithTitle(OVLocalizedString("Btn_Submit"), theme.themeTextColor, ui::Font::systemFont(16));
     submitButton_->setBackgroundColor(theme.mainColor);
     submitButton_->setAccessibilityLabel("submit");
+    // Faint until the form is complete, on purpose.
+    ui::setAuditExemptions(*submitButton_, ui::AuditDisabledLook);
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*submitButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto self = weak.lock()) self->p_onSubmitAction();
