@@ -17,6 +17,8 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Views/Label.h"
+#include "USER/REWARD/VW/OVCustomerRewardTableViewCell.h"
 #include "USER/STATISTICS/OVTradingStatisticsView.h"
 #include "USER/STATISTICS/OVTradingStatisticsViewController.h"
 #include "USER/VC/OVCustomerViewController.h"
@@ -68,8 +70,12 @@ TEST_F(AccountCardsSim, TheDemoUserSeesTheLiveCardWhoseFiguresStayMasked) {
   foundation::RunLoop::main().runPending();
   EXPECT_EQ(live->totalEquityView->valueLabel()->text(), "****");
   EXPECT_EQ(live->cashBonusView->valueLabel()->text(), "****");
+  // The bonus strip under the card hides its figure with the card's, and shows it again with them.
+  const auto strip = [&] { return me->bonusCell ? me->bonusCell->contentLabel->text() : std::string(); };
+  ASSERT_TRUE(waitFor([&] { return me->bonusModel && strip().ends_with("****"); })) << strip();
   live->eyeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_EQ(live->cashBonusView->valueLabel()->text(), "$30.00") << "the cash bonus the withdrawal holds back";
+  EXPECT_TRUE(strip().ends_with("$25.50")) << strip();
 }
 
 TEST_F(AccountCardsSim, AUserWithoutAccountsSeesTheCountdownRun) {

@@ -84,7 +84,7 @@ TEST_F(AccountGates, ARejectedIdentityCheckStopsAtTheAlertThatLeadsToTheForm) {
   EXPECT_EQ(nav_->topViewController(), home_) << "the route stopped";
   shot("gate-identity-alert.png");
 
-  alerts[0]->buttons()[0]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  alerts[0]->buttons()[1]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_TRUE(pushed<OVTradeActiveRealNameFillViewController>()) << "the rejected check asks for the form again";
   shot("gate-identity-form.png");
 }

@@ -146,18 +146,23 @@ TEST_F(AccountManager, TheCardFollowsThePhotoAndTheRecordsContactsRatingsAndChat
   EXPECT_EQ(navigation->topViewController(), bare) << "an empty row's button does nothing";
 }
 
+// The conversation is with the manager's own chat user, named as on her card.
 TEST_F(AccountManager, TheChatIconOpensThePrivateConversationWithTheManager) {
-  auto screen = openManager(record());
+  auto info = record();
+  ASSERT_TRUE(info);
+  auto screen = openManager(info);
   ASSERT_FALSE(screen->imButton->isHidden());
   screen->imButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   auto chat = waitForTop<OVIMViewController>();
   ASSERT_TRUE(chat);
   const auto sent = lastRequest("/chat/getChat");
   EXPECT_EQ(param(sent, "imUserIdFrom"), OVCustomerManager::sharedManager().imUserId());
-  EXPECT_EQ(param(sent, "imUserIdTo"), "900002");
-  EXPECT_EQ(param(sent, "userIdTo"), "10002");
+  EXPECT_EQ(param(sent, "imUserIdTo"), std::to_string(info->agentImUserId));
+  EXPECT_EQ(param(sent, "userIdTo"), std::to_string(info->agentUserId));
+  EXPECT_NE(param(sent, "userIdTo"), "10002") << "not through the trader's account";
   ASSERT_TRUE(chat->chatListModel);
-  EXPECT_EQ(chat->chatListModel->userIdTo, 10002);
+  EXPECT_EQ(chat->chatListModel->userIdTo, info->agentUserId);
+  EXPECT_EQ(chat->chatListModel->name, info->name);
 }
 
 TEST_F(AccountManager, TheRecordReloadsOnTheNotificationOnlyOnceTheScreenIsLoaded) {

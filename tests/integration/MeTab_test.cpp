@@ -332,7 +332,7 @@ TEST_F(MeTab, TheStripShowsTheSummaryBonusOrZeroWithoutOne) {
   openMe();
   auto bonus = cellOf<OVCustomerRewardTableViewCell>(1);
   ASSERT_TRUE(bonus);
-  const std::string title = OVLocalizedString("Bonus_Available_Title") + ": ";
+  const std::string title = OVLocalizedString("Me_Bonus_Strip_Title") + ": ";
   ASSERT_TRUE(waitFor([&] { return me->bonusModel != nullptr; })) << "the demo user has a live account";
   EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$25.50");
   auto empty = std::make_shared<OVCustomerRewardModel>();
@@ -355,7 +355,7 @@ TEST_F(MeTab, TheBonusFollowsAnAccountListThatArrivesAfterTheTab) {
   window->layoutIfNeeded();
   auto bonus = cellOf<OVCustomerRewardTableViewCell>(1);
   ASSERT_TRUE(bonus);
-  EXPECT_EQ(bonus->contentLabel->attributedText()->string(), OVLocalizedString("Bonus_Available_Title") + ": $25.50");
+  EXPECT_EQ(bonus->contentLabel->attributedText()->string(), OVLocalizedString("Me_Bonus_Strip_Title") + ": $25.50");
 }
 
 TEST_F(MeTab, TheGroupDotShowsWhileACommunityIsNotJoined) {

@@ -24,10 +24,11 @@ void ov_showBirthdayPicker(ui::ViewController& screen, const std::string& birth,
 }
 
 void ov_showDocumentTypeSheet(ui::ViewController& screen, const std::vector<OVTradeDocumentTypeModel>& types,
-                              std::function<void(const OVTradeDocumentTypeModel&)> picked) {
+                              const std::string& chosen, std::function<void(const OVTradeDocumentTypeModel&)> picked) {
   OVBottomSheetPopup::Items items;
   for (const auto& type : types)
-    items.push_back(OVBottomSheetPopupModel::modelWithTitle(type.name, [picked, type] { picked(type); }));
+    items.push_back(OVApplicationBottomSheetSelectModel::modelWithTitle(type.name, !chosen.empty() && type.type == chosen,
+                                                                        [picked, type] { picked(type); }));
   auto sheet = OVBottomSheetPopup::viewWithTitle(OVLocalizedString("Open_Real_Certificate_PlaceHolder"), items);
   sheet->showTextCancelButton();
   sheet->ov_showSheetPopupOn(screen.shared_from_this());

@@ -20,9 +20,10 @@ class OVApplicationNomalInputView;
 void ov_showBirthdayPicker(ui::ViewController& screen, const std::string& birth,
                            std::optional<foundation::Date> opening, std::optional<foundation::Date> latest,
                            std::function<void(const std::string&)> picked);
-// The sheet of `types` on `screen`, with a text Cancel; `picked` gets the type chosen.
+// The sheet of `types` on `screen`, with a text Cancel, `chosen` (a type's code) ticked; `picked`
+// gets the type chosen.
 void ov_showDocumentTypeSheet(ui::ViewController& screen, const std::vector<OVTradeDocumentTypeModel>& types,
-                              std::function<void(const OVTradeDocumentTypeModel&)> picked);
+                              const std::string& chosen, std::function<void(const OVTradeDocumentTypeModel&)> picked);
 // A form's answer to a pick: the row's field shows `text` and the table draws again (either may
 // be missing).
 void ov_showPickInRow(OVApplicationNomalInputView* row, ui::TableView* table, const std::string& text);

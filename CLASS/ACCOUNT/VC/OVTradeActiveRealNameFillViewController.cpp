@@ -1,5 +1,6 @@
 #include "ACCOUNT/VC/OVTradeActiveRealNameFillViewController.h"
 
+#include "UIKit/Audit/ScreenAudit.h"
 #include "ACCOUNT/VC/OVIdentityPickers.h"
 #include "ACCOUNT/VC/OVTradeActiveRealNameInfoViewController.h"
 #include "ACCOUNT/VW/OVApplicationKycQuitPopup.h"
@@ -119,6 +120,7 @@ void OVTradeActiveRealNameFillViewController::setAgeLimit(int32_t limit) {
   if (birthString.empty() || isOldEnough(birthString, ageLimit_, foundation::Date::now())) return;
   birthString.clear();
   if (birthInputView) birthInputView->textField()->setText("");
+  if (submitButton_) p_refreshSubmit();
 }
 
 // Views -----------------------------------------------------------------------------------------------
@@ -164,6 +166,8 @@ std::shared_ptr<ui::Button> OVTradeActiveRealNameFillViewController::p_makeSlot(
   auto slot = std::make_shared<ui::Button>();
   slot->setBackgroundColor(grey);
   slot->titleLabel()->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
+  // The title's box is widened by the picture's offset: centred, the caption stands under the icon.
+  slot->titleLabel()->setTextAlignment(ui::TextAlignment::Center);
   slot->setTitleColor(theme.subTitleColor_new_lighter, ui::ControlStateNormal);
   slot->setTitle(OVLocalizedString(titleKey), ui::ControlStateNormal);
   slot->setTitle(std::string(), ui::ControlStateSelected);
@@ -215,6 +219,8 @@ const std::shared_ptr<ui::Button>& OVTradeActiveRealNameFillViewController::subm
     submitButton_ = ov_buttonInitWithTitle(OVLocalizedString("Btn_Submit"), theme.themeTextColor, ui::Font::systemFont(16));
     submitButton_->setBackgroundColor(theme.mainColor);
     submitButton_->setAccessibilityLabel("submit");
+    // Faint until the form is complete, on purpose.
+    ui::setAuditExemptions(*submitButton_, ui::AuditDisabledLook);
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*submitButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto self = weak.lock()) self->p_onSubmitAction();
@@ -231,7 +237,8 @@ const ui::ViewPtr& OVTradeActiveRealNameFillViewController::footView() {
   auto heading = labelWithText(OVLocalizedString("KYC_Upload_Image"), ui::Font::systemFont(16, ui::FontWeight::Semibold),
                                theme.titleColor_new, ui::TextAlignment::Left);
   auto weak = foundation::weakSelf(this);
-  auto sample = ov_buttonInitWithTitle(OVLocalizedString("KYC_Example"), ui::Color::hexOr("FF902A", theme.mainColor),
+  auto sample = ov_buttonInitWithTitle(OVLocalizedString("KYC_Example"),
+                                       OVApplicationThemeManager::textToneOn(ui::Color::hexOr("FF902A", theme.mainColor), theme.backgroundColor),
                                        ui::Font::systemFont(13, ui::FontWeight::Semibold), [weak](ui::Button&) {
                                          if (auto self = weak.lock()) self->p_onRealInterpreationAction();
                                        });
@@ -303,6 +310,7 @@ void OVTradeActiveRealNameFillViewController::viewDidLoad() {
   p_takeSwipe();
   setAgeLimit(18);
   p_setupViews();
+  p_refreshSubmit();
   p_request();
 }
 
@@ -406,6 +414,7 @@ void OVTradeActiveRealNameFillViewController::p_handleRegion(const OVApplication
   countryCode = chosen.code;
   p_applyRegionText();
   if (auto table = tableView()) table->reloadData();
+  p_refreshSubmit();
   p_requestPageInfo();
 }
 
@@ -449,6 +458,7 @@ void OVTradeActiveRealNameFillViewController::p_requestPageInfo() {
       self->needAddress = flag("provideAddrProof");
       self->needSelfie = flag("provideSelfieWithID");
       self->handleAddressAndSelfie();
+      self->p_refreshSubmit();
     }
     if (group) group->leave();
     else ov_dismissHUDLoading(self->view());
@@ -470,6 +480,7 @@ void OVTradeActiveRealNameFillViewController::p_showBirthdayPickerView() {
         if (!self) return;
         self->birthString = text;
         ov_showPickInRow(self->birthInputView.get(), self->tableView().get(), text);
+        self->p_refreshSubmit();
       });
 }
 
@@ -483,12 +494,13 @@ void OVTradeActiveRealNameFillViewController::p_showDocumentTypeSheet() {
     });
     return;
   }
-  ov_showDocumentTypeSheet(*this, documentTypes, [weak](const OVTradeDocumentTypeModel& type) {
+  ov_showDocumentTypeSheet(*this, documentTypes, certType, [weak](const OVTradeDocumentTypeModel& type) {
     auto self = weak.lock();
     if (!self) return;
     self->certString = type.name;
     self->certType = type.type;
     ov_showPickInRow(self->typeInputView.get(), self->tableView().get(), type.name);
+    self->p_refreshSubmit();
   });
 }
 
@@ -501,7 +513,7 @@ void OVTradeActiveRealNameFillViewController::p_showRegionSheet() {
   auto weak = foundation::weakSelf(this);
   OVBottomSheetPopup::Items items;
   for (const auto& r : *regions)
-    items.push_back(OVBottomSheetPopupModel::modelWithTitle(r.desc, [weak, r] {
+    items.push_back(OVApplicationBottomSheetSelectModel::modelWithTitle(r.desc, r.code == countryCode, [weak, r] {
       if (auto self = weak.lock()) self->p_handleRegion(r);
     }));
   auto sheet = OVBottomSheetPopup::viewWithTitle(OVLocalizedString("Open_Real_Country"), items);
@@ -543,9 +555,11 @@ void OVTradeActiveRealNameFillViewController::p_pickPhoto(const std::shared_ptr<
           slot->setSelected(true);
           (*self).*url = *stored;
           slot->setBackgroundImage(mx_aspectFillImage(image, slot->bounds().size), ui::ControlStateNormal);
+          self->p_refreshSubmit();
           return;
         }
         (*self).*url = std::string();
+        self->p_refreshSubmit();
         if (message) ov_showHUDMessage(slot, *message);
       });
 }
@@ -566,7 +580,7 @@ std::string OVTradeActiveRealNameFillViewController::photosText() const {
   return text;
 }
 
-void OVTradeActiveRealNameFillViewController::p_onSubmitAction() {
+std::optional<ui::ViewPtr> OVTradeActiveRealNameFillViewController::firstMissing() {
   const std::pair<bool, ui::ViewPtr> checks[] = {
       {realNameFilled(name), nameInputView},
       {!birthString.empty(), birthInputView},
@@ -578,9 +592,20 @@ void OVTradeActiveRealNameFillViewController::p_onSubmitAction() {
       {!needAddress || !addressImageUrl.empty(), addressButton()},
       {!needSelfie || !selfieImageUrl.empty(), selfieButton()},
   };
-  for (const auto& [passes, shaken] : checks) {
-    if (passes) continue;
-    realNameShake(shaken);
+  for (const auto& [passes, view] : checks)
+    if (!passes) return view;
+  return std::nullopt;
+}
+
+void OVTradeActiveRealNameFillViewController::p_refreshSubmit() {
+  const bool complete = !firstMissing();
+  submitButton()->setEnabled(complete);
+  submitButton()->setAlpha(complete ? 1 : 0.5);
+}
+
+void OVTradeActiveRealNameFillViewController::p_onSubmitAction() {
+  if (auto missing = firstMissing()) {
+    if (*missing) realNameShake(*missing);
     return;
   }
   auto info = std::make_shared<OVTradeActiveRealNameInfoViewController>();
@@ -681,14 +706,20 @@ ui::TableViewCellPtr OVTradeActiveRealNameFillViewController::cellForRowAtIndexP
       row->textLengthLimit = 80;
       field->setText(name);
       row->valueChangedBlock = [weak](const std::string& text) {
-        if (auto self = weak.lock()) self->name = text;
+        if (auto self = weak.lock()) {
+          self->name = text;
+          self->p_refreshSubmit();
+        }
       };
       nameInputView = row;
       break;
     case 3:
       field->setText(documentId);
       row->valueChangedBlock = [weak](const std::string& text) {
-        if (auto self = weak.lock()) self->documentId = text;
+        if (auto self = weak.lock()) {
+          self->documentId = text;
+          self->p_refreshSubmit();
+        }
       };
       idInputView = row;
       break;
@@ -758,10 +789,11 @@ ui::ViewPtr OVTradeActiveRealNameFillViewController::viewForFooterInSection(ui::
     });
     return footer;
   }
+  const ui::Color ground = ui::Color::hexOr("E1F0FF", theme.backgroundColor);
   auto box = OVEdgeLabel::ov_createEdgeLabelWith({10, 35, 12, 15}, OVLocalizedString("Open_Real_Country_Tip"),
-                                                 ui::Color::hexOr("507DAE", theme.titleColor),
-                                                 ui::Font::systemFont(12, ui::FontWeight::Medium), ui::TextAlignment::Justified);
-  box->setBackgroundColor(ui::Color::hexOr("E1F0FF", theme.backgroundColor));
+                                                 OVApplicationThemeManager::textToneOn(ui::Color::hexOr("507DAE", theme.titleColor), ground),
+                                                 ui::Font::systemFont(12, ui::FontWeight::Medium), ui::TextAlignment::Left);
+  box->setBackgroundColor(ground);
   box->setNumberOfLines(0);
   setCorner(*box, 8);
   auto notice = std::make_shared<ui::ImageView>(ui::Image::named("icon_realname_notice"));

@@ -96,6 +96,11 @@ class OVTradeActiveRealNameFillViewController
 
   // Submission ---
   void p_onSubmitAction();
+  // The row or slot of the first value still missing, in the order the checks run (null while
+  // that row is not built yet); nullopt when nothing is.
+  std::optional<ui::ViewPtr> firstMissing();
+  // Submit takes a tap once nothing is missing, and looks it.
+  void p_refreshSubmit();
   void p_submitRequest();
   // The URLs sent: front, back, then address and selfie when the region asks for them.
   std::string photosText() const;

@@ -1,4 +1,5 @@
 #include "ACCOUNT/VW/OVTradeDemoAccountCard.h"
+#include "Foundation/NotificationCenter.h"
 
 #include "ACCOUNT/VW/OVTradeAccountOpenLiveView.h"
 #include "ACCOUNT/VW/OVTradeAccountTitleView.h"
@@ -128,6 +129,8 @@ void OVTradeDemoAccountCard::onInitView() {
   onMTAccountManagerCapitalChanged(manager.capitalModel);
 }
 
+const char* OVTradeDemoAccountCard::maskedText() { return kMasked; }
+
 std::string OVTradeDemoAccountCard::p_shown(const std::string& text) const {
   return eyeButton->isSelected() ? kMasked : text;
 }
@@ -196,6 +199,7 @@ void OVTradeDemoAccountCard::eyeButtonTapped(ui::Button& button) {
   totalEquityView->valueLabel()->setText(p_shown(equity));
   profitView->valueLabel()->setText(p_shown(profit));
   levelView->valueLabel()->setText(p_shown(level));
+  foundation::NotificationCenter::defaultCenter().post(kFiguresMaskedNotification);
 }
 
 // Expired card ---

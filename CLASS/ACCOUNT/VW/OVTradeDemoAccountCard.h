@@ -36,8 +36,12 @@ class OVTradeDemoAccountCard : public OVTradeBaseAccountCard, public OVTradeAcco
   void onMTAccountManagerCapitalChanged(const std::shared_ptr<OVTradeCapitalModel>& capital) override;
   void onMTAccountManagerCurrentAccountChanged() override {}
 
-  // Selected masks the figures with "****".
+  // Selected masks the figures with "****", and says so with kFiguresMaskedNotification so that
+  // figures shown beside the card follow.
   virtual void eyeButtonTapped(ui::Button& button);
+  bool figuresMasked() const { return eyeButton && eyeButton->isSelected(); }
+  static constexpr const char* kFiguresMaskedNotification = "kAccountCardFiguresMaskedNotification";
+  static const char* maskedText();
 
  protected:
   void onInitView() override;

@@ -219,7 +219,7 @@ void OVApplicationWriteOffInfoViewController::p_showBirthdayPickerView() {
 
 void OVApplicationWriteOffInfoViewController::p_showDocumentTypeSheet() {
   auto weak = foundation::weakSelf(this);
-  ov_showDocumentTypeSheet(*this, documentTypes, [weak](const OVTradeDocumentTypeModel& type) {
+  ov_showDocumentTypeSheet(*this, documentTypes, certificateType, [weak](const OVTradeDocumentTypeModel& type) {
     auto self = weak.lock();
     if (!self) return;
     self->certificate = type.name;

@@ -26,6 +26,8 @@
 #include "support/ScopedDefaultTimeZone.h"
 
 #include <boost/json.hpp>
+#include "UIKit/ColorContrast.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,8 +85,9 @@ TEST_F(RewardViews, TaskStatusesGiveTheirPillsExactly) {
     task.reward = "5";
     EXPECT_EQ(task.statusType(), c.type) << c.status;
     EXPECT_EQ(task.statusText(), c.text) << c.status;
-    EXPECT_EQ(task.statusTextColor(), ovRewardHex(c.colour)) << c.status;
     EXPECT_EQ(task.statusBackgroudColor(), ovRewardHex(c.background)) << c.status;
+    // The status is the pill's hue, in a tone that reads on the pill.
+    EXPECT_GE(ui::contrastRatio(task.statusTextColor(), task.statusBackgroudColor()), ui::kTextContrast) << c.status;
   }
 }
 
@@ -185,10 +188,11 @@ TEST_F(RewardViews, ABonusRecordRowReadsItsSignStatusAndExpiry) {
     const char *money, *status, *surplus;
     const char *amount, *remain;
     ui::Color colour;
-  } cases[] = {{"-5", "USABLE", "1", "-$5.00", "Available: $1.00", theme.decreasePriceColor},
-               {"0", "USABLE", "", "$0.00", "Available: $0.00", theme.increasePriceColor},
-               {"", "USABLE", "2.5", "--", "Available: $2.50", theme.increasePriceColor},
-               {"-5", "TIMEOUT", "8", "-$5.00", "Expired, $8.00 unused", ovRewardHex("91A4BD")}};
+  } cases[] = {{"-5", "USABLE", "1", "-$5.00", "Available: $1.00", theme.decreasePriceTextColor},
+               {"0", "USABLE", "", "$0.00", "Available: $0.00", theme.increasePriceTextColor},
+               {"", "USABLE", "2.5", "--", "Available: $2.50", theme.increasePriceTextColor},
+               {"-5", "TIMEOUT", "8", "-$5.00", "Expired, $8.00 unused",
+                OVApplicationThemeManager::textToneOn(ovRewardHex("91A4BD"), theme.backgroundColor)}};
   auto cell = dequeue<OVCustomerRewardHistoryTableViewCell>();
   for (const auto& c : cases) {
     auto record = std::make_shared<OVCustomerRewardRecordModel>();

@@ -1,6 +1,7 @@
 #include "USER/VC/OVCustomerViewController.h"
 
 #include "ACCOUNT/VW/OVTradeAccountView.h"
+#include "ACCOUNT/VW/OVTradeDemoAccountCard.h"
 #include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -139,7 +140,9 @@ void OVCustomerViewController::viewDidLoad() {
     if (auto self = weak.lock()) self->p_placeServiceButton();
   });
   std::weak_ptr<ui::TableView> weakTable = table;
-  cards->setOnStatusStyleChangeBlock([weakTable](OVTradeAccountView& block) {
+  cards->setOnStatusStyleChangeBlock([weakTable, weakMe = foundation::weakSelf(this)](OVTradeAccountView& block) {
+    // A new card starts with its figures shown: so does the strip.
+    if (auto me = weakMe.lock(); me && me->bonusCell) me->bonusCell->setMasked(me->p_figuresMasked());
     auto shown = weakTable.lock();
     if (!shown) return;
     block.layoutIfNeeded();
@@ -175,6 +178,12 @@ void OVCustomerViewController::viewDidLoad() {
   auto self = std::static_pointer_cast<OVCustomerViewController>(shared_from_this());
   OVCustomerManager::sharedManager().addDelegate(self);
   OVTradeAccountManager::shardManager().addDelegate(self);
+  // The bonus strip's figure hides and shows with the account card's.
+  keepObservation(foundation::NotificationCenter::defaultCenter().addObserver(
+      OVTradeDemoAccountCard::kFiguresMaskedNotification, [weak](const foundation::Notification&) {
+        auto me = weak.lock();
+        if (me && me->bonusCell) me->bonusCell->setMasked(me->p_figuresMasked());
+      }));
   keepObservation(foundation::NotificationCenter::defaultCenter().addObserver(
       kLocationStateChangeNotification, [weak](const foundation::Notification&) {
         if (auto me = weak.lock()) me->request();
@@ -206,6 +215,11 @@ void OVCustomerViewController::p_placeServiceButton() {
     inset.bottom = clear;
     table->setContentInset(inset);
   }
+}
+
+bool OVCustomerViewController::p_figuresMasked() {
+  auto card = std::dynamic_pointer_cast<OVTradeDemoAccountCard>(mtAccountView()->contentView());
+  return card && card->figuresMasked();
 }
 
 void OVCustomerViewController::viewWillAppear(bool animated) {
@@ -291,6 +305,7 @@ ui::TableViewCellPtr OVCustomerViewController::cellForRowAtIndexPath(ui::TableVi
     case kBonusRow:
       if (auto bonus = std::dynamic_pointer_cast<OVCustomerRewardTableViewCell>(cell)) {
         if (bonusModel) bonus->setModel(bonusModel);
+        bonus->setMasked(p_figuresMasked());
         bonus->block = handler;
         bonusCell = bonus;
       }

@@ -43,6 +43,8 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   // Parts, made on first use ---
   const std::shared_ptr<OVCustomerInfoView>& userView();
   const std::shared_ptr<OVTradeAccountView>& mtAccountView();
+  // The account card's figures are masked (its eye closed).
+  bool p_figuresMasked();
   const std::shared_ptr<ui::Button>& serviceButton();
   std::shared_ptr<ui::BadgeView> serviceDot;
   std::shared_ptr<OVCustomerRewardTableViewCell> bonusCell;

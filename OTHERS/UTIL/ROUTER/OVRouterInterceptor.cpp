@@ -104,7 +104,9 @@ bool OVKYCRouterInterceptor::checkHasValidAccessBeforeOpenWithURL(const foundati
     ui::NavigationController* navigation = OVRouterNavigationOf(OVRouterLeavePresentedScreen());
     if (accounts && navigation) accounts->kycOnController(navigation);
   });
-  OVPopup::viewWithTitle(std::string(), OVLocalizedString("Mine_Kyc_To_Withdraw"), {verify})
+  // Cancel lets the user back out: the alert is the only way off it.
+  OVPopup::viewWithTitle(std::string(), OVLocalizedString("Mine_Kyc_To_Withdraw"),
+                         {ZUDAlertAction::actionWithTitle(OVLocalizedString("Btn_Cancel"), 0, nullptr), verify})
       ->ov_showAlertPopupOn(OVCommon::currentViewController());
   return false;
 }

@@ -126,27 +126,37 @@ TEST_F(IdentityGate, OnlyAnApprovedCheckPassesOtherwiseAnAlertAtOnce) {
     if (!alert) continue;
     EXPECT_EQ(alert->content(), OVLocalizedString("Mine_Kyc_To_Withdraw"));
     EXPECT_TRUE(alert->title().value_or("").empty());
-    ASSERT_EQ(alert->actions().size(), 1u);
-    EXPECT_EQ(alert->actions()[0]->title(), OVLocalizedString("Home_Authorization"));
-    EXPECT_EQ(alert->actions()[0]->type(), 1u);
+    ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[0]->title(), OVLocalizedString("Btn_Cancel"));
+    EXPECT_EQ(alert->actions()[1]->title(), OVLocalizedString("Home_Authorization"));
+    EXPECT_EQ(alert->actions()[1]->type(), 1u);
     EXPECT_TRUE(accounts->calls.empty()) << "nothing before the user presses";
   }
 }
 
-TEST_F(IdentityGate, TheActionLeavesOnePresentedScreenAndStartsVerification) {
-  auto presented = presentOverHome();
-  accounts->identity = 1;
-  OVKYCRouterInterceptor gate(accounts);
-  EXPECT_FALSE(gate.checkHasValidAccessBeforeOpenWithURL(kAnyURL, kAnyItem));
-  finish();
-  auto alert = shownAlert();
-  ASSERT_NE(alert, nullptr);
-  EXPECT_TRUE(home->presentedViewController()) << "the presented screen stays until the press";
+// Verify leaves the presented screen and starts verification; Cancel leaves the user where he was.
+TEST_F(IdentityGate, VerifyStartsVerificationAndCancelBacksOut) {
+  struct Case {
+    size_t button;
+    bool starts;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    reset();
+    auto presented = presentOverHome();
+    accounts->identity = 1;
+    OVKYCRouterInterceptor gate(accounts);
+    EXPECT_FALSE(gate.checkHasValidAccessBeforeOpenWithURL(kAnyURL, kAnyItem));
+    finish();
+    auto alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(home->presentedViewController()) << "the presented screen stays until the press";
 
-  tap(*alert->buttons()[0]);
-  EXPECT_EQ(home->presentedViewController(), nullptr);
-  EXPECT_EQ(accounts->calls, std::vector<std::string>{"kyc"});
-  EXPECT_EQ(accounts->navigation, nav.get());
+    tap(*alert->buttons()[c.button]);
+    EXPECT_EQ(home->presentedViewController() == nullptr, c.starts);
+    EXPECT_EQ(accounts->calls, c.starts ? std::vector<std::string>{"kyc"} : std::vector<std::string>{});
+    if (c.starts) EXPECT_EQ(accounts->navigation, nav.get());
+  }
 }
 
 class FirstDepositGate : public GateTest {

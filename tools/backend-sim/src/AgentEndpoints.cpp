@@ -33,7 +33,7 @@ void addAgentEndpoints(Router& r) {
     if (c.user->agentEvaluation.empty()) return ok(nullptr);
     json::object evaluation = c.user->agentEvaluation;
     evaluation["agentId"] = kDemoAgentId;
-    evaluation["name"] = "Mia Chen";
+    evaluation["name"] = kDemoAgentName;
     return ok(evaluation);
   });
   r.add("PUT", "/crm/agent/evaluation/update", true, [](Call& c) {

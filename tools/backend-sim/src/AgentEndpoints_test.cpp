@@ -28,6 +28,21 @@ TEST_F(AgentEndpointsTest, AChangeOfManagerNeedsTheCodeSentToTheUsersOwnPhone) {
             404);
 }
 
+// The manager chats as a user of her own, not through another demo user's account: the chat
+// opened with her names her.
+TEST_F(AgentEndpointsTest, TheManagerChatsAsHerself) {
+  const std::string token = login();
+  const json::value info = send(request("GET", "/crm/agent/info", {}, token)).at("data");
+  const std::string userId = std::to_string(info.at("agentUserId").to_number<std::int64_t>());
+  const std::string imUserId = std::to_string(info.at("agentImUserId").to_number<std::int64_t>());
+  for (const char* other : {"10001", "10002"}) EXPECT_NE(userId, other);
+  for (const char* other : {"900001", "900002"}) EXPECT_NE(imUserId, other);
+  const json::value chat = send(request(
+      "GET", "/chat/getChat", {{"imUserIdFrom", "900001"}, {"imUserIdTo", imUserId}, {"userIdTo", userId}}, token));
+  ASSERT_EQ(chat.at("code").as_int64(), 200);
+  EXPECT_EQ(chat.at("data").at("name"), info.at("name"));
+}
+
 TEST_F(AgentEndpointsTest, ASavedEvaluationIsReadBackAndShownAsTheManagersRatings) {
   const std::string token = login();
   EXPECT_TRUE(send(request("GET", "/crm/agent/evaluation", {{"agentId", "A-7001"}}, token)).at("data").is_null())

@@ -131,7 +131,7 @@ std::int64_t ChatWorld::earlierToday(std::int64_t now, std::int64_t agoMs) {
 
 void ChatWorld::seedDemoPhotos(const std::string& picturesBase) {
   // The demo user wears a photo of his own as well, until he stores another.
-  for (const char* id : {kDemoUser, kSecondDemoUser, kThirdDemoUser, kFifthDemoUser})
+  for (const char* id : {kDemoUser, kSecondDemoUser, kThirdDemoUser, kFifthDemoUser, kDemoAgentUserId})
     if (User* partner = world_.userById(id); partner && partner->profilePhoto.empty())
       partner->profilePhoto = picturesBase + personPhotoName(partner->name.empty() ? partner->nickname : partner->name);
   for (auto& chat : chats_)

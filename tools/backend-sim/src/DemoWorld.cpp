@@ -101,6 +101,9 @@ void DemoWorld::seed() {
   users_.push_back(makeUser("10008", "81-13800000008", "demo1234", "leaver", 900008));
   users_.back().identity = "APPROVED";
   users_.push_back(makeUser("10009", "81-13800000009", "demo1234", "demoleaver", 900009));
+  // The account manager chats as herself; her password is told to nobody.
+  users_.push_back(makeUser(kDemoAgentUserId, "81-13800000010", "agent-only-7001", kDemoAgentName, kDemoAgentImUserId));
+  users_.back().name = kDemoAgentName;
 
   accounts_ = {
       {"D10001", "10001", "DEMO", "USD", "100000.00", "", 100},
@@ -202,11 +205,12 @@ User* DemoWorld::userByMobile(const std::string& mobile) {
 User* DemoWorld::registerUser(const std::string& mobile, const std::string& password) {
   if (mobile.empty() || userByMobile(mobile)) return nullptr;
   User u;
-  u.id = std::to_string(10001 + users_.size());
+  const std::int64_t n = registered_++;
+  u.id = std::to_string(kFirstRegisteredUserId + n);
   u.mobile = mobile;
   u.password = password;
   u.nickname = "user" + u.id;
-  u.imUserId = 900001 + static_cast<std::int64_t>(users_.size());
+  u.imUserId = kFirstRegisteredImUserId + n;
   u.switches = users_.front().switches;
   users_.push_back(std::move(u));
   accounts_.push_back({"D" + users_.back().id, users_.back().id, "DEMO", "USD", "100000.00", "", 100});

@@ -112,8 +112,16 @@ struct User {
   std::vector<boost::json::object> agentFeedback;
 };
 
-// The account manager of every user with a live account.
+// The account manager of every user with a live account, and her own user record, through
+// which she chats (no demo log-in).
 inline constexpr const char* kDemoAgentId = "A-7001";
+inline constexpr const char* kDemoAgentUserId = "10010";
+inline constexpr std::int64_t kDemoAgentImUserId = 900010;
+inline constexpr const char* kDemoAgentName = "Mia Chen";
+// Users who register get numbers of their own range, counted by registrations alone, so that
+// a record added to the seeded world moves nobody's number.
+inline constexpr std::int64_t kFirstRegisteredUserId = 40001;
+inline constexpr std::int64_t kFirstRegisteredImUserId = 940001;
 
 // The coupon the demo user may claim once.
 inline constexpr const char* kDemoCouponId = "CP10001";
@@ -313,6 +321,7 @@ class DemoWorld {
   std::map<std::string, std::vector<std::string>> tokensByUser_;  // oldest first
   std::int64_t lastTickMs_ = 0;
   std::uint64_t tokenCounter_ = 0;
+  std::int64_t registered_ = 0;  // users who registered since the world started
   std::unique_ptr<PriceHistory> history_;
   std::unique_ptr<Broker> broker_;
   std::unique_ptr<ChatWorld> chat_;

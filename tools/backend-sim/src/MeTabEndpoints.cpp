@@ -56,24 +56,23 @@ void addMeTabEndpoints(Router& r) {
                          json::object{{"contactType", "UDESK"}, {"contactTypeName", "Help centre"}, {"info", "Questions and answers"},
                                       {"icon", icons + "UDESK.png"}, {"webLink", "https://help.vuvuz.example/hc?agent=A-7001"}}};
     // The demo user's manager has a photo; the others' do not.
-    const std::string photo = c.user->id == "10001" ? homePicturesBase(c.http.host) + personPhotoName("Mia Chen") : "";
+    const std::string photo = c.user->id == "10001" ? homePicturesBase(c.http.host) + personPhotoName(kDemoAgentName) : "";
     // The overall rating is the mean of the two shown under it, each written as it is shown.
     const double timely = rating("responseTimelyRating", kEarlierTimelyMean),
                  attitude = rating("attitudeRating", kEarlierAttitudeMean);
     const std::string timelyText = oneDecimal(timely), attitudeText = oneDecimal(attitude);
     const std::string overall =
         oneDecimal((std::strtod(timelyText.c_str(), nullptr) + std::strtod(attitudeText.c_str(), nullptr)) / 2);
-    // The manager chats through the trader's account of the demo world.
     return ok(json::object{{"agentId", kDemoAgentId},
-                           {"name", "Mia Chen"},
+                           {"name", kDemoAgentName},
                            {"profilePhoto", photo},
                            {"workingYears", "6"},
                            {"overallRating", overall},
                            {"responseTimelyRating", timelyText},
                            {"attitudeRating", attitudeText},
                            {"allowChange", true},
-                           {"agentUserId", 10002},
-                           {"agentImUserId", 900002},
+                           {"agentUserId", std::stoll(kDemoAgentUserId)},
+                           {"agentImUserId", kDemoAgentImUserId},
                            {"contactInfo", std::move(contacts)}});
   });
 }

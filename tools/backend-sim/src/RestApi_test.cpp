@@ -105,6 +105,18 @@ TEST_F(RestApiTest, RegistrationChecksPhoneAndCode) {
   EXPECT_EQ(code(request("GET", "/user/info", {}, std::string(env.at("data").at("token").as_string()))), 200);
 }
 
+// Registered users are numbered by registrations alone, apart from every seeded record, so that a
+// record added to the world moves nobody.
+TEST_F(RestApiTest, RegisteredUsersTakeNumbersOfTheirOwn) {
+  std::vector<std::string> ids;
+  for (const char* mobile : {"81-13900000001", "81-13900000002"}) {
+    auto env = send(request("POST", "/user/auth/register", {{"mobile", mobile}, {"password", "secret1"}, {"verificationCode", "888888"}}));
+    ASSERT_EQ(env.at("code").as_int64(), 200) << mobile;
+    ids.push_back(std::string(env.at("data").at("userId").as_string()));
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{std::to_string(sim::kFirstRegisteredUserId), std::to_string(sim::kFirstRegisteredUserId + 1)}));
+}
+
 TEST_F(RestApiTest, SwitchesAreReadAndUpdatedPerUser) {
   const std::string token = login();
   EXPECT_EQ(code(request("PUT", "/common/switch/updateSwitch", {{"type", "MARKET_ALARM"}, {"status", "DISABLE"}}, token)), 200);

@@ -1,4 +1,5 @@
 #include "USER/AGENT/VC/OVCustomerManagerEvaluationViewController.h"
+#include "USER/AGENT/VW/OVCustomerManagerColors.h"
 
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/OVCommon.h"
@@ -117,7 +118,7 @@ void OVCustomerManagerEvaluationViewController::p_setupExchangeView() {
   const double textX = 13 + 10;
   title->setFrame({textX, exchangeSelectImageView->frame().midY() - 8, width - textX, 16});
   auto explanation = labelWithText(OVLocalizedString("User_Agent_Exchange_Description"), ui::Font::systemFont(11),
-                                   ui::Color::hexOr("9296B9", theme.subTitleColor), ui::TextAlignment::Left);
+                                   ovManagerCaptionColor(), ui::TextAlignment::Left);
   explanation->setNumberOfLines(0);
   const double explanationHeight = explanation->sizeThatFits({width - textX, 1000}).height;
   explanation->setFrame({textX, title->frame().maxY() + 1, width - textX, explanationHeight});

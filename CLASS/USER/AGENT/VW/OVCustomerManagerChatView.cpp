@@ -1,4 +1,5 @@
 #include "USER/AGENT/VW/OVCustomerManagerChatView.h"
+#include "USER/AGENT/VW/OVCustomerManagerColors.h"
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImageView+WebCache.h"
@@ -68,7 +69,7 @@ void OVCustomerManagerChatView::build() {
   const double textWidth = std::max(0.0, chatButton->frame().minX() - 10 - textX);
   nameLabel = labelWithText("", ui::Font::systemFont(15), theme.titleColor, ui::TextAlignment::Left);
   nameLabel->setFrame({textX, 5, textWidth, 19});
-  descLabel = labelWithText("", ui::Font::systemFont(12), ui::Color::hexOr("9296B9", theme.subTitleColor),
+  descLabel = labelWithText("", ui::Font::systemFont(12), ovManagerCaptionColor(),
                             ui::TextAlignment::Left);
   descLabel->setFrame({textX, nameLabel->frame().maxY() + 2, textWidth, 16});
   addSubview(nameLabel);

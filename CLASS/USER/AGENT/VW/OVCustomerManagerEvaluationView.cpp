@@ -1,4 +1,5 @@
 #include "USER/AGENT/VW/OVCustomerManagerEvaluationView.h"
+#include "USER/AGENT/VW/OVCustomerManagerColors.h"
 
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Common.h"
@@ -35,7 +36,7 @@ void OVCustomerManagerEvaluationView::build() {
   titleLabel = labelWithText(OVLocalizedString("User_Agent_Evaluation"), ui::Font::systemFont(12), theme.titleColor,
                              ui::TextAlignment::Left);
   titleLabel->setFrame({padding, 0, width / 2 - padding, kHeadingHeight});
-  textNumLabel = labelWithText("", ui::Font::systemFont(12), ui::Color::hexOr("9296B9", theme.subTitleColor),
+  textNumLabel = labelWithText("", ui::Font::systemFont(12), ovManagerCaptionColor(),
                                ui::TextAlignment::Right);
   textNumLabel->setFrame({width / 2, 0, width / 2 - padding, kHeadingHeight});
   p_showCount();

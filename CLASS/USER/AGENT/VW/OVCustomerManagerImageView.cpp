@@ -1,4 +1,5 @@
 #include "USER/AGENT/VW/OVCustomerManagerImageView.h"
+#include "USER/AGENT/VW/OVCustomerManagerColors.h"
 
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/UILabel+Category.h"
@@ -24,7 +25,7 @@ void OVCustomerManagerImageView::build() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   const double padding = theme.xPadding;
   const double screenWidth = ui::Screen::mainScreen().shorterSide();
-  const ui::Color grey = ui::Color::hexOr("9296B9", theme.subTitleColor);
+  const ui::Color grey = ovManagerCaptionColor();
   setBackgroundColor(theme.backgroundColor);
 
   const std::string photo = OVLocalizedString("User_Agent_Photo");

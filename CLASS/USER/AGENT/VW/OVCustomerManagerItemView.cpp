@@ -1,4 +1,5 @@
 #include "USER/AGENT/VW/OVCustomerManagerItemView.h"
+#include "USER/AGENT/VW/OVCustomerManagerColors.h"
 
 #include "CATEGORY/UILabel+Category.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
@@ -17,7 +18,7 @@ void OVCustomerManagerItemView::build() {
   setFrame({0, 0, width, 64.5});
   setBackgroundColor(ui::Color::hexOr("F4F7FF", theme.backgroundColor));
   setCornerRadius(6);
-  titleLabel = labelWithText("", ui::Font::systemFont(12), ui::Color::hexOr("9296B9", theme.subTitleColor),
+  titleLabel = labelWithText("", ui::Font::systemFont(12), ovManagerCaptionColor(),
                              ui::TextAlignment::Center);
   titleLabel->setFrame({0, 12, width, 16});
   contentLabel = labelWithText("", ui::Font::systemFont(14), theme.titleColor, ui::TextAlignment::Center);

@@ -1,4 +1,5 @@
 #include "USER/AGENT/VW/OVCustomerManagerRatingView.h"
+#include "USER/AGENT/VW/OVCustomerManagerColors.h"
 
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Style.h"
@@ -66,7 +67,7 @@ void OVCustomerManagerRatingView::build() {
   attitudeRateView = row(*attitudeTextLabel);
 
   const auto scoreLabel = [&](const OVStarRatingView& stars, const ui::Label& title) {
-    auto l = label("5.0", ui::Color::hexOr("9296B9", theme.subTitleColor));
+    auto l = label("5.0", ovManagerCaptionColor());
     const ui::Size size = l->intrinsicContentSize();
     l->setFrame({{stars.frame().maxX() + 15, title.frame().midY() - size.height / 2}, {std::max(size.width, 30.0), size.height}});
     return l;

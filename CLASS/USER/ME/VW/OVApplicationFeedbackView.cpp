@@ -14,6 +14,7 @@
 #include "Foundation/WeakSelf.h"
 #include "NETWORK/NETWORK/OVResponse.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
@@ -45,7 +46,9 @@ void OVApplicationFeedbackView::p_setupViews() {
   const ui::Size screen = ui::Screen::mainScreen().size();
   const double s = std::min(screen.width, screen.height);
   const double margin = theme.xPadding;
-  const ui::Color faint = theme.titleColor.withAlpha(0.4);
+  // The faded title as a solid tone that still reads as small text on the page.
+  const ui::Color faint =
+      OVApplicationThemeManager::textToneOn(ui::compositeOver(theme.titleColor.withAlpha(0.4), theme.backgroundColor), theme.backgroundColor);
   const ui::Color field = colorWithHexStringOrClear("f8f8f8");
   const ui::Font headingFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
   auto self = std::static_pointer_cast<OVApplicationFeedbackView>(shared_from_this());

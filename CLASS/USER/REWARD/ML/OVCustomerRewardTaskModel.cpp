@@ -1,4 +1,5 @@
 #include "USER/REWARD/ML/OVCustomerRewardTaskModel.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "CATEGORY/NSString+Money.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
@@ -24,7 +25,8 @@ std::string OVCustomerRewardTaskModel::statusText() const {
 }
 
 ui::Color OVCustomerRewardTaskModel::statusTextColor() const {
-  return taskHex(statusType() == kStatusFinish ? "ABABAB" : "5869ff");
+  // The status reads on its tinted pill.
+  return OVApplicationThemeManager::textToneOn(taskHex(statusType() == kStatusFinish ? "ABABAB" : "5869ff"), statusBackgroudColor());
 }
 
 ui::Color OVCustomerRewardTaskModel::statusBackgroudColor() const {

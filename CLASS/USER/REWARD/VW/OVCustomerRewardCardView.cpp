@@ -1,5 +1,6 @@
 #include "USER/REWARD/VW/OVCustomerRewardCardView.h"
 
+#include "UIKit/Audit/ScreenAudit.h"
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Money.h"
@@ -82,6 +83,8 @@ void OVCustomerRewardCardView::setupView() {
                                      });
   exchangeB->setFrame({{0, 0}, kExchangeSize});
   exchangeB->setCornerRadius(17.5);
+  // Faint while nothing can be exchanged, on purpose.
+  ui::setAuditExemptions(*exchangeB, ui::AuditDisabledLook);
   exchangeB->setClipsToBounds(true);
   ov_makeLayerGrandientWithFrame(*exchangeB, {{0, 0}, kExchangeSize}, 0, theme.mainColor, ovRewardHex("7384FF"));
   addSubview(exchangeB);
@@ -108,7 +111,8 @@ void OVCustomerRewardCardView::handleData() {
 
   ui::AttributedString count(ov_stringWithFormat(OVLocalizedString("Bonus_Redeemed_Times"), {rest}));
   ovRewardEmphasiseFirst(count, rest,
-                         {.font = ui::Font::systemFont(15, ui::FontWeight::Medium), .foregroundColor = ovRewardHex("FF4200")});
+                         {.font = ui::Font::systemFont(15, ui::FontWeight::Medium),
+                          .foregroundColor = OVApplicationThemeManager::textToneOn(ovRewardHex("FF4200"), ui::Color::whiteColor())});
   timeL->setAttributedText(count);
 
   const bool enabled = model && ovRewardAboveZero(model->convertibleBonus) && ovRewardAboveZero(model->exchangeRestCount);

@@ -27,8 +27,9 @@ void OVCustomerRewardHistoryTableViewCell::qrn_onInitViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   auto content = contentView();
   sourceL = recordLabel(15, theme.titleColor, ui::TextAlignment::Left);
-  amountL = recordLabel(15, theme.increasePriceColor, ui::TextAlignment::Right);
-  expireL = recordLabel(13, colorWithHexString("999999").value_or(theme.subTitleColor), ui::TextAlignment::Left);
+  amountL = recordLabel(15, theme.increasePriceTextColor, ui::TextAlignment::Right);
+  expireL = recordLabel(13, OVApplicationThemeManager::textToneOn(colorWithHexString("999999").value_or(theme.subTitleColor), theme.backgroundColor),
+                        ui::TextAlignment::Left);
   descL = recordLabel(13, theme.titleColor, ui::TextAlignment::Right);
   for (const auto& l : {sourceL, amountL, expireL, descL}) content->addSubview(l);
   auto amount = amountL, desc = descL, source = sourceL;

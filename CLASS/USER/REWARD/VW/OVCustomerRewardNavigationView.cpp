@@ -47,7 +47,7 @@ void OVCustomerRewardNavigationView::setupView() {
   });
 
   titleLabel = std::make_shared<ui::Label>();
-  titleLabel->setText(OVLocalizedString("Bonus_CashBack"));
+  titleLabel->setText(OVLocalizedString("Bonus_Centre_Title"));
   titleLabel->setFont(ui::Font::systemFont(18, ui::FontWeight::Medium));
   titleLabel->setTextColor(ui::Color::whiteColor());
   titleLabel->setTextAlignment(ui::TextAlignment::Center);

@@ -1,4 +1,5 @@
 #include "USER/REWARD/VW/OVCustomerRewardRulesView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
@@ -56,12 +57,14 @@ void OVCustomerRewardRulesView::buildViews(const OVCustomerRewardRuleModel& mode
     m.top().equalTo(QDLDeviceInfo::safeAreaTopAdapter(64));
     m.height().greaterThanOrEqualTo(114);
   });
-  topColorBgL = OVEdgeLabel::ov_createEdgeLabelWith({15, 15, 15, 15}, "", ui::Color::whiteColor(),
+  // Dark text on the orange banner: white on it does not read.
+  const ui::Color onBanner = OVApplicationThemeManager::sharedManager().themeTextColor;
+  topColorBgL = OVEdgeLabel::ov_createEdgeLabelWith({15, 15, 15, 15}, "", onBanner,
                                                     ui::Font::systemFont(14, ui::FontWeight::Medium),
                                                     ui::TextAlignment::Center);
   topColorBgL->setNumberOfLines(0);
   topColorBgL->setAttributedText(paragraphText(model.content1, ui::Font::systemFont(14, ui::FontWeight::Medium),
-                                               ui::Color::whiteColor(), ui::TextAlignment::Center));
+                                               onBanner, ui::TextAlignment::Center));
   topImageView->addSubview(topColorBgL);
   ui::makeConstraints(*topColorBgL, [&](ui::ConstraintMaker& m) {
     m.width().equalTo(width - 60);

@@ -1,5 +1,6 @@
 #include "USER/REWARD/VW/OVCustomerRewardTableViewCell.h"
 
+#include "ACCOUNT/VW/OVTradeDemoAccountCard.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
@@ -116,12 +117,20 @@ void OVCustomerRewardTableViewCell::setModel(std::shared_ptr<OVCustomerRewardMod
   p_handle(model_ ? model_->bonus : "");
 }
 
+void OVCustomerRewardTableViewCell::setMasked(bool masked) {
+  if (masked_ == masked) return;
+  masked_ = masked;
+  p_handle(amount_);
+}
+
 void OVCustomerRewardTableViewCell::p_handle(const std::string& amount) {
+  amount_ = amount;
   const auto& theme = OVApplicationThemeManager::sharedManager();
   ui::AttributedString text;
-  text.append(OVLocalizedString("Bonus_Available_Title") + ": ",
+  // Named for where it is kept, so that it does not read as a second figure of the card's cash bonus.
+  text.append(OVLocalizedString("Me_Bonus_Strip_Title") + ": ",
               {.font = ui::Font::systemFont(13), .foregroundColor = theme.titleColor});
-  text.append(ov_moneyText(amount, "USD", "$0.00"),
+  text.append(masked_ ? std::string(OVTradeDemoAccountCard::maskedText()) : ov_moneyText(amount, "USD", "$0.00"),
               {.font = ui::Font::systemFont(13, ui::FontWeight::Medium), .foregroundColor = theme.titleColor});
   contentLabel->setAttributedText(text);
 }

@@ -28,8 +28,12 @@ class OVCustomerRewardTableViewCell : public OVApplicationBaseTableViewCell, pub
   const std::shared_ptr<OVCustomerRewardModel>& model() const { return model_; }
   void setModel(std::shared_ptr<OVCustomerRewardModel> model);
   void layout();
-  // "Bonus_Available_Title: $<amount>", a missing or empty amount reading "0".
+  // "Me_Bonus_Strip_Title: $<amount>", a missing or empty amount reading "0"; "****" for the
+  // amount while masked.
   void p_handle(const std::string& amount);
+  // Masked with the account card's figures.
+  void setMasked(bool masked);
+  bool masked() const { return masked_; }
 
   std::function<void(std::uint64_t code)> block;
   ui::ViewPtr container, bonusContainer;
@@ -41,5 +45,7 @@ class OVCustomerRewardTableViewCell : public OVApplicationBaseTableViewCell, pub
 
  private:
   std::shared_ptr<OVCustomerRewardModel> model_;
+  std::string amount_;
+  bool masked_ = false;
   foundation::NotificationCenter::Token menusObserver_;
 };

@@ -42,11 +42,11 @@ std::string ovRewardRecordAmount(const OVCustomerRewardRecordModel& record) {
 }
 
 ui::Color ovRewardRecordAmountColor(const OVCustomerRewardRecordModel& record) {
-  if (record.status == "TIMEOUT") return ovRewardHex("91A4BD");
   const auto& theme = OVApplicationThemeManager::sharedManager();
+  if (record.status == "TIMEOUT") return OVApplicationThemeManager::textToneOn(ovRewardHex("91A4BD"), theme.backgroundColor);
   const auto value = foundation::Decimal::parse(record.money);
   const bool below = !record.money.empty() && !value.isNaN() && value.isNegative() && !value.isZero();
-  return below ? theme.decreasePriceColor : theme.increasePriceColor;
+  return below ? theme.decreasePriceTextColor : theme.increasePriceTextColor;
 }
 
 std::string ovRewardRecordRemain(const OVCustomerRewardRecordModel& record) {

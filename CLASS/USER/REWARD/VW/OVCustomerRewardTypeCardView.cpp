@@ -63,7 +63,7 @@ void OVCustomerRewardTypeCardView::setupView() {
     m.top().equalTo(ui::anchor(title, A::Bottom)).offset(16);
     m.height().equalTo(32);
   });
-  quantityL = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", ovRewardHex("8E9DBC"),
+  quantityL = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", OVApplicationThemeManager::textToneOn(ovRewardHex("8E9DBC"), ovRewardHex("EEF1FA")),
                                                   ui::Font::systemFont(12, ui::FontWeight::Medium),
                                                   ui::TextAlignment::Center);
   quantityL->setNumberOfLines(0);

@@ -1,4 +1,5 @@
 #include "USER/REWARD/VW/OVCustomerRewardView.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "CATEGORY/NSString+Money.h"
 
 #include "CATEGORY/UIButton+Common.h"
@@ -76,7 +77,7 @@ void OVCustomerRewardView::setupView() {
   receivedL->setAttributedText(amountText("", "Bonus_Received"));
 
   auto weak = foundation::weakSelf(this);
-  rulesB = ov_buttonInitWithTitle(OVLocalizedString("Bonus_Rules"), ui::Color::whiteColor(),
+  rulesB = ov_buttonInitWithTitle(OVLocalizedString("Bonus_Rules"), OVApplicationThemeManager::sharedManager().themeTextColor,
                                   ui::Font::systemFont(14, ui::FontWeight::Bold), [weak](ui::Button&) {
                                     if (auto self = weak.lock()) self->p_ruleAction();
                                   });

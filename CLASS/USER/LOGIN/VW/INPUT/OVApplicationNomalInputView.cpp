@@ -3,6 +3,7 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Animation/Shake.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Text/TextUnits.h"
@@ -65,7 +66,9 @@ void OVApplicationNomalInputView::onInitView() {
   addSubview(line);
 
   name->setFont(ui::Font::systemFont(11));
-  name->setTextColor(theme.titleColor_new.withAlpha(0.4));
+  // The faded title as a solid tone, darkened until the small caption reads on the form.
+  name->setTextColor(OVApplicationThemeManager::textToneOn(
+      ui::compositeOver(theme.titleColor_new.withAlpha(0.4), theme.backgroundColor), theme.backgroundColor));
   name->setTextAlignment(ui::TextAlignment::Left);
   ui::makeConstraints(*name, [&](ui::ConstraintMaker& m) {
     nameTop_ = m.top().equalTo(kNameTop).group();

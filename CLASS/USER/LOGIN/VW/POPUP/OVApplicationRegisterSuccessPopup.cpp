@@ -100,13 +100,15 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
   backgroundImageView->setContentCompressionResistancePriority(1, ui::LayoutAxis::Vertical);
   ui::makeConstraints(*backgroundImageView, [&](ui::ConstraintMaker& m) { m.edges().equalTo(container); });
   p_pinCloseCrossTopRight(*closeButton);
+  // The title stops short of the close cross in the corner; the lines under it take the width.
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(container).offset(20);
-    m.right().equalTo(container).offset(-20);
+    m.right().equalTo(ui::anchor(closeButton, A::Left)).offset(-8);
     m.top().equalTo(container).offset(30);
   });
   ui::makeConstraints(*subTitleLabel, [&](ui::ConstraintMaker& m) {
-    m.left().right().equalTo(titleLabel);
+    m.left().equalTo(titleLabel);
+    m.right().equalTo(container).offset(-20);
     m.top().equalTo(ui::anchor(titleLabel, A::Bottom)).offset(8);
   });
   const double badgeWidth = cashBonusLabel->sizeThatFits({kPopupWidth, 28}).width;
@@ -118,7 +120,7 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
   });
   ui::makeConstraints(*cashBonusBackgroundView, [&](ui::ConstraintMaker& m) { m.edges().equalTo(cashBonusLabel); });
   ui::makeConstraints(*flowLabel, [&](ui::ConstraintMaker& m) {
-    m.left().right().equalTo(titleLabel);
+    m.left().right().equalTo(subTitleLabel);
     m.top().equalTo(ui::anchor(cashBonusLabel, A::Bottom)).offset(24);
   });
   ui::makeConstraints(*button, [&](ui::ConstraintMaker& m) {
