@@ -17,6 +17,7 @@
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
 #include "UIKit/Views/RefreshControls.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVChatroomSocket.h"
 
 #include <algorithm>
@@ -32,6 +33,10 @@ ChatCellKind chatCellKind(const OVIMModel& m) {
   return ChatCellKind::Normal;
 }
 }  // namespace
+
+const char* OVLiveStreamingChatViewController::emptyChatTextKey(const OVLiveStreamingPlaybackModel* detail) {
+  return detail && detail->u_status() == 2 ? "Living_Chat_Ended" : "Living_Chat_Empty";
+}
 
 void OVLiveStreamingChatViewController::viewDidLoad() {
   OVApplicationCommonPagerChildViewController::viewDidLoad();
@@ -131,13 +136,27 @@ void OVLiveStreamingChatViewController::update(const std::shared_ptr<OVLiveStrea
   p_keepChatClearOfPanels();
 }
 
+void OVLiveStreamingChatViewController::setInputBarLift(double lift) {
+  if (lift == inputBarLift_) return;
+  inputBarLift_ = lift;
+  // The panels keep their own shown state; while typing, their layer steps aside as one.
+  for (const auto& panel : {ui::ViewPtr(foldView()), ui::ViewPtr(unfoldView())}) panel->setAlpha(lift > 0 ? 0 : 1);
+  p_keepChatClearOfPanels();
+  if (!collection) return;
+  ui::EdgeInsets inset = collection->contentInset();
+  inset.bottom = kInputBarHeight + lift;
+  collection->setContentInset(inset);
+  if (lift > 0) p_scrollToEnd(false);
+}
+
 void OVLiveStreamingChatViewController::p_keepChatClearOfPanels() {
   if (!collection || !foldView_ || !unfoldView_) return;
   view()->layoutIfNeeded();
   constexpr double kChatTop = 10, kPanelGap = 8;
   double top = kChatTop;
   for (const auto& panel : {ui::ViewPtr(foldView_), ui::ViewPtr(unfoldView_)})
-    if (!panel->isHidden()) top = std::max(top, panel->frame().maxY() - collection->ui::View::frame().minY() + kPanelGap);
+    if (!panel->isHidden() && panel->alpha() > 0)
+      top = std::max(top, panel->frame().maxY() - collection->ui::View::frame().minY() + kPanelGap);
   ui::EdgeInsets inset = collection->contentInset();
   if (inset.top == top) return;
   // A list resting at its top stays at its (new) top; a scrolled one keeps its place.
@@ -167,6 +186,7 @@ void OVLiveStreamingChatViewController::p_applyHistory(std::vector<std::shared_p
     if (ids.insert(m->id).second) merged.push_back(std::move(m));
   chatDatas = std::move(merged);
   shownIds_ = std::move(ids);
+  p_setMessageCount(std::int64_t(chatDatas.size()));
   // Moderation only matters to a history still on its way.
   historyApplied_ = true;
   blockedIds_.clear();
@@ -176,6 +196,12 @@ void OVLiveStreamingChatViewController::p_applyHistory(std::vector<std::shared_p
   if (!collection) return;
   collection->reloadData();
   p_scrollToEnd(false);
+}
+
+void OVLiveStreamingChatViewController::p_setMessageCount(std::int64_t count) {
+  if (count == messageCount_) return;
+  messageCount_ = count;
+  if (messageCountChanged) messageCountChanged(count);
 }
 
 void OVLiveStreamingChatViewController::p_trim() {
@@ -191,6 +217,7 @@ void OVLiveStreamingChatViewController::p_receive(const OVIMModel& message) {
   blockedIds_.erase(message.id);
   if (chatDatas.empty()) reloadOnUpdate_ = true;  // the empty cell goes
   chatDatas.push_back(std::make_shared<OVIMModel>(message));
+  p_setMessageCount(messageCount_ + 1);
   ++appendedSinceUpdate_;
   p_trim();
   p_scheduleUpdate();
@@ -207,6 +234,7 @@ void OVLiveStreamingChatViewController::p_block(const OVIMModel& message) {
   if (!drawn) --appendedSinceUpdate_;
   chatDatas.erase(at);
   shownIds_.erase(message.id);
+  p_setMessageCount(std::max<std::int64_t>(0, messageCount_ - 1));
   if (drawn) reloadOnUpdate_ = true;
   p_scheduleUpdate();
 }
@@ -296,7 +324,12 @@ int64_t OVLiveStreamingChatViewController::numberOfItemsInSection(ui::Collection
 
 ui::CollectionViewCellPtr OVLiveStreamingChatViewController::cellForItemAtIndexPath(ui::CollectionView& view,
                                                                                    const ui::IndexPath& path) {
-  if (chatDatas.empty()) return view.dequeueReusableCellWithReuseIdentifier(OVLiveStreamingListEmptyCell::cellID(), path);
+  if (chatDatas.empty()) {
+    auto empty = std::static_pointer_cast<OVLiveStreamingListEmptyCell>(
+        view.dequeueReusableCellWithReuseIdentifier(OVLiveStreamingListEmptyCell::cellID(), path));
+    empty->emptyL->setText(OVLocalizedString(emptyChatTextKey(model.get())));
+    return empty;
+  }
   const auto& m = chatDatas[size_t(path.item())];
   std::string id;
   switch (chatCellKind(*m)) {

@@ -216,7 +216,7 @@ void OVLiveStreamingInfoView::p_handle() {
   if (pill) timeLabel->setText(*pill);
   titleLabel->setText(model_->title);
   seenLabel->setText(ov_countText(model_->pageviews));
-  commentLabel->setText(ov_countText(model_->commentCount));
+  p_showCommentCount();
 
   const double s = shortSide();
   double height = s * kPlayerRatio + kRowGap + kRowHeight + kSubtitleGap;
@@ -238,12 +238,23 @@ void OVLiveStreamingInfoView::p_handle() {
   p_handleLive();
 }
 
+void OVLiveStreamingInfoView::setChatMessageCount(std::int64_t count) {
+  chatMessageCount_ = count;
+  p_showCommentCount();
+}
+
+void OVLiveStreamingInfoView::p_showCommentCount() {
+  if (!model_ || !commentLabel) return;
+  commentLabel->setText(ov_countText(std::max<std::int64_t>(model_->commentCount, chatMessageCount_)));
+}
+
 void OVLiveStreamingInfoView::p_handleLive() {
   if (!model_) return;
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto& video = player();
   video->setTitle(ui::AttributedString(
       model_->title, ui::TextAttributes{.font = ui::Font::systemFont(15), .foregroundColor = theme.themeTextColor}));
+  video->setLive(model_->u_status() == 1);
   if (model_->videoUrl.empty()) {
     video->stop();
     video->setUrl(std::nullopt);

@@ -150,6 +150,7 @@ void OVLiveStreamingListEmptyCell::qrn_onInitViews() {
   emptyL->setTextColor(theme.subTitleColor);
   emptyL->setBackgroundColor(ui::Color::clear());
   emptyL->setTextAlignment(ui::TextAlignment::Center);
+  emptyL->setNumberOfLines(0);
   box->addSubview(emptyImageV);
   box->addSubview(emptyL);
   auto image = emptyImageV;
@@ -159,6 +160,8 @@ void OVLiveStreamingListEmptyCell::qrn_onInitViews() {
   });
   ui::makeConstraints(*emptyL, [&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(box);
+    make.left().greaterThanOrEqualTo(box).offset(15);
+    make.right().lessThanOrEqualTo(box).offset(-15);
     make.top().equalTo(ui::anchor(image, ui::LayoutAttribute::Bottom)).offset(8);
   });
 }
