@@ -146,6 +146,7 @@ void OVLiveStreamingChatViewController::setInputBarLift(double lift) {
   ui::EdgeInsets inset = collection->contentInset();
   inset.bottom = kInputBarHeight + lift;
   collection->setContentInset(inset);
+  if (chatDatas.empty()) collection->reloadData();  // the empty line fits the new room
   if (lift > 0) p_scrollToEnd(false);
 }
 
@@ -165,6 +166,7 @@ void OVLiveStreamingChatViewController::p_keepChatClearOfPanels() {
   inset.top = top;
   collection->setContentInset(inset);
   if (resting) collection->setContentOffset({collection->contentOffset().x, collection->contentOffset().y - grown});
+  if (chatDatas.empty()) collection->reloadData();  // the empty line fits the new room
 }
 
 void OVLiveStreamingChatViewController::p_requestHistory() {
@@ -202,6 +204,16 @@ void OVLiveStreamingChatViewController::p_setMessageCount(std::int64_t count) {
   if (count == messageCount_) return;
   messageCount_ = count;
   if (messageCountChanged) messageCountChanged(count);
+}
+
+double OVLiveStreamingChatViewController::p_emptyItemHeight() const {
+  const double full = OVLiveStreamingListEmptyCell::itemSize().height;
+  if (!collection || collection->bounds().height() <= 0) return full;
+  // On a low screen the reward panel and the input bar leave less than the picture needs: the
+  // line alone then, clear of the bar.
+  const ui::EdgeInsets inset = collection->adjustedContentInset();
+  const double room = collection->bounds().height() - inset.top - inset.bottom;
+  return room >= full ? full : OVLiveStreamingListEmptyCell::kCompactHeight;
 }
 
 void OVLiveStreamingChatViewController::p_trim() {
@@ -328,6 +340,7 @@ ui::CollectionViewCellPtr OVLiveStreamingChatViewController::cellForItemAtIndexP
     auto empty = std::static_pointer_cast<OVLiveStreamingListEmptyCell>(
         view.dequeueReusableCellWithReuseIdentifier(OVLiveStreamingListEmptyCell::cellID(), path));
     empty->emptyL->setText(OVLocalizedString(emptyChatTextKey(model.get())));
+    empty->setCompact(p_emptyItemHeight() < OVLiveStreamingListEmptyCell::itemSize().height);
     return empty;
   }
   const auto& m = chatDatas[size_t(path.item())];
@@ -346,7 +359,7 @@ ui::CollectionViewCellPtr OVLiveStreamingChatViewController::cellForItemAtIndexP
 std::optional<ui::Size> OVLiveStreamingChatViewController::sizeForItemAtIndexPath(ui::CollectionView&,
                                                                                  ui::CollectionViewLayout&,
                                                                                  const ui::IndexPath& path) {
-  if (chatDatas.empty()) return OVLiveStreamingListEmptyCell::itemSize();
+  if (chatDatas.empty()) return ui::Size{OVLiveStreamingListEmptyCell::itemSize().width, p_emptyItemHeight()};
   const auto& m = chatDatas[size_t(path.item())];
   switch (chatCellKind(*m)) {
     case ChatCellKind::Tag: return OVLiveStreamingChatroomTagCollectionViewCell::itemSizeWithModel(m);

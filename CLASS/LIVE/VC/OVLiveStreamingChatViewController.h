@@ -98,6 +98,8 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   void p_keepChatClearOfPanels();
 
   void p_setMessageCount(std::int64_t count);
+  // The empty line's height: the full picture where the visible list has room, else the line alone.
+  double p_emptyItemHeight() const;
 
   bool isHoster_ = false;
   std::int64_t messageCount_ = 0;

@@ -161,10 +161,18 @@ void OVLiveStreamingListEmptyCell::qrn_onInitViews() {
     make.center().equalTo(box);
     make.size().equalTo(ui::Size{123, 116});
   });
-  ui::makeConstraints(*emptyL, [&](ui::ConstraintMaker& make) {
+  setCompact(false);
+}
+
+void OVLiveStreamingListEmptyCell::setCompact(bool compact) {
+  emptyImageV->setHidden(compact);
+  auto box = contentView();
+  auto image = emptyImageV;
+  ui::remakeConstraints(*emptyL, [&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(box);
     make.left().greaterThanOrEqualTo(box).offset(15);
     make.right().lessThanOrEqualTo(box).offset(-15);
-    make.top().equalTo(ui::anchor(image, ui::LayoutAttribute::Bottom)).offset(8);
+    if (compact) make.centerY().equalTo(box);
+    else make.top().equalTo(ui::anchor(image, ui::LayoutAttribute::Bottom)).offset(8);
   });
 }
