@@ -1,5 +1,6 @@
 #include "LIVE/VC/OVLiveStreamingChatViewController.h"
 
+#include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/OVCommon.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
@@ -13,6 +14,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/DisplayLink.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
 #include "UIKit/Views/RefreshControls.h"
@@ -46,6 +48,21 @@ void OVLiveStreamingChatViewController::viewDidLoad() {
   p_connect();
   OVTradeAccountManager::shardManager().addDelegate(
       std::dynamic_pointer_cast<OVTradeAccountManagerProtocol>(shared_from_this()));
+}
+
+void OVLiveStreamingChatViewController::viewDidLayoutSubviews() {
+  OVApplicationCommonPagerChildViewController::viewDidLayoutSubviews();
+  p_fitEmptyItem();
+}
+
+void OVLiveStreamingChatViewController::viewDidAppear(bool animated) {
+  OVApplicationCommonPagerChildViewController::viewDidAppear(animated);
+  p_fitEmptyItem();
+}
+
+void OVLiveStreamingChatViewController::p_fitEmptyItem() {
+  if (collection && chatDatas.empty() && emptyItemHeight_ > 0 && p_emptyItemHeight() != emptyItemHeight_)
+    collection->reloadData();
 }
 
 std::string OVLiveStreamingChatViewController::roomId() const { return model ? std::to_string(model->id) : "0"; }
@@ -207,12 +224,19 @@ void OVLiveStreamingChatViewController::p_setMessageCount(std::int64_t count) {
 }
 
 double OVLiveStreamingChatViewController::p_emptyItemHeight() const {
-  const double full = OVLiveStreamingListEmptyCell::itemSize().height;
-  if (!collection || collection->bounds().height() <= 0) return full;
-  // On a low screen the reward panel and the input bar leave less than the picture needs: the
-  // line alone then, clear of the bar.
+  const ui::Size item = OVLiveStreamingListEmptyCell::itemSize();
+  // The picture sits in the middle and the line under it (116 + 8): a line that wraps needs more.
+  const double line = boundingRectWithfont(OVLocalizedString(emptyChatTextKey(model.get())), ui::Font::systemFont(15),
+                                           {item.width - 30, 1e6})
+                          .height;
+  const double full = std::max(item.height, 2 * (116.0 / 2 + 8 + std::ceil(line)));
+  if (!collection || collection->bounds().height() <= 0 || !collection->window()) return full;
+  // On a low screen the header, the reward panel and the input bar leave less than the picture
+  // needs: the line alone then, clear of the bar. The pager's page may reach below the screen.
   const ui::EdgeInsets inset = collection->adjustedContentInset();
-  const double room = collection->bounds().height() - inset.top - inset.bottom;
+  const ui::Rect shown = collection->convertRectTo(collection->bounds(), nullptr);
+  const double bottom = std::min(shown.maxY(), ui::Screen::mainScreen().bounds().maxY());
+  const double room = bottom - shown.minY() - inset.top - inset.bottom;
   return room >= full ? full : OVLiveStreamingListEmptyCell::kCompactHeight;
 }
 
@@ -340,7 +364,7 @@ ui::CollectionViewCellPtr OVLiveStreamingChatViewController::cellForItemAtIndexP
     auto empty = std::static_pointer_cast<OVLiveStreamingListEmptyCell>(
         view.dequeueReusableCellWithReuseIdentifier(OVLiveStreamingListEmptyCell::cellID(), path));
     empty->emptyL->setText(OVLocalizedString(emptyChatTextKey(model.get())));
-    empty->setCompact(p_emptyItemHeight() < OVLiveStreamingListEmptyCell::itemSize().height);
+    empty->setCompact(p_emptyItemHeight() <= OVLiveStreamingListEmptyCell::kCompactHeight);
     return empty;
   }
   const auto& m = chatDatas[size_t(path.item())];
@@ -359,7 +383,10 @@ ui::CollectionViewCellPtr OVLiveStreamingChatViewController::cellForItemAtIndexP
 std::optional<ui::Size> OVLiveStreamingChatViewController::sizeForItemAtIndexPath(ui::CollectionView&,
                                                                                  ui::CollectionViewLayout&,
                                                                                  const ui::IndexPath& path) {
-  if (chatDatas.empty()) return ui::Size{OVLiveStreamingListEmptyCell::itemSize().width, p_emptyItemHeight()};
+  if (chatDatas.empty()) {
+    emptyItemHeight_ = p_emptyItemHeight();
+    return ui::Size{OVLiveStreamingListEmptyCell::itemSize().width, emptyItemHeight_};
+  }
   const auto& m = chatDatas[size_t(path.item())];
   switch (chatCellKind(*m)) {
     case ChatCellKind::Tag: return OVLiveStreamingChatroomTagCollectionViewCell::itemSizeWithModel(m);

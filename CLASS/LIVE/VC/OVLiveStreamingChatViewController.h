@@ -35,6 +35,9 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   static constexpr std::size_t kShownMessages = 100;
 
   void viewDidLoad() override;
+  // The empty line fits what the room leaves of the page once it is laid out.
+  void viewDidLayoutSubviews() override;
+  void viewDidAppear(bool animated) override;
   std::shared_ptr<ui::ScrollView> listScrollView() override { return collection; }
 
   // Stores the details and redraws the reward panel from both.
@@ -100,10 +103,13 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   void p_setMessageCount(std::int64_t count);
   // The empty line's height: the full picture where the visible list has room, else the line alone.
   double p_emptyItemHeight() const;
+  // Reloads an empty list whose line no longer fits its room.
+  void p_fitEmptyItem();
 
   bool isHoster_ = false;
   std::int64_t messageCount_ = 0;
   double inputBarLift_ = 0;
+  double emptyItemHeight_ = 0;  // the empty line's height as last laid out
   // Where a follow in flight is gliding to: a burst of pushes keeps following.
   std::optional<double> followTarget_;
   std::set<std::string> shownIds_;

@@ -7,6 +7,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Text/TextLayout.h"
@@ -176,6 +177,8 @@ void OVLiveStreamingInfoView::p_setupViews() {
   titleLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
   titleLabel->setTextColor(theme.titleColor_new);
   titleLabel->setNumberOfLines(1);
+  // The server's title, cut to one line before the counts.
+  ui::setAuditExemptions(*titleLabel, ui::AuditTruncatesServerValue);
   addSubview(titleLabel);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(self).offset(15);
