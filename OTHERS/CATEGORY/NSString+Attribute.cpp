@@ -1,6 +1,7 @@
 #include "CATEGORY/NSString+Attribute.h"
 
 #include "CATEGORY/OVCommon.h"
+#include "CATEGORY/UIImage+TintColor.h"
 #include "UIKit/Drawing/Image.h"
 
 #include <cctype>
@@ -40,6 +41,14 @@ void changeAllWithText(ui::AttributedString& target, std::string_view text, cons
 
 void appendImageWithImageName(ui::AttributedString& target, const std::string& name, const ui::Rect& bounds) {
   target.append(ui::AttributedString::withAttachment({ui::Image::named(name), bounds}));
+}
+
+void ov_appendChevron(ui::AttributedString& target, const ui::Color& color, const ui::Font& font, double size) {
+  target.append(" ", ui::TextAttributes{.font = font});
+  // Attachments sit on the baseline: centred on the capitals (about 0.7 of the ascender).
+  const double lift = (font.ascender() * 0.7 - size) / 2;
+  target.append(ui::AttributedString::withAttachment(
+      {mx_imageTintedWithColor(ui::Image::named("icon_vip_arrow"), color), {{0, lift}, {size, size}}}));
 }
 
 const ui::ParagraphStyle& ov_formParagraphStyle() {

@@ -22,5 +22,8 @@ void changeWithText(ui::AttributedString& target, std::string_view text, const O
 void changeAllWithText(ui::AttributedString& target, std::string_view text, const OVAttributes& attributes);
 // One attachment character with the bundle image (none when missing) and these bounds.
 void appendImageWithImageName(ui::AttributedString& target, const std::string& name, const ui::Rect& bounds);
+// A link's trailing chevron (the link buttons' own) as an inline image `size` points high in
+// `color`, after a space, centred on a line of `font`.
+void ov_appendChevron(ui::AttributedString& target, const ui::Color& color, const ui::Font& font, double size = 9);
 // The forms' paragraphs: justified, with 3 points between lines.
 const ui::ParagraphStyle& ov_formParagraphStyle();

@@ -115,10 +115,17 @@ void VideoPlayerView::setStyle(Style style) {
   setNeedsLayout();
 }
 
+void VideoPlayerView::setLive(bool live) {
+  if (live_ == live) return;
+  live_ = live;
+  refreshLook();
+}
+
 void VideoPlayerView::refreshLook() {
-  titleLabel_->setHidden(style_ == Style::Small);
-  titleBand_->setHidden(style_ == Style::Small || !pictureView_->image() || !title_);
-  const char* mark = state_ == State::Playing ? kLiveMark : state_ == State::Paused ? kPauseMark : kPlayMark;
+  const bool titleShows = style_ != Style::Small && title_ && !pictureView_->image();
+  titleLabel_->setHidden(!titleShows);
+  titleBand_->setHidden(!titleShows);
+  const char* mark = state_ == State::Playing ? (live_ ? kLiveMark : "") : state_ == State::Paused ? kPauseMark : kPlayMark;
   stateLabel_->setText(mark);
   stateLabel_->setTextColor(state_ == State::Playing ? ui::Color::hexOr("FF3B30", ui::Color::whiteColor()) : ui::Color::whiteColor());
   const bool overPicture = state_ == State::Playing && pictureView_->image();

@@ -2,7 +2,7 @@
 // A video player view: a stream URL, play, pause and stop over a small state machine, a title,
 // and two looks: plain (inside a screen) and small (floating over the window). Playing, it shows
 // the stream's pictures (StreamPlayer: decoded off the main thread, on the run loop's clock) with
-// a small live dot; paused, the picture it stopped on under the pause mark; stopped, or when the
+// a small live dot when the stream is live; paused, the picture it stopped on under the pause mark; stopped, or when the
 // stream ended or failed, no picture but the dark frame with the play mark, never a frozen
 // picture. Main thread only.
 
@@ -40,10 +40,14 @@ class VideoPlayerView : public ui::View, public StreamPlayerListener {
   bool isPlaying() const { return state_ == State::Playing; }
 
   // Look ---
-  // Drawn in white over the dark frame, whatever colour the text asks for.
+  // Drawn in white on a dark band, whatever colour the text asks for, until the stream's first
+  // picture: the pictures carry their own caption, which a second title would lie over.
   void setTitle(std::optional<ui::AttributedString> title);
   const std::optional<ui::AttributedString>& title() const { return title_; }
   Style style() const { return style_; }
+  // A live stream plays under the red live dot; a recording plays without it.
+  void setLive(bool live);
+  bool isLive() const { return live_; }
   // The small look hides the title, which would not fit.
   void setStyle(Style style);
 
@@ -75,6 +79,7 @@ class VideoPlayerView : public ui::View, public StreamPlayerListener {
   std::shared_ptr<ui::View> titleBand_;  // keeps the white title readable over a bright picture
   std::shared_ptr<StreamPlayer> stream_;
   bool streamEnded_ = false;
+  bool live_ = true;
 };
 
 }  // namespace media

@@ -135,6 +135,12 @@ TEST_F(StreamPictureTest, PicturesNeverRunAheadOfTheClockAPauseHoldsOneAndTheEnd
   ASSERT_TRUE(tickUntil([&] { return shown().has_value(); }));
   EXPECT_EQ(shown(), 0u) << "the first frame first";
   EXPECT_LT(player->stateLabel()->frame().origin.y, 20) << "the live dot moves out of the picture's way";
+  player->setTitle(ui::AttributedString("Gold after the jobs report", ui::TextAttributes{}));
+  EXPECT_TRUE(player->titleLabel()->isHidden()) << "the picture carries its own caption: no second title over it";
+  EXPECT_EQ(player->stateLabel()->text(), "\u25CF");
+  player->setLive(false);
+  EXPECT_EQ(player->stateLabel()->text(), "") << "a recording plays without the live dot";
+  player->setLive(true);
 
   // However far ahead the decoder runs, each tick of the clock shows the next frame.
   for (std::uint32_t k = 1; k <= 3; ++k) {

@@ -77,7 +77,8 @@ TEST_F(LiveQuiz, MinutesStillToWatchShowThePopupWhoseButtonOpensThePreview) {
   EXPECT_EQ(preview->answerType, 1u);
   ASSERT_TRUE(preview->bandLabel);
   const std::string band = preview->bandLabel->attributedText()->string();
-  EXPECT_NE(band.find(OVLocalizedString("Living_Answer") + ">>"), std::string::npos) << band;
+  EXPECT_NE(band.find(OVLocalizedString("Living_Answer") + " \uFFFC"), std::string::npos) << "ends in the chevron: " << band;
+  EXPECT_EQ(band.find(">>"), std::string::npos) << band;
   EXPECT_NE(band.find(':'), std::string::npos) << "the opening time first: " << band;
   EXPECT_TRUE(preview->submitButton->isEnabled());
   EXPECT_EQ(preview->submitButton->currentTitle(), OVLocalizedString("Living_Answer_Keep_Watching"));

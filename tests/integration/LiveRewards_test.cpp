@@ -97,6 +97,22 @@ TEST_F(LiveRewards, FoldingSurvivesUpdatesAndATapUnderAnotherScreenDoesNothing) 
   EXPECT_TRUE(control().requests(kClaim).empty()) << "another screen is above the room";
 }
 
+TEST_F(LiveRewards, TheRaisedInputBarNeverCutsThePanelWhichComesBackAsItWas) {
+  auto room = openRoom();
+  ASSERT_TRUE(room);
+  auto chat = room->chat();
+  ASSERT_FALSE(chat->unfoldView()->isHidden());
+  const double bottom = chat->collection->contentInset().bottom;
+  chat->setInputBarLift(291);
+  EXPECT_LE(chat->unfoldView()->alpha(), 0.01) << "out of the raised bar's way";
+  EXPECT_DOUBLE_EQ(chat->collection->contentInset().bottom, bottom + 291) << "the list ends above the raised bar";
+  chat->setInputBarLift(0);
+  EXPECT_EQ(chat->unfoldView()->alpha(), 1);
+  EXPECT_FALSE(chat->unfoldView()->isHidden());
+  EXPECT_TRUE(chat->foldView()->isHidden()) << "unfolded as it was";
+  EXPECT_DOUBLE_EQ(chat->collection->contentInset().bottom, bottom);
+}
+
 TEST_F(LiveRewards, ABroadcastThatIsNotLiveShowsNeitherPanelNorBadge) {
   auto room = openRoom(9);
   ASSERT_TRUE(room);

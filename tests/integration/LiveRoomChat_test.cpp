@@ -6,6 +6,7 @@
 #include "CATEGORY/NSString+Count.h"
 #include "LIVE/VC/OVLiveStreamingChatViewController.h"
 #include "LIVE/VW/OVLiveStreamingChatroomInputView.h"
+#include "LIVE/VW/OVLiveStreamingInfoView.h"
 #include "UTIL/EMITTER/OVEmitter.h"
 #include "UTIL/SOCKET/OVChatroomSocket.h"
 
@@ -46,6 +47,9 @@ TEST_F(LiveRoomChat, ASentMessageComesBackIsBlockedAwayAndLikesRaiseTheCount) {
   };
   send(*room, text);
   ASSERT_TRUE(waitFor([&] { return shown() == 1; })) << "back on the room topic";
+  std::string counted = room->infoView->commentLabel->text();
+  std::erase(counted, ',');
+  EXPECT_GE(std::stoll(counted), std::int64_t(chat->chatDatas.size())) << "the header counts the message before the next refresh";
   const std::string id = std::find_if(chat->chatDatas.begin(), chat->chatDatas.end(),
                                       [&](const std::shared_ptr<OVIMModel>& m) { return m->content == text; })->get()->id;
   // The push may come before the answer to the send: the field empties with the answer.

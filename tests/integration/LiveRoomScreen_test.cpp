@@ -84,6 +84,21 @@ TEST_F(LiveRoomScreen, AScheduledRoomGetsItsMarketsTabAtTheNextRefresh) {
   EXPECT_FALSE(room->inputView->isHidden());
 }
 
+TEST_F(LiveRoomScreen, ARecordedRoomPlaysWithoutTheLiveDotAndOffersNoChatInput) {
+  struct Case {
+    std::int64_t record;
+    bool live, input;
+  } cases[] = {{7, true, true}, {8, false, true}, {9, false, false}};
+  // Each room opened replaces the one before.
+  for (const auto& c : cases) {
+    auto room = openRoom(c.record);
+    ASSERT_TRUE(room) << c.record;
+    EXPECT_EQ(room->infoView->player()->isLive(), c.live) << c.record;
+    EXPECT_EQ(room->categoryView->selectedIndex(), 0) << "on the chat tab: " << c.record;
+    EXPECT_EQ(!room->inputView->isHidden(), c.input) << c.record;
+  }
+}
+
 TEST_F(LiveRoomScreen, APopSendsOneOutAndEndsPlayerClockAndPushes) {
   auto room = openRoom();
   ASSERT_TRUE(room);

@@ -1,6 +1,7 @@
 #include "LIVE/VC/OVLiveStreamingAnswerViewController.h"
 
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/NSString+TextSize.h"
@@ -115,7 +116,9 @@ ui::AttributedString OVLiveStreamingAnswerViewController::bandText() const {
   }
   const std::string opening = ov_dateText(foundation::Date(answerTime / 1000), OVDateShown::time);
   attributes.paragraphStyle = ui::ParagraphStyle{.alignment = ui::TextAlignment::Center};
-  return ui::AttributedString(opening + " " + OVLocalizedString("Living_Answer") + ">>", attributes);
+  ui::AttributedString text(opening + " " + OVLocalizedString("Living_Answer"), attributes);
+  ov_appendChevron(text, *attributes.foregroundColor, bandFont());
+  return text;
 }
 
 void OVLiveStreamingAnswerViewController::p_setupHeaderBand() {

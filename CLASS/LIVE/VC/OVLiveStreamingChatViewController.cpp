@@ -1,5 +1,6 @@
 #include "LIVE/VC/OVLiveStreamingChatViewController.h"
 
+#include "CATEGORY/NSString+TextSize.h"
 #include "CATEGORY/OVCommon.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
@@ -13,10 +14,12 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/DisplayLink.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
 #include "UIKit/Views/RefreshControls.h"
 #include "USER/MANAGER/OVCustomerManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/SOCKET/OVChatroomSocket.h"
 
 #include <algorithm>
@@ -33,6 +36,10 @@ ChatCellKind chatCellKind(const OVIMModel& m) {
 }
 }  // namespace
 
+const char* OVLiveStreamingChatViewController::emptyChatTextKey(const OVLiveStreamingPlaybackModel* detail) {
+  return detail && detail->u_status() == 2 ? "Living_Chat_Ended" : "Living_Chat_Empty";
+}
+
 void OVLiveStreamingChatViewController::viewDidLoad() {
   OVApplicationCommonPagerChildViewController::viewDidLoad();
   p_setupViews();
@@ -41,6 +48,21 @@ void OVLiveStreamingChatViewController::viewDidLoad() {
   p_connect();
   OVTradeAccountManager::shardManager().addDelegate(
       std::dynamic_pointer_cast<OVTradeAccountManagerProtocol>(shared_from_this()));
+}
+
+void OVLiveStreamingChatViewController::viewDidLayoutSubviews() {
+  OVApplicationCommonPagerChildViewController::viewDidLayoutSubviews();
+  p_fitEmptyItem();
+}
+
+void OVLiveStreamingChatViewController::viewDidAppear(bool animated) {
+  OVApplicationCommonPagerChildViewController::viewDidAppear(animated);
+  p_fitEmptyItem();
+}
+
+void OVLiveStreamingChatViewController::p_fitEmptyItem() {
+  if (collection && chatDatas.empty() && emptyItemHeight_ > 0 && p_emptyItemHeight() != emptyItemHeight_)
+    collection->reloadData();
 }
 
 std::string OVLiveStreamingChatViewController::roomId() const { return model ? std::to_string(model->id) : "0"; }
@@ -131,13 +153,28 @@ void OVLiveStreamingChatViewController::update(const std::shared_ptr<OVLiveStrea
   p_keepChatClearOfPanels();
 }
 
+void OVLiveStreamingChatViewController::setInputBarLift(double lift) {
+  if (lift == inputBarLift_) return;
+  inputBarLift_ = lift;
+  // The panels keep their own shown state; while typing, their layer steps aside as one.
+  for (const auto& panel : {ui::ViewPtr(foldView()), ui::ViewPtr(unfoldView())}) panel->setAlpha(lift > 0 ? 0 : 1);
+  p_keepChatClearOfPanels();
+  if (!collection) return;
+  ui::EdgeInsets inset = collection->contentInset();
+  inset.bottom = kInputBarHeight + lift;
+  collection->setContentInset(inset);
+  if (chatDatas.empty()) collection->reloadData();  // the empty line fits the new room
+  if (lift > 0) p_scrollToEnd(false);
+}
+
 void OVLiveStreamingChatViewController::p_keepChatClearOfPanels() {
   if (!collection || !foldView_ || !unfoldView_) return;
   view()->layoutIfNeeded();
   constexpr double kChatTop = 10, kPanelGap = 8;
   double top = kChatTop;
   for (const auto& panel : {ui::ViewPtr(foldView_), ui::ViewPtr(unfoldView_)})
-    if (!panel->isHidden()) top = std::max(top, panel->frame().maxY() - collection->ui::View::frame().minY() + kPanelGap);
+    if (!panel->isHidden() && panel->alpha() > 0)
+      top = std::max(top, panel->frame().maxY() - collection->ui::View::frame().minY() + kPanelGap);
   ui::EdgeInsets inset = collection->contentInset();
   if (inset.top == top) return;
   // A list resting at its top stays at its (new) top; a scrolled one keeps its place.
@@ -146,6 +183,7 @@ void OVLiveStreamingChatViewController::p_keepChatClearOfPanels() {
   inset.top = top;
   collection->setContentInset(inset);
   if (resting) collection->setContentOffset({collection->contentOffset().x, collection->contentOffset().y - grown});
+  if (chatDatas.empty()) collection->reloadData();  // the empty line fits the new room
 }
 
 void OVLiveStreamingChatViewController::p_requestHistory() {
@@ -167,6 +205,7 @@ void OVLiveStreamingChatViewController::p_applyHistory(std::vector<std::shared_p
     if (ids.insert(m->id).second) merged.push_back(std::move(m));
   chatDatas = std::move(merged);
   shownIds_ = std::move(ids);
+  p_setMessageCount(std::int64_t(chatDatas.size()));
   // Moderation only matters to a history still on its way.
   historyApplied_ = true;
   blockedIds_.clear();
@@ -176,6 +215,29 @@ void OVLiveStreamingChatViewController::p_applyHistory(std::vector<std::shared_p
   if (!collection) return;
   collection->reloadData();
   p_scrollToEnd(false);
+}
+
+void OVLiveStreamingChatViewController::p_setMessageCount(std::int64_t count) {
+  if (count == messageCount_) return;
+  messageCount_ = count;
+  if (messageCountChanged) messageCountChanged(count);
+}
+
+double OVLiveStreamingChatViewController::p_emptyItemHeight() const {
+  const ui::Size item = OVLiveStreamingListEmptyCell::itemSize();
+  // The picture sits in the middle and the line under it (116 + 8): a line that wraps needs more.
+  const double line = boundingRectWithfont(OVLocalizedString(emptyChatTextKey(model.get())), ui::Font::systemFont(15),
+                                           {item.width - 30, 1e6})
+                          .height;
+  const double full = std::max(item.height, 2 * (116.0 / 2 + 8 + std::ceil(line)));
+  if (!collection || collection->bounds().height() <= 0 || !collection->window()) return full;
+  // On a low screen the header, the reward panel and the input bar leave less than the picture
+  // needs: the line alone then, clear of the bar. The pager's page may reach below the screen.
+  const ui::EdgeInsets inset = collection->adjustedContentInset();
+  const ui::Rect shown = collection->convertRectTo(collection->bounds(), nullptr);
+  const double bottom = std::min(shown.maxY(), ui::Screen::mainScreen().bounds().maxY());
+  const double room = bottom - shown.minY() - inset.top - inset.bottom;
+  return room >= full ? full : OVLiveStreamingListEmptyCell::kCompactHeight;
 }
 
 void OVLiveStreamingChatViewController::p_trim() {
@@ -191,6 +253,7 @@ void OVLiveStreamingChatViewController::p_receive(const OVIMModel& message) {
   blockedIds_.erase(message.id);
   if (chatDatas.empty()) reloadOnUpdate_ = true;  // the empty cell goes
   chatDatas.push_back(std::make_shared<OVIMModel>(message));
+  p_setMessageCount(messageCount_ + 1);
   ++appendedSinceUpdate_;
   p_trim();
   p_scheduleUpdate();
@@ -207,6 +270,7 @@ void OVLiveStreamingChatViewController::p_block(const OVIMModel& message) {
   if (!drawn) --appendedSinceUpdate_;
   chatDatas.erase(at);
   shownIds_.erase(message.id);
+  p_setMessageCount(std::max<std::int64_t>(0, messageCount_ - 1));
   if (drawn) reloadOnUpdate_ = true;
   p_scheduleUpdate();
 }
@@ -296,7 +360,13 @@ int64_t OVLiveStreamingChatViewController::numberOfItemsInSection(ui::Collection
 
 ui::CollectionViewCellPtr OVLiveStreamingChatViewController::cellForItemAtIndexPath(ui::CollectionView& view,
                                                                                    const ui::IndexPath& path) {
-  if (chatDatas.empty()) return view.dequeueReusableCellWithReuseIdentifier(OVLiveStreamingListEmptyCell::cellID(), path);
+  if (chatDatas.empty()) {
+    auto empty = std::static_pointer_cast<OVLiveStreamingListEmptyCell>(
+        view.dequeueReusableCellWithReuseIdentifier(OVLiveStreamingListEmptyCell::cellID(), path));
+    empty->emptyL->setText(OVLocalizedString(emptyChatTextKey(model.get())));
+    empty->setCompact(p_emptyItemHeight() <= OVLiveStreamingListEmptyCell::kCompactHeight);
+    return empty;
+  }
   const auto& m = chatDatas[size_t(path.item())];
   std::string id;
   switch (chatCellKind(*m)) {
@@ -313,7 +383,10 @@ ui::CollectionViewCellPtr OVLiveStreamingChatViewController::cellForItemAtIndexP
 std::optional<ui::Size> OVLiveStreamingChatViewController::sizeForItemAtIndexPath(ui::CollectionView&,
                                                                                  ui::CollectionViewLayout&,
                                                                                  const ui::IndexPath& path) {
-  if (chatDatas.empty()) return OVLiveStreamingListEmptyCell::itemSize();
+  if (chatDatas.empty()) {
+    emptyItemHeight_ = p_emptyItemHeight();
+    return ui::Size{OVLiveStreamingListEmptyCell::itemSize().width, emptyItemHeight_};
+  }
   const auto& m = chatDatas[size_t(path.item())];
   switch (chatCellKind(*m)) {
     case ChatCellKind::Tag: return OVLiveStreamingChatroomTagCollectionViewCell::itemSizeWithModel(m);

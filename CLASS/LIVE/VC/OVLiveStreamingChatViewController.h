@@ -13,6 +13,8 @@
 #include "MARKETS/MANAGER/OVTradeAccountManagerProtocol.h"
 #include "UIKit/Lists/CollectionView.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -33,13 +35,22 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   static constexpr std::size_t kShownMessages = 100;
 
   void viewDidLoad() override;
+  // The empty line fits what the room leaves of the page once it is laid out.
+  void viewDidLayoutSubviews() override;
+  void viewDidAppear(bool animated) override;
   std::shared_ptr<ui::ScrollView> listScrollView() override { return collection; }
 
   // Stores the details and redraws the reward panel from both.
   void update(const std::shared_ptr<OVLiveStreamingRewardProgressModel>& progress,
               const std::shared_ptr<OVLiveStreamingPlaybackModel>& detail);
+  // The input bar raised `lift` points by a keyboard (0 when it is down): while it is up the reward
+  // panel steps aside, since the raised bar would cut it, and the list ends above the bar; the
+  // panel comes back as it was when the keyboard leaves.
+  void setInputBarLift(double lift);
   void setIsHoster(bool hoster);
   bool isHoster() const { return isHoster_; }
+  // What the empty chat says: how to start it, or that a recorded broadcast's chat is over.
+  static const char* emptyChatTextKey(const OVLiveStreamingPlaybackModel* detail);
   // The room id of the details as decimal text.
   std::string roomId() const;
 
@@ -52,6 +63,11 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   void p_applyHistory(std::vector<std::shared_ptr<OVIMModel>> history);
 
   void onMTAccountManagerCurrentAccountChanged() override { p_requestHostFlag(); }
+
+  // Every message the tab took in (history and pushes, those taken out by moderation not counted),
+  // including those beyond the last kShownMessages; `messageCountChanged` runs when it changes.
+  std::int64_t messageCount() const { return messageCount_; }
+  std::function<void(std::int64_t)> messageCountChanged;
 
   std::shared_ptr<OVLiveStreamingPlaybackModel> model;
   std::vector<std::shared_ptr<OVIMModel>> chatDatas;
@@ -84,7 +100,16 @@ class OVLiveStreamingChatViewController : public OVApplicationCommonPagerChildVi
   // The chat starts below the reward panel (unfolded or folded) so no line lies under it.
   void p_keepChatClearOfPanels();
 
+  void p_setMessageCount(std::int64_t count);
+  // The empty line's height: the full picture where the visible list has room, else the line alone.
+  double p_emptyItemHeight() const;
+  // Reloads an empty list whose line no longer fits its room.
+  void p_fitEmptyItem();
+
   bool isHoster_ = false;
+  std::int64_t messageCount_ = 0;
+  double inputBarLift_ = 0;
+  double emptyItemHeight_ = 0;  // the empty line's height as last laid out
   // Where a follow in flight is gliding to: a burst of pushes keeps following.
   std::optional<double> followTarget_;
   std::set<std::string> shownIds_;

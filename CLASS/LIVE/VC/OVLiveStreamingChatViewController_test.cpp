@@ -44,6 +44,7 @@ TEST(OVLiveStreamingChatViewController, HistoryAndPushesMergeByIdAndABlockRemove
     for (const auto& id : c.pushedAfter) chat->p_receive(message(id));
     for (const auto& id : c.blocked) chat->p_block(message(id));
     EXPECT_EQ(ids(*chat), c.shown) << c.name;
+    EXPECT_EQ(chat->messageCount(), std::int64_t(c.shown.size())) << "the header counts what shows: " << c.name;
   }
   auto chat = std::make_shared<OVLiveStreamingChatViewController>();
   chat->p_receive(message("1"));
@@ -57,7 +58,11 @@ TEST(OVLiveStreamingChatViewController, AFloodKeepsOnlyTheLastHundredInOrder) {
   std::vector<std::shared_ptr<OVIMModel>> history;
   for (int i = 0; i < 100; ++i) history.push_back(std::make_shared<OVIMModel>(message("h" + std::to_string(i))));
   chat->p_applyHistory(history);
+  std::int64_t reported = -1;
+  chat->messageCountChanged = [&](std::int64_t n) { reported = n; };
   for (int i = 0; i < 100000; ++i) chat->p_receive(message(std::to_string(i)));
+  EXPECT_EQ(chat->messageCount(), 100100) << "those beyond the last hundred still count";
+  EXPECT_EQ(reported, 100100);
   const auto shown = ids(*chat);
   ASSERT_EQ(shown.size(), OVLiveStreamingChatViewController::kShownMessages);
   EXPECT_EQ(shown.front(), "99900");
@@ -66,6 +71,20 @@ TEST(OVLiveStreamingChatViewController, AFloodKeepsOnlyTheLastHundredInOrder) {
   EXPECT_EQ(chat->chatDatas.size(), 99u);
   chat->p_receive(message("99950"));
   EXPECT_EQ(ids(*chat).back(), "99950") << "a message taken out may be pushed again";
+  EXPECT_EQ(chat->messageCount(), 100100);
+}
+
+TEST(OVLiveStreamingChatViewController, TheEmptyChatSaysHowToStartItOrThatItIsOver) {
+  struct Case {
+    const char* status;
+    std::string key;
+  } cases[] = {{"LIVING", "Living_Chat_Empty"}, {"ENABLE", "Living_Chat_Empty"}, {"END", "Living_Chat_Ended"}};
+  for (const auto& c : cases) {
+    OVLiveStreamingPlaybackModel detail;
+    detail.status = c.status;
+    EXPECT_EQ(OVLiveStreamingChatViewController::emptyChatTextKey(&detail), c.key) << c.status;
+  }
+  EXPECT_EQ(std::string(OVLiveStreamingChatViewController::emptyChatTextKey(nullptr)), "Living_Chat_Empty");
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ void OVLiveStreamingViewController::viewDidLoad() {
       make.height().equalTo(OVLiveStreamingChatroomInputView::kHeight);
     });
     ui::animate(ui::Keyboard::animationDuration(n).value_or(0.25), [&] { root->layoutIfNeeded(); });
+    self->chat()->setInputBarLift(lift);
   };
   auto& center = foundation::NotificationCenter::defaultCenter();
   keepObservation(center.addObserver(ui::UIKeyboardWillShowNotification, follow));
@@ -199,7 +200,12 @@ void OVLiveStreamingViewController::p_setupPager() {
 
 void OVLiveStreamingViewController::categoryViewDidSelectedItemAtIndex(int64_t index) {
   view()->endEditing(true);
-  inputView->setHidden(index != 0);
+  p_showInputBar(index);
+}
+
+void OVLiveStreamingViewController::p_showInputBar(int64_t tab) {
+  // A recorded broadcast's chat is over: nothing more is sent to it.
+  inputView->setHidden(tab != 0 || (detailModel && detailModel->u_status() == 2));
 }
 
 void OVLiveStreamingViewController::p_requestPageViews() {
@@ -256,7 +262,13 @@ void OVLiveStreamingViewController::setProgressModel(std::shared_ptr<OVLiveStrea
 }
 
 const std::shared_ptr<OVLiveStreamingChatViewController>& OVLiveStreamingViewController::chat() {
-  if (!chat_) chat_ = std::make_shared<OVLiveStreamingChatViewController>();
+  if (!chat_) {
+    chat_ = std::make_shared<OVLiveStreamingChatViewController>();
+    // The header's comment count keeps up with the messages the chat shows.
+    chat_->messageCountChanged = [weak = foundation::weakSelf(this)](std::int64_t count) {
+      if (auto self = weak.lock(); self && self->infoView) self->infoView->setChatMessageCount(count);
+    };
+  }
   return chat_;
 }
 
@@ -297,6 +309,7 @@ void OVLiveStreamingViewController::setupHeader() {
   if (!detailModel) return;
   if (infoView) infoView->setModel(detailModel);
   else infoView = OVLiveStreamingInfoView::initWithModel(detailModel);
+  infoView->setChatMessageCount(chat()->messageCount());
   header = infoView;
 }
 
@@ -305,7 +318,7 @@ void OVLiveStreamingViewController::p_reload() {
   pager->pinSectionHeaderVerticalOffset = header ? header->frame().height() : 0;
   categoryView->reloadData();
   pager->reloadData();
-  inputView->setHidden(categoryView->selectedIndex() != 0);
+  p_showInputBar(categoryView->selectedIndex());
 }
 
 void OVLiveStreamingViewController::p_setupTimer() {

@@ -46,7 +46,7 @@ class OVLiveStreamingViewController : public OVApplicationCommonPagerViewControl
   // Pager ---
   void handlePagerDatas() override;
   void setupHeader() override;
-  // The input bar shows on the chat tab only.
+  // The input bar shows on the chat tab only (never in a recorded broadcast).
   void categoryViewDidSelectedItemAtIndex(int64_t index);
 
   // Quiz, rewards and sharing ---
@@ -107,6 +107,8 @@ class OVLiveStreamingViewController : public OVApplicationCommonPagerViewControl
   void p_setupTimer();
   void p_destoryTimer();
   void p_reload();
+  // The input bar shows on the chat tab of a room that is not over.
+  void p_showInputBar(int64_t tab);
   // Signed in: POST "/im/sendMsg"; the field empties only once the server took the message.
   void p_sendMessage(const std::string& text);
   // The room ends: "OUT" once, the player stopped, the clock and the room's pushes ended.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kKeyWidth = 43.5, kKeyHeight = 25;
+constexpr double kKeyWidth = 43.5, kKeyHeight = 25, kKeyCover = 4;
 
 }  // namespace
 
@@ -106,12 +106,15 @@ void OVApplicationExpressionKeyboard::p_setupViews() {
   buttonContainer->addSubview(sendB);
   auto del = deleteB;
   ui::makeConstraints(*deleteB, [&](ui::ConstraintMaker& make) {
-    make.left().top().bottom().equalTo(box);
+    make.left().bottom().equalTo(box);
+    // The white box reaches a little above the keys, over the whole of the cell under them.
+    make.top().equalTo(box).offset(kKeyCover);
     make.size().equalTo(ui::Size{kKeyWidth, kKeyHeight});
   });
   ui::makeConstraints(*sendB, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(ui::anchor(del, ui::LayoutAttribute::Right)).offset(10);
-    make.top().bottom().right().equalTo(box);
+    make.bottom().right().equalTo(box);
+    make.top().equalTo(box).offset(kKeyCover);
     make.size().equalTo(ui::Size{kKeyWidth, kKeyHeight});
   });
 

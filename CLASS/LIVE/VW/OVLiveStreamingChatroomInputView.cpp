@@ -52,8 +52,9 @@ void OVLiveStreamingChatroomInputView::p_setupViews() {
   auto like = likeB;
   ui::makeConstraints(*likeNumL, [&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(like);
-    make.height().equalTo(16);
-    make.bottom().equalTo(ui::anchor(like, ui::LayoutAttribute::Top)).offset(2);
+    // Above the heart, clear of it, inside the bar.
+    make.height().equalTo(14);
+    make.bottom().equalTo(ui::anchor(like, ui::LayoutAttribute::Top));
   });
   answerB = std::make_shared<ui::Button>();
   answerB->setImage(ui::Image::named("icon_living_answer"));

@@ -7,6 +7,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Text/TextLayout.h"
@@ -176,6 +177,8 @@ void OVLiveStreamingInfoView::p_setupViews() {
   titleLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
   titleLabel->setTextColor(theme.titleColor_new);
   titleLabel->setNumberOfLines(1);
+  // The server's title, cut to one line before the counts.
+  ui::setAuditExemptions(*titleLabel, ui::AuditTruncatesServerValue);
   addSubview(titleLabel);
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(self).offset(15);
@@ -216,7 +219,7 @@ void OVLiveStreamingInfoView::p_handle() {
   if (pill) timeLabel->setText(*pill);
   titleLabel->setText(model_->title);
   seenLabel->setText(ov_countText(model_->pageviews));
-  commentLabel->setText(ov_countText(model_->commentCount));
+  p_showCommentCount();
 
   const double s = shortSide();
   double height = s * kPlayerRatio + kRowGap + kRowHeight + kSubtitleGap;
@@ -238,12 +241,23 @@ void OVLiveStreamingInfoView::p_handle() {
   p_handleLive();
 }
 
+void OVLiveStreamingInfoView::setChatMessageCount(std::int64_t count) {
+  chatMessageCount_ = count;
+  p_showCommentCount();
+}
+
+void OVLiveStreamingInfoView::p_showCommentCount() {
+  if (!model_ || !commentLabel) return;
+  commentLabel->setText(ov_countText(std::max<std::int64_t>(model_->commentCount, chatMessageCount_)));
+}
+
 void OVLiveStreamingInfoView::p_handleLive() {
   if (!model_) return;
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto& video = player();
   video->setTitle(ui::AttributedString(
       model_->title, ui::TextAttributes{.font = ui::Font::systemFont(15), .foregroundColor = theme.themeTextColor}));
+  video->setLive(model_->u_status() == 1);
   if (model_->videoUrl.empty()) {
     video->stop();
     video->setUrl(std::nullopt);

@@ -14,6 +14,7 @@
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ class OVLiveStreamingInfoView : public ui::View {
   // Stores the record and refreshes everything.
   void setModel(std::shared_ptr<OVLiveStreamingPlaybackModel> model);
   const std::shared_ptr<OVLiveStreamingPlaybackModel>& model() const { return model_; }
+  // The messages the room's chat holds: the comment count never reads less, so a message just
+  // sent counts before the next record refresh brings the server's count.
+  void setChatMessageCount(std::int64_t count);
   // Made on first use, hidden, at `playerFrame()`.
   const std::shared_ptr<media::VideoPlayerView>& player();
 
@@ -57,5 +61,8 @@ class OVLiveStreamingInfoView : public ui::View {
   void p_showCoverUnlessCovered(bool playerLeaving);
 
   std::shared_ptr<media::VideoPlayerView> player_;
+  void p_showCommentCount();
+
   std::shared_ptr<OVLiveStreamingPlaybackModel> model_;
+  std::int64_t chatMessageCount_ = 0;
 };

@@ -75,6 +75,21 @@ TEST(OVLiveStreamingInfoView, TheHeightGrowsOnlyWithASubheadingAndCountsShowInFu
   EXPECT_FALSE(plain->subtitleLabel->isHidden());
   EXPECT_EQ(plain->seenLabel->text(), "1,234,567");
   EXPECT_EQ(plain->commentLabel->text(), "0");
+
+  // The count never reads less than the messages the chat shows, whichever comes first.
+  struct Count {
+    std::int64_t server, chat;
+    const char* shown;
+  } counts[] = {{0, 2, "2"}, {3, 2, "3"}, {2, 2, "2"}, {1250, 100, "1,250"}};
+  for (const auto& c : counts) {
+    auto r = record("LIVING");
+    r->commentCount = c.server;
+    plain->setModel(r);
+    plain->setChatMessageCount(c.chat);
+    EXPECT_EQ(plain->commentLabel->text(), c.shown) << c.server << " counted, " << c.chat << " in the chat";
+    plain->setModel(r);
+    EXPECT_EQ(plain->commentLabel->text(), c.shown) << "a refreshed record keeps the chat's count";
+  }
 }
 
 TEST(OVLiveStreamingInfoView, AStartedStreamKeepsPlayingUntilARecordWithoutOne) {
@@ -102,6 +117,9 @@ TEST(OVLiveStreamingInfoView, AStartedStreamKeepsPlayingUntilARecordWithoutOne) 
     EXPECT_FALSE(player->isHidden()) << "a started player stays shown";
   }
   EXPECT_EQ(player->title()->string(), "Live now: gold after the jobs report");
+  EXPECT_TRUE(player->isLive());
+  view->setModel(record("END", "http://127.0.0.1/replay-9.mp4"));
+  EXPECT_FALSE(player->isLive()) << "a recording plays without the live dot";
 }
 
 // Until the stream's first picture the cover shows through the player; while a picture shows

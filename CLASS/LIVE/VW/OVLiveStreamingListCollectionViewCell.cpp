@@ -7,6 +7,7 @@
 #include "HOME/VW/OVLivingCell.h"
 #include "LIVE/OVLiveStreamingManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -108,9 +109,11 @@ void OVLiveStreamingListCollectionViewCell::p_broadcastStyle() {
   subscribeB->setTitle(OVLivePaddedTitle(OVLocalizedString("Home_Market_Analysize_Subscribe")), ui::ControlStateNormal);
   subscribeB->setTitle(OVLivePaddedTitle(OVLocalizedString("Home_Market_Analysize_Subscribed")), ui::ControlStateSelected);
   subscribeB->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
-  subscribeB->setTitleColor(theme.subTitleColor_new, ui::ControlStateSelected);
+  const ui::Color subscribedGround = ui::Color::hexOr("F0F0F0", ui::Color::whiteColor());
+  subscribeB->setTitleColor(ui::darkenedToContrast(theme.subTitleColor_new, subscribedGround, ui::kTextContrast),
+                            ui::ControlStateSelected);
   subscribeB->setBackgroundImage(mx_imageWithPureColor(theme.titleColor), ui::ControlStateNormal);
-  subscribeB->setBackgroundImage(mx_imageWithPureColor(ui::Color::hexOr("F0F0F0", ui::Color::whiteColor())),
+  subscribeB->setBackgroundImage(mx_imageWithPureColor(subscribedGround),
                                  ui::ControlStateSelected);
   subscribeB->setSelected(broadcast_->subscribeFlag);
   subscribeB->setUserInteractionEnabled(true);
@@ -150,6 +153,7 @@ void OVLiveStreamingListEmptyCell::qrn_onInitViews() {
   emptyL->setTextColor(theme.subTitleColor);
   emptyL->setBackgroundColor(ui::Color::clear());
   emptyL->setTextAlignment(ui::TextAlignment::Center);
+  emptyL->setNumberOfLines(0);
   box->addSubview(emptyImageV);
   box->addSubview(emptyL);
   auto image = emptyImageV;
@@ -157,8 +161,18 @@ void OVLiveStreamingListEmptyCell::qrn_onInitViews() {
     make.center().equalTo(box);
     make.size().equalTo(ui::Size{123, 116});
   });
-  ui::makeConstraints(*emptyL, [&](ui::ConstraintMaker& make) {
+  setCompact(false);
+}
+
+void OVLiveStreamingListEmptyCell::setCompact(bool compact) {
+  emptyImageV->setHidden(compact);
+  auto box = contentView();
+  auto image = emptyImageV;
+  ui::remakeConstraints(*emptyL, [&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(box);
-    make.top().equalTo(ui::anchor(image, ui::LayoutAttribute::Bottom)).offset(8);
+    make.left().greaterThanOrEqualTo(box).offset(15);
+    make.right().lessThanOrEqualTo(box).offset(-15);
+    if (compact) make.centerY().equalTo(box);
+    else make.top().equalTo(ui::anchor(image, ui::LayoutAttribute::Bottom)).offset(8);
   });
 }

@@ -56,6 +56,11 @@ class OVLiveStreamingListEmptyCell : public OVApplicationBaseCollectionViewCell 
   // The shorter screen side less 30 wide, that width / 1.9534883499145508 + 40 high.
   static ui::Size itemSize();
 
+  // Without the picture, the line alone in the middle: for a place too low for both.
+  void setCompact(bool compact);
+  // The height of the line alone.
+  static constexpr double kCompactHeight = 60;
+
   std::shared_ptr<ui::ImageView> emptyImageV;
   std::shared_ptr<ui::Label> emptyL;
 

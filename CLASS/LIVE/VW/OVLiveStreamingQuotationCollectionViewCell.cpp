@@ -2,6 +2,7 @@
 
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIImage+PureColor.h"
+#include "UIKit/ColorContrast.h"
 #include "CATEGORY/UIView+ZUDHud.h"
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/API/OVMarketsNetwork.h"
@@ -56,14 +57,14 @@ void OVLiveStreamingQuotationCollectionViewCell::qrn_onInitViews() {
     card->addSubview(v);
     return v;
   };
-  askView = priceView(theme.increasePriceColor, "Market_Ask");
+  askView = priceView(theme.increasePriceTextColor, "Market_Ask");
   ui::makeConstraints(*askView, [&](ui::ConstraintMaker& make) {
     make.size().equalTo(ui::Size{54, 32});
     make.right().equalTo(card).offset(-15);
     make.top().equalTo(card).offset(12);
   });
   auto ask = askView;
-  bidView = priceView(theme.decreasePriceColor, "Market_Bid");
+  bidView = priceView(theme.decreasePriceTextColor, "Market_Bid");
   ui::makeConstraints(*bidView, [&](ui::ConstraintMaker& make) {
     make.size().equalTo(ui::Size{54, 32});
     make.top().equalTo(ask);
@@ -97,7 +98,9 @@ void OVLiveStreamingQuotationCollectionViewCell::qrn_onInitViews() {
                                       auto self = weak.lock();
                                       if (self && self->actionBlock) self->actionBlock(action);
                                     });
-    b->setBackgroundImage(mx_imageWithPureColor(color), ui::ControlStateNormal);
+    // The fill darkened as far as its white title needs (bold 15 is large text).
+    b->setBackgroundImage(mx_imageWithPureColor(ui::darkenedToContrast(color, ui::Color::whiteColor(), 3.0)),
+                          ui::ControlStateNormal);
     b->setCornerRadius(3);
     b->setClipsToBounds(true);
     card->addSubview(b);

@@ -73,13 +73,14 @@ void OVLiveStreamingTitleView::p_setupViews() {
   });
   ui::makeConstraints(*teacherNameLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(ui::anchor(avatar, ui::LayoutAttribute::Right)).offset(4);
-    make.top().equalTo(avatar).offset(-2);
+    make.top().equalTo(avatar).offset(-3);
     make.height().equalTo(20);
     make.width().equalTo(nameWidth);
   });
   ui::makeConstraints(*aboutButton, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(name);
-    make.top().equalTo(ui::anchor(name, ui::LayoutAttribute::Bottom)).offset(-2);
+    // Right under the name, not over its descenders.
+    make.top().equalTo(ui::anchor(name, ui::LayoutAttribute::Bottom));
     make.height().equalTo(16);
     make.width().equalTo(aboutWidth);
   });

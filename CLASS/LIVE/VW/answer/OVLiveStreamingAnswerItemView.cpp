@@ -1,6 +1,7 @@
 #include "LIVE/VW/answer/OVLiveStreamingAnswerItemView.h"
 
 #include "CATEGORY/NSDate+Display.h"
+#include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Money.h"
 #include "CATEGORY/OVCommon.h"
 #include "CATEGORY/OVDateFormatter.h"
@@ -87,6 +88,7 @@ void OVLiveStreamingAnswerItemView::updateProgressModel(const std::shared_ptr<OV
   const bool reached = model->u_totalWatchTime() >= step.time * 60;
   amountLabel->setBackgroundColor(reached ? theme.mainColor : ui::Color::hexOr("DBDBDB", theme.backgroundColor));
 
+  button->setAccessibilityLabel("");
   if (step.status == "UN_RECEIVE") {
     button->setSelected(false);
     button->setEnabled(true);
@@ -96,8 +98,9 @@ void OVLiveStreamingAnswerItemView::updateProgressModel(const std::shared_ptr<OV
     button->setTitleColor(theme.titleColor_new);
   } else if (step.status == "CAN_RECEIVE") {
     std::string action = OVLocalizedString("Coupons_Status_Receive");
-    if (isAnswer && !model->questionReward.empty()) {
-      action = OVLocalizedString("Living_Answer") + ">>";
+    const bool quiz = isAnswer && !model->questionReward.empty();
+    if (quiz) {
+      action = OVLocalizedString("Living_Answer");
       if (answerTime > 0 && !canAnswer(answerTime))
         action = ov_dateText(foundation::Date(answerTime / 1000), OVDateShown::time) + " " + action;
     }
@@ -105,15 +108,20 @@ void OVLiveStreamingAnswerItemView::updateProgressModel(const std::shared_ptr<OV
     look.foregroundColor = ui::Color::hexOr("0057FF", theme.mainColor);
     look.underline = ui::UnderlineStyle::Single;
     look.underlineColor = look.foregroundColor;
+    ui::AttributedString title(action, look);
+    // The quiz link ends in the links' chevron, not in typed arrows.
+    if (quiz) ov_appendChevron(title, *look.foregroundColor, ui::Font::systemFont(13, ui::FontWeight::Medium));
     button->setImage(nullptr);
     button->setEnabled(true);
-    button->setAttributedTitle(ui::AttributedString(action, look), ui::ControlStateSelected);
+    button->setAccessibilityLabel(action);
+    button->setAttributedTitle(std::move(title), ui::ControlStateSelected);
     button->setSelected(true);
   } else if (step.status == "RECEIVED") {
     button->setSelected(false);
     button->setAttributedTitle(std::nullopt, ui::ControlStateSelected);
     button->setTitle(std::string());
     button->setImage(ui::Image::named("icon_answer_complete"));
+    button->setAccessibilityLabel(OVLocalizedString("Coupons_Status_Received"));
     button->setEnabled(false);
   }
 }

@@ -7,6 +7,7 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Drawing/Path.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UIKit/ColorContrast.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <limits>
@@ -17,7 +18,7 @@ constexpr double kUnlimited = std::numeric_limits<double>::max();
 constexpr double kCardInset = 12, kCornerRadius = 8, kRowHeight = 46;
 
 std::string headerText(const OVLiveStreamingAnswerModel& q) {
-  return ov_stringWithFormat("%@%@%@", {std::to_string(q.sort), ".", advisoryIsolated(q.questionName)});
+  return ov_stringWithFormat("%@. %@", {std::to_string(q.sort), advisoryIsolated(q.questionName)});
 }
 
 std::string analysisText(const OVLiveStreamingAnswerModel& q) {
@@ -158,10 +159,13 @@ void OVLiveStreamingAnswerAnalysisSectionFooter::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   container = cardPart(contentView(), 0, 0);
   auto card = container;
-  analysisLabel = OVEdgeLabel::ov_createEdgeLabelWith(ui::EdgeInsets{12, 12, 12, 12}, "", theme.subTitleColor_new,
+  const ui::Color box = ui::Color::hexOr("E5E4E9", theme.backgroundColor);
+  // The grey body text darkened until it reads on the grey box.
+  analysisLabel = OVEdgeLabel::ov_createEdgeLabelWith(ui::EdgeInsets{12, 12, 12, 12}, "",
+                                                      ui::darkenedToContrast(theme.subTitleColor_new, box, ui::kTextContrast),
                                                       ui::Font::systemFont(14), ui::TextAlignment::Left);
   analysisLabel->setNumberOfLines(0);
-  analysisLabel->setBackgroundColor(ui::Color::hexOr("E5E4E9", theme.backgroundColor));
+  analysisLabel->setBackgroundColor(box);
   analysisLabel->setCornerRadius(4);
   analysisLabel->setClipsToBounds(true);
   card->addSubview(analysisLabel);

@@ -64,7 +64,7 @@ TEST(OVLiveStreamingAnswerRows, EveryModeAndPickMarksItsOptions) {
 TEST(OVLiveStreamingAnswerRows, TheHeaderGrowsWithItsWrappedTitle) {
   const double s = ui::Screen::mainScreen().shorterSide();
   const auto q = question("");
-  const double title = boundingRectWithfont("2." + q.questionName, ui::Font::systemFont(17, ui::FontWeight::Semibold),
+  const double title = boundingRectWithfont("2. " + q.questionName, ui::Font::systemFont(17, ui::FontWeight::Semibold),
                                             {s - 54, std::numeric_limits<double>::max()})
                            .height;
   EXPECT_DOUBLE_EQ(OVLiveStreamingAnswerSectionHeader::viewHeightWithModel(q),

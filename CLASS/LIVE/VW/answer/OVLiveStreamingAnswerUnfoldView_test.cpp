@@ -105,7 +105,8 @@ TEST_F(RewardPanel, TheQuizStep) {
   EXPECT_EQ(panel->item3->amount, "7.5");
   EXPECT_TRUE(panel->item3->button->isSelected());
   const auto action = panel->item3->button->currentTitle().value_or("");
-  EXPECT_TRUE(action.ends_with(" Quiz>>")) << action;
+  EXPECT_TRUE(action.ends_with(" Quiz \uFFFC")) << "the links' chevron, no typed arrows: " << action;
+  EXPECT_EQ(panel->item3->button->accessibilityLabel(), action.substr(0, action.size() - 4)) << "named without the chevron";
   EXPECT_NE(action.find(':'), std::string::npos) << "the opening time first: " << action;
   EXPECT_TRUE(OVLiveStreamingAnswerItemView::canAnswer(wallNow() * 1000));
   EXPECT_FALSE(OVLiveStreamingAnswerItemView::canAnswer(ahead));
@@ -120,7 +121,7 @@ TEST_F(RewardPanel, TheQuizStep) {
   EXPECT_EQ(panel->item3->button->currentTitle(), "Claim") << "claimed like a watch step";
 
   panel->update(ladder(1300, {{5, "RECEIVED"}, {10, "RECEIVED"}, {20, "CAN_RECEIVE"}}), wallNow() * 1000 - 1);
-  EXPECT_EQ(panel->item3->button->currentTitle(), "Quiz>>") << "at or after the answer time, no time";
+  EXPECT_EQ(panel->item3->button->currentTitle(), "Quiz \uFFFC") << "at or after the answer time, no time";
 }
 
 TEST_F(RewardPanel, AnyOtherLadderLengthHidesThePanel) {
