@@ -1,5 +1,6 @@
 #include "CATEGORY/UIView+Clearance.h"
 
+#include "Foundation/Dispatch.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Views/Control.h"
@@ -73,4 +74,15 @@ ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::Vi
     if (frame.intersects(screen)) shown.push_back(frame);
   at.origin.y = ov_clearBottom(shown, at, navigationBottom).value_or(lowest) - box.height();
   return at;
+}
+
+void ov_keepNoticePlaced(const std::shared_ptr<ui::View>& notice, std::function<void(ui::View&)> place,
+                         double interval) {
+  std::weak_ptr<ui::View> weak = notice;
+  dispatch::main().after(interval, [weak, place = std::move(place), interval]() mutable {
+    auto view = weak.lock();
+    if (!view || !view->window()) return;
+    place(*view);
+    ov_keepNoticePlaced(view, std::move(place), interval);
+  });
 }

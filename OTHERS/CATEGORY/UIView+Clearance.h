@@ -6,6 +6,8 @@
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Views/View.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,3 +25,9 @@ std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const 
 // no text, picture or control the window shows (`notice` itself left out), at most 8 points above the tab bar shown,
 // or the bottom safe area; that lowest place when no band is free. Without a window, `box`.
 ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::View* notice);
+
+// Runs `place` on `notice` every `interval` seconds while it stays on a window: a notice placed as
+// a screen was still being pushed or popped finds its band again once the new page has settled.
+inline constexpr double kNoticeReplaceInterval = 0.2;
+void ov_keepNoticePlaced(const std::shared_ptr<ui::View>& notice, std::function<void(ui::View&)> place,
+                         double interval = kNoticeReplaceInterval);

@@ -97,6 +97,39 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
   }
 }
 
+// Shown as a screen was pushed or popped, the toast finds its band again under the page that
+// settled there: a bottom button or a newest bubble that came after it rose lies above or below it.
+TEST_F(ToastTest, MovesOffWhatThePageShowsOnceItSettles) {
+  struct Case {
+    const char* name;
+    ui::Rect arrives;
+    double expectedBottom;
+  };
+  const Case cases[] = {
+      {"a bottom button of the page popped to", {{15, 700}, {345, 48}}, 700},
+      {"a newest bubble above the input bar", {{60, 640}, {250, 60}}, 640},
+      {"a text far above its band", {{20, 100}, {200, 40}}, 812 - 34 - 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    auto page = std::make_shared<ui::View>(window->bounds());
+    window->addSubview(page);
+    auto toast = OVApplicationCommonToastView::viewWithTitle("Password changed", "Log in with the new one", nullptr);
+    toast->show();
+    advance(0.5);
+    ASSERT_DOUBLE_EQ(cardBottom(*toast), 812 - 34 - 8);
+    auto label = std::make_shared<ui::Label>(c.arrives);
+    label->setText("Later");
+    page->addSubview(label);
+    advance(0.6);
+    EXPECT_DOUBLE_EQ(cardBottom(*toast), c.expectedBottom);
+    advance(3);
+    EXPECT_FALSE(onWindow(*toast)) << "it still leaves on time";
+  }
+}
+
 TEST_F(ToastTest, RestsEightPointsUpWithoutASafeArea) {
   ui::ScopedMainScreen screen({{375, 667}, 2, {20, 0, 0, 0}});
   window = std::make_shared<ui::Window>();
