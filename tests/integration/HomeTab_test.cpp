@@ -173,7 +173,7 @@ TEST_F(HomeTab, FailedRequestsKeepTheCachedListsAndTheCacheIsStillRewritten) {
 
 TEST_F(HomeTab, HeaderRowsAndHeightFollowTheContent) {
   open();
-  const double banner = OVBannerCell::rowHeight(), notice = 37, grid = 100;  // four menu items: one row
+  const double banner = OVBannerCell::rowHeight(), notice = 37, grid = 200;  // five menu items
   const json::array two = {json::object{{"img", ""}, {"link", ""}}, json::object{{"img", ""}, {"link", ""}}};
   const json::array notices = {json::object{{"title", "n"}}};
   const json::array posts = {json::object{{"nickname", "p"}, {"profit", "1"}}};

@@ -148,7 +148,8 @@ void addCommonEndpoints(Router& r) {
       list = {menuItem("DEPOSIT", "Deposit", "vuvuz://orv/account/recharge", c.http),
               menuItem("COUPONS", "Coupons", "vuvuz://orv/app/coupons", c.http),
               menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http),
-              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http)};
+              menuItem("INVITE", "Invite friends", "vuvuz://orv/app/invite", c.http),
+              menuItem("SERVICE", "Help centre", "vuvuz://orv/app/service", c.http)};
     } else if (type == "MINE") {
       list = {menuItem("QUESTION", "Quiz", "vuvuz://orv/app/service", c.http),
               menuItem("GROUP", "Community", "vuvuz://orv/app/community", c.http),
