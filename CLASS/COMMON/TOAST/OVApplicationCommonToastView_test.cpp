@@ -3,7 +3,9 @@
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 
+#include "UIKit/Drawing/Image.h"
 #include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TabBar.h"
 
@@ -62,6 +64,7 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
     std::vector<ui::Rect> texts;
     double expectedBottom;
     std::optional<ui::Rect> bareButton = std::nullopt;
+    std::optional<ui::Rect> picture = std::nullopt;
   };
   const Case cases[] = {
       {"a tab bar shown", false, false, {}, 729 - 8},
@@ -71,6 +74,8 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
       {"a text off the screen", false, false, {{{20, 900}, {200, 100}}}, 729 - 8},
       {"texts from the bar up to the navigation bar", false, false, {{{20, 88}, {200, 640}}}, 729 - 8},
       {"a button without a label above the bar", false, false, {}, 650, ui::Rect{{300, 650}, {50, 50}}},
+      {"a poster down to a sheet's buttons: over the poster", false, false, {}, 600, ui::Rect{{20, 600}, {335, 120}},
+       ui::Rect{{20, 88}, {335, 500}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,6 +88,11 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
       auto label = std::make_shared<ui::Label>(r);
       label->setText("Text");
       page->addSubview(label);
+    }
+    if (c.picture) {
+      auto poster = std::make_shared<ui::ImageView>(ui::Image::filled({1, 1}, ui::Color::black()));
+      poster->setFrame(*c.picture);
+      page->addSubview(poster);
     }
     if (c.bareButton) page->addSubview(std::make_shared<ui::Button>(*c.bareButton));
     auto bar = ui::TabBar::create();
