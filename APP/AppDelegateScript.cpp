@@ -121,6 +121,24 @@ class AppScriptTarget : public host::ScriptTarget {
   ui::TouchInjector touches_;
 };
 
+// Whether a local notification holding `text` in its title or body was posted, waiting for it on
+// the target's clock at most `seconds`.
+bool awaitNotification(const notifications::HeadlessNotificationCenter& center, host::ScriptTarget& target,
+                       const std::string& text, double seconds) {
+  constexpr double kPoll = 0.1;
+  auto posted = [&] {
+    for (const auto& request : center.scheduledRequests())
+      if (request.content.title.find(text) != std::string::npos || request.content.body.find(text) != std::string::npos)
+        return true;
+    return false;
+  };
+  for (double waited = 0; !posted(); waited += kPoll) {
+    if (waited >= seconds || foundation::TerminationSignals::requested()) return false;
+    target.wait(kPoll);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool AppDelegate::runScript() {
@@ -128,7 +146,7 @@ bool AppDelegate::runScript() {
   // The `photo` pictures: this run's own, out of other users' and other runs' reach, gone afterwards.
   foundation::PrivateTemporaryFolder photoFolder("vuvuz-photos-");
   int picked = 0;
-  auto runExtra = [this, &photoFolder, &picked](const host::ScriptStep& step) -> std::optional<std::string> {
+  auto runExtra = [this, &photoFolder, &picked, &target](const host::ScriptStep& step) -> std::optional<std::string> {
     if (step.text == "login") {
       if (!logIn(step.words[0], step.words[1])) return "log-in refused";
     } else if (step.text == "logout") {
@@ -154,6 +172,11 @@ bool AppDelegate::runScript() {
       if (!center) return std::string("no headless notification centre");
       center->deliverRemoteNotification(
           boost::json::object{{"aps", boost::json::object{{"alert", "vuvuz"}, {"link", notifyLinkAt(step.words[0], foundation::Date::now().secondsSince1970() * 1000)}}}});
+    } else if (step.text == "await-notification") {
+      auto* center = notifications::HeadlessNotificationCenter::current();
+      if (!center) return std::string("no headless notification centre");
+      if (!awaitNotification(*center, target, step.words[0], std::stod(step.words[1])))
+        return "no notification holding \"" + step.words[0] + "\" came";
     } else if (step.text == "agreements") {
       auto& defaults = foundation::UserDefaults::standardUserDefaults();
       if (step.words[0] == "on") defaults.setBool(true, appendUserID(kAcceptProtocolsKey));

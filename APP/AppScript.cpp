@@ -77,13 +77,24 @@ std::optional<std::string> checkNotify(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
+// A text the awaited notification's title or body holds, and at most how many seconds to wait.
+std::optional<std::string> checkAwaitNotification(const std::vector<std::string>& words) {
+  double seconds = -1;
+  const std::string text = words.size() == 2 ? words[1] : std::string();
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (words.size() != 2 || words[0].empty() || ec != std::errc() || end != text.data() + text.size() || seconds <= 0 ||
+      seconds > 60)
+    return "await-notification takes a text and seconds from 0 to 60";
+  return std::nullopt;
+}
+
 }  // namespace
 
 host::ParsedScript parseAppScript(std::string_view text) {
   static const std::vector<host::ExtraScriptStep> steps = {
       {"login", checkLogin}, {"logout", checkLogout}, {"clear", checkClear}, {"return", checkReturn}, {"open", checkOpen}, {"tab", checkTab},
       {"agreements", checkAgreements}, {"photos", checkPhotos}, {"photo", checkPhoto},
-      {"notify", checkNotify}, {"region", checkRegion}};
+      {"notify", checkNotify}, {"region", checkRegion}, {"await-notification", checkAwaitNotification}};
   return host::parseHostScript(text, steps);
 }
 

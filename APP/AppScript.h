@@ -15,6 +15,9 @@
 //                                until the next sign-in takes the account's own
 //   notify vuvuz://...{now}...   a remote notification carrying the link arrives; every {now}
 //                                in it becomes the current time in milliseconds since 1970
+//   await-notification "Gold" 20 waits (at most 20 s) until the application has posted a local
+//                                notification whose title or body holds the text, for what comes
+//                                on its own (a chat message pushed by the back end)
 // Parsing reports the first bad line. Main thread only.
 
 #include "Host/HostScript.h"

@@ -30,9 +30,10 @@ TEST(AppScript, ReadsItsOwnStepsAndTheHostScriptsOnes) {
   EXPECT_EQ(s[9].kind, Kind::Back);
   EXPECT_EQ(s[10].text, "me.png");
 
-  const auto account = parseAppScript("logout\nagreements on\nagreements off\nregion BR\n");
+  const auto account = parseAppScript("logout\nagreements on\nagreements off\nregion BR\nawait-notification \"Gold just\" 20\n");
   ASSERT_FALSE(account.error) << account.error->describe();
-  ASSERT_EQ(account.steps.size(), 4u);
+  ASSERT_EQ(account.steps.size(), 5u);
+  EXPECT_EQ(account.steps[4].words, (std::vector<std::string>{"Gold just", "20"}));
   EXPECT_EQ(account.steps[3].words, std::vector<std::string>{"BR"});
   EXPECT_EQ(account.steps[0].text, "logout");
   EXPECT_EQ(account.steps[2].words, std::vector<std::string>{"off"});
@@ -60,6 +61,10 @@ TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
       {"region\n", "line 1: region takes a region code such as BR"},
       {"region br\n", "line 1: region takes a region code such as BR"},
       {"region BRA\n", "line 1: region takes a region code such as BR"},
+      {"await-notification \"Gold\"\n", "line 1: await-notification takes a text and seconds from 0 to 60"},
+      {"await-notification \"\" 5\n", "line 1: await-notification takes a text and seconds from 0 to 60"},
+      {"await-notification \"Gold\" 61\n", "line 1: await-notification takes a text and seconds from 0 to 60"},
+      {"await-notification \"Gold\" soon\n", "line 1: await-notification takes a text and seconds from 0 to 60"},
   };
   for (const auto& [text, error] : cases) {
     const auto script = parseAppScript(text);

@@ -19,7 +19,8 @@ class PagingTitleBar;
 
 class OVApplicationSGPagerController : public OVApplicationBaseViewController {
  public:
-  static constexpr double kTitleBarHeight = 40;
+  // A whole touch target high: its tabs have touch-takers flush above and below.
+  static constexpr double kTitleBarHeight = 44;
 
   void viewDidAppear(bool animated) override;
   // The title bar sits under the navigation bar, whose height the stack knows only once shown.

@@ -1,5 +1,6 @@
 #include "CATEGORY/UIView+Clearance.h"
 
+#include "Foundation/Dispatch.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Views/Control.h"
@@ -13,16 +14,16 @@
 namespace {
 
 void collect(const ui::View& view, const ui::View& space, const ui::View* leftOut, bool controls,
-             std::vector<ui::Rect>& frames) {
+             std::vector<ui::Rect>& frames, bool pictures = true) {
   for (const auto& child : view.subviews()) {
     if (!child || child.get() == leftOut || child->isHidden() || child->alpha() <= 0.01) continue;
     const auto* label = dynamic_cast<const ui::Label*>(child.get());
     const auto* image = dynamic_cast<const ui::ImageView*>(child.get());
-    const bool shows = (label && !label->text().empty()) || (image && image->image()) ||
+    const bool shows = (label && !label->text().empty()) || (pictures && image && image->image()) ||
                        dynamic_cast<const ui::Switch*>(child.get()) ||
                        (controls && dynamic_cast<const ui::Control*>(child.get()));
     if (shows) frames.push_back(child->convertRectTo(child->bounds(), &space));
-    collect(*child, space, leftOut, controls, frames);
+    collect(*child, space, leftOut, controls, frames, pictures);
   }
 }
 
@@ -66,11 +67,30 @@ ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::Vi
   const double navigationBottom = screen.minY() + safe.top + 44;
   const double lowest = tabBarTop(*window, space, screen.maxY() - safe.bottom) - 8;
   ui::Rect at{{box.minX(), lowest - box.height()}, box.size};
-  // A notice hides no button either, even one drawn without a label (an icon, a custom title).
-  std::vector<ui::Rect> frames, shown;
-  collect(*window, space, notice, true, frames);
-  for (const auto& frame : frames)
-    if (frame.intersects(screen)) shown.push_back(frame);
-  at.origin.y = ov_clearBottom(shown, at, navigationBottom).value_or(lowest) - box.height();
+  // A notice hides no button either, even one drawn without a label (an icon, a custom title);
+  // where pictures leave no band free (a poster over a share sheet), it may lie over a picture
+  // rather than over the texts and buttons below it.
+  for (const bool pictures : {true, false}) {
+    std::vector<ui::Rect> frames, shown;
+    collect(*window, space, notice, true, frames, pictures);
+    for (const auto& frame : frames)
+      if (frame.intersects(screen)) shown.push_back(frame);
+    if (const auto bottom = ov_clearBottom(shown, at, navigationBottom)) {
+      at.origin.y = *bottom - box.height();
+      return at;
+    }
+  }
+  at.origin.y = lowest - box.height();
   return at;
+}
+
+void ov_keepNoticePlaced(const std::shared_ptr<ui::View>& notice, std::function<void(ui::View&)> place,
+                         double interval) {
+  std::weak_ptr<ui::View> weak = notice;
+  dispatch::main().after(interval, [weak, place = std::move(place), interval]() mutable {
+    auto view = weak.lock();
+    if (!view || !view->window()) return;
+    place(*view);
+    ov_keepNoticePlaced(view, std::move(place), interval);
+  });
 }

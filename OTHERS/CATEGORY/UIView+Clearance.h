@@ -6,6 +6,8 @@
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Views/View.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,5 +23,12 @@ std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const 
 // Where a passing notice (a toast, a message) of `box`'s size and x shows over `space` (on a
 // window) in `space`'s coordinates: in the lowest band below the navigation bar where it hides
 // no text, picture or control the window shows (`notice` itself left out), at most 8 points above the tab bar shown,
-// or the bottom safe area; that lowest place when no band is free. Without a window, `box`.
+// or the bottom safe area; where pictures leave no such band, the lowest that hides no text or
+// control; that lowest place when no band is free. Without a window, `box`.
 ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::View* notice);
+
+// Runs `place` on `notice` every `interval` seconds while it stays on a window: a notice placed as
+// a screen was still being pushed or popped finds its band again once the new page has settled.
+inline constexpr double kNoticeReplaceInterval = 0.2;
+void ov_keepNoticePlaced(const std::shared_ptr<ui::View>& notice, std::function<void(ui::View&)> place,
+                         double interval = kNoticeReplaceInterval);

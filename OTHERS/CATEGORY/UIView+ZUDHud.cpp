@@ -30,6 +30,16 @@ void placeOverBlankSpace(ui::ProgressHUD& hud) {
   hud.setOffset({0, ov_noticeFrame(hud, box, &hud).minY() - centred});
 }
 
+// Shown as a screen was pushed or popped, the message finds its band again under the new page; a
+// spinner the HUD turned into since keeps the middle.
+void keepOverBlankSpace(const std::shared_ptr<ui::ProgressHUD>& hud) {
+  placeOverBlankSpace(*hud);
+  ov_keepNoticePlaced(hud, [](ui::View& view) {
+    auto& shown = static_cast<ui::ProgressHUD&>(view);
+    if (shown.mode() != ui::ProgressHUD::Mode::Indeterminate) placeOverBlankSpace(shown);
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<ui::ProgressHUD> hudForView(const ui::ViewPtr& view) {
@@ -71,7 +81,7 @@ void ov_showHUDMessage(const ui::ViewPtr& view, const std::string& text) {
   hud->setMargin(13);
   hud->box()->setCornerRadius(4);
   hud->box()->setClipsToBounds(true);
-  placeOverBlankSpace(*hud);
+  keepOverBlankSpace(hud);
   hud->hideAnimatedAfterDelay(true, kHUDMessageDuration);
 }
 
@@ -85,7 +95,7 @@ void ov_showHUDSuccess(const ui::ViewPtr& view, const std::optional<std::string>
     hud->label()->setText(*text);
     hud->label()->setTextColor(ui::Color::white(1));
   }
-  placeOverBlankSpace(*hud);
+  keepOverBlankSpace(hud);
   hud->hideAnimatedAfterDelay(true, kHUDMessageDuration);
 }
 

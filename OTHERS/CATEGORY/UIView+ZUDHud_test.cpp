@@ -106,6 +106,31 @@ TEST_F(HudTest, AMessageRestsOverBlankSpaceAndASpinnerAfterItInTheMiddle) {
   ui::Application::sharedApplication().resetForTesting();
 }
 
+// A message shown as the screen under it was still changing (a pop revealing a bottom button, a
+// newer chat bubble) finds its free band again once the page settles, and keeps it.
+TEST_F(HudTest, AMessageMovesOffWhatThePageShowsAfterItAppeared) {
+  ui::Application::sharedApplication().resetForTesting();
+  auto window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  auto page = std::make_shared<ui::View>(window->bounds());
+  window->addSubview(page);
+  ov_showHUDMessage(page, "Password changed");
+  auto hud = ui::ProgressHUD::forView(*page);
+  ASSERT_NE(hud, nullptr);
+  hud->layoutIfNeeded();
+  ASSERT_DOUBLE_EQ(hud->box()->frame().maxY(), 812 - 34 - 8);
+  auto button = std::make_shared<ui::Label>(ui::Rect{{15, 700}, {345, 48}});
+  button->setText("Confirm");
+  page->addSubview(button);
+  advance(0.5);
+  hud->layoutIfNeeded();
+  EXPECT_LE(hud->box()->frame().maxY(), 700) << "above the button that came with the new page";
+  advance(0.5);
+  hud->layoutIfNeeded();
+  EXPECT_LE(hud->box()->frame().maxY(), 700) << "and it stays there";
+  ui::Application::sharedApplication().resetForTesting();
+}
+
 class RefreshTest : public testsupport::ManualClockTest {
  protected:
   RefreshTest() { list->setContentSize({375, 2000}); }

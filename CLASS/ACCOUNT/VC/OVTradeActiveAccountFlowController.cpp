@@ -104,7 +104,7 @@ void OVTradeActiveAccountFlowController::p_setupNavigation() {
     if (auto self = weak.lock()) self->p_showQuitAlert();
   });
   if (auto back = navigationItem()->leftBarButtonItem(); back && back->customView())
-    back->customView()->setAccessibilityLabel("back");
+    back->customView()->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   auto service = ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_unlogin_service"), [](ui::Button&) {
     OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/service"), nullptr);
   });

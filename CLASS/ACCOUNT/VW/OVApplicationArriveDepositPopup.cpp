@@ -34,7 +34,7 @@ void OVApplicationArriveDepositPopup::p_setupViews() {
   p_addCard(true, 13);
 
   imageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_open_account_success_bg"));
-  closeButton = p_closeCross("icon_arrive_deposit_close", "close");
+  closeButton = p_closeCross("icon_arrive_deposit_close");
   titleLabel = labelWithText(OVLocalizedString("Received_Deposit_Title"),
                              ui::Font::systemFont(21, ui::FontWeight::Semibold), theme.titleColor_new,
                              ui::TextAlignment::Center);

@@ -38,7 +38,7 @@ void OVQuitCardPopup::p_buildQuitCard(QuitCardContent content) {
 
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named(content.closeImage), ui::ControlStateNormal);
-  closeButton->setAccessibilityLabel("close");
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->ov_dismissPopup();
   });

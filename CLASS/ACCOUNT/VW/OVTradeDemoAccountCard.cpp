@@ -95,7 +95,7 @@ void OVTradeDemoAccountCard::onInitView() {
   eyeButton->setImage(mx_imageTintedWithColor(ui::Image::named("icon_account_eye_open"), ui::Color::whiteColor()));
   eyeButton->setImage(mx_imageTintedWithColor(ui::Image::named("icon_account_eye_close"), ui::Color::whiteColor()),
                       ui::ControlStateSelected);
-  eyeButton->setAccessibilityLabel("eye");
+  eyeButton->setAccessibilityLabel(OVLocalizedString("Account_Amounts_Toggle"));
   ov_addEvent(*eyeButton, ui::ControlEventTouchUpInside, [weak](ui::Button& button) {
     if (auto self = weak.lock()) self->eyeButtonTapped(button);
   });

@@ -49,7 +49,7 @@ void OVTradeOpenDemoFinishedSheetView::setupViews() {
   auto weak = foundation::weakSelf(this);
   const double width = p_addSheetCard();
 
-  closeButton = p_closeCross("icon_close", "close");
+  closeButton = p_closeCross("icon_close");
   container->addSubview(closeButton);
   titleLabel = p_addSheetTitle(OVLocalizedString("Open_DemoOpened_Title"));
 

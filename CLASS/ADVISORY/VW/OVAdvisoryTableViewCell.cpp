@@ -13,6 +13,7 @@
 #include "Foundation/ModelMapping.h"
 #include "MARKETS/ML/OVMarketsWarningMessageModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -42,7 +43,10 @@ void OVAdvisoryTableViewCell::qrn_onInitViews() {
   muteImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_message_mute"));
   titleLabel = labelWithText("", ui::Font::systemFont(16, ui::FontWeight::Semibold), theme.titleColor_new,
                              ui::TextAlignment::Left);
-  subtitleLabel = labelWithText("", ui::Font::systemFont(14), colorWithHexStringOrClear("777B83"), ui::TextAlignment::Left);
+  // The preview's grey, toned to read on the white row (the chat rows below share it).
+  subtitleLabel = labelWithText("", ui::Font::systemFont(14),
+                                ui::darkenedToContrast(colorWithHexStringOrClear("777B83"), ui::Color::whiteColor(), ui::kTextContrast),
+                                ui::TextAlignment::Left);
   subtitleLabel->setNumberOfLines(1);
   timeLabel = labelWithText("", ui::Font::systemFont(14), theme.subTitleColor_new_lighter, ui::TextAlignment::Right);
   badgeLabel = labelWithText("", ui::Font::systemFont(13, ui::FontWeight::Semibold), theme.themeTextColor,
@@ -117,7 +121,8 @@ std::string OVAdvisoryTableViewCell::priceAlertSubtitle(const std::string& conte
   if (content.empty()) return "";
   const auto alert = foundation::modelFromJsonText<OVMarketsWarningMessageModel>(content);
   if (!alert) return "";
-  return ov_stringWithFormat("%@. %@: %@  %@: %@ %@: %@",
+  // One line of a list: the figures one space apart, as the other previews are.
+  return ov_stringWithFormat("%@. %@: %@ %@: %@ %@: %@",
                              {OVLocalizedString("Message_Reach_Warning_Price"), OVLocalizedString("Market_Ask"),
                               ov_receivedPriceText(alert->askPrice), OVLocalizedString("Market_Bid"),
                               ov_receivedPriceText(alert->bidPrice), OVLocalizedString("Message_Trigger_Price"),

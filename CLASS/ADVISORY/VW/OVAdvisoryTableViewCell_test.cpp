@@ -45,9 +45,9 @@ TEST_F(AdvisoryTypeRow, APriceAlertReadsOutItsPricesAndOtherContentStaysEmpty) {
   auto row = makeTypeRow();
   const std::string alert = R"({"askPrice":"1.2345","bidPrice":"1.2343","triggerPrice":"1.2344","symbolCode":"EURUSD"})";
   row->setTypeModel(type("QUOTATION", alert, 0, 0, "ENABLE"));
-  EXPECT_EQ(row->subtitleLabel->text(), "Reached. Ask: 1.2345  Bid: 1.2343 Trigger: 1.2344");
+  EXPECT_EQ(row->subtitleLabel->text(), "Reached. Ask: 1.2345 Bid: 1.2343 Trigger: 1.2344");
   row->setTypeModel(type("QUOTATION", R"({"askPrice":"NaN","bidPrice":-1,"triggerPrice":"1e308"})", 0, 0, "ENABLE"));
-  EXPECT_EQ(row->subtitleLabel->text(), "Reached. Ask: --  Bid: -- Trigger: --") << "no price is drawn as sent";
+  EXPECT_EQ(row->subtitleLabel->text(), "Reached. Ask: -- Bid: -- Trigger: --") << "no price is drawn as sent";
   row->setTypeModel(type("QUOTATION", "not json", 0, 0, "ENABLE"));
   EXPECT_EQ(row->subtitleLabel->text(), "") << "the reused row drops the alert it showed";
   row->setTypeModel(type("SYSTEM", alert, 0, 0, "ENABLE"));

@@ -8,6 +8,7 @@
 #include "UIKit/Text/TextLayout.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ void OVApplicationAttributeTextSheetView::p_setupViews() {
 
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_close"), ui::ControlStateNormal);
-  closeButton->setAccessibilityLabel("close");
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->ov_dismissPopup();

@@ -19,7 +19,8 @@ class OVApplicationCommonPagerViewController : public OVApplicationBaseViewContr
                                                public ui::PagerViewDataSource,
                                                public ui::GestureRecognizerDelegate {
  public:
-  static constexpr double kBarHeight = 40;
+  // A whole touch target high: its tabs have touch-takers flush above and below.
+  static constexpr double kBarHeight = 44;
   static constexpr double kRetryDelay = 0.5;
 
   void viewDidLoad() override;

@@ -40,7 +40,7 @@ class PagerTest : public testsupport::ControllerTest {};
 TEST_F(PagerTest, BaseAloneShowsAnEmptyBarAndNoHeader) {
   auto screen = std::make_shared<OVApplicationCommonPagerViewController>();
   show(screen);
-  EXPECT_EQ(screen->categoryView->frame().height(), 40);
+  EXPECT_EQ(screen->categoryView->frame().height(), 44) << "a whole touch target high";
   EXPECT_TRUE(screen->categoryView->items().empty());
   EXPECT_EQ(screen->header->frame().height(), 0);
   EXPECT_EQ(screen->pager->frame(), screen->view()->bounds());

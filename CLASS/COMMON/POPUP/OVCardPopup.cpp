@@ -36,7 +36,7 @@ void OVCardPopup::p_pinTopPicture(ui::View& picture, double height) {
 std::shared_ptr<ui::Button> OVCardPopup::p_closeCross(const std::string& imageName, const std::string& accessibilityLabel) {
   auto cross = std::make_shared<ui::Button>();
   cross->setImage(ui::Image::named(imageName));
-  if (!accessibilityLabel.empty()) cross->setAccessibilityLabel(accessibilityLabel);
+  cross->setAccessibilityLabel(accessibilityLabel.empty() ? OVLocalizedString("Btn_Close") : accessibilityLabel);
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*cross, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->ov_dismissPopup();

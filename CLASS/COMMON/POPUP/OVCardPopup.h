@@ -29,7 +29,7 @@ class OVCardPopup : public OVBasePopup {
   void p_pinCard(double width);
   // `picture` across the card's top, `height` tall.
   void p_pinTopPicture(ui::View& picture, double height);
-  // A cross showing `imageName` that only closes the popup; `accessibilityLabel` when not empty.
+  // A cross showing `imageName` that only closes the popup, named `accessibilityLabel` or "Close".
   std::shared_ptr<ui::Button> p_closeCross(const std::string& imageName, const std::string& accessibilityLabel = {});
   // The 24-point cross, 10 points in from the card's top and right edges.
   void p_pinCloseCrossTopRight(ui::View& cross);

@@ -14,6 +14,7 @@
 #include "UIKit/Application/Window.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 double shorterSide() {
@@ -105,13 +106,31 @@ void OVApplicationCommonToastView::show() {
     f.origin.y = y;
     setFrame(f);
   }, [weak](bool) {
+    auto self = weak.lock();
+    if (!self) return;
+    // Shown as a screen was pushed or popped, its band may have moved under the new page.
+    self->p_replace();
+    ov_keepNoticePlaced(self, [](ui::View& view) { static_cast<OVApplicationCommonToastView&>(view).p_replace(); });
     dispatch::main().after(kStay, [weak] {
       if (auto self = weak.lock()) self->dismiss();
     });
   });
 }
 
+void OVApplicationCommonToastView::p_replace() {
+  ui::Window* shown = window();
+  if (leaving_ || !shown) return;
+  const double y = restingY(*shown);
+  if (std::abs(y - frame().minY()) < 0.5) return;
+  ui::animate(kOutDuration, 0, 0, [this, y] {
+    ui::Rect f = frame();
+    f.origin.y = y;
+    setFrame(f);
+  }, nullptr);
+}
+
 void OVApplicationCommonToastView::dismiss() {
+  leaving_ = true;
   auto self = shared_from_this();
   const double below = window() ? window()->bounds().maxY() : ui::Screen::mainScreen().size().height;
   ui::animate(kOutDuration, 0, 0, [this, below] {

@@ -3,7 +3,9 @@
 #include "support/ControllerTesting.h"
 #include "support/TouchDriver.h"
 
+#include "UIKit/Drawing/Image.h"
 #include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TabBar.h"
 
@@ -62,6 +64,7 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
     std::vector<ui::Rect> texts;
     double expectedBottom;
     std::optional<ui::Rect> bareButton = std::nullopt;
+    std::optional<ui::Rect> picture = std::nullopt;
   };
   const Case cases[] = {
       {"a tab bar shown", false, false, {}, 729 - 8},
@@ -71,6 +74,8 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
       {"a text off the screen", false, false, {{{20, 900}, {200, 100}}}, 729 - 8},
       {"texts from the bar up to the navigation bar", false, false, {{{20, 88}, {200, 640}}}, 729 - 8},
       {"a button without a label above the bar", false, false, {}, 650, ui::Rect{{300, 650}, {50, 50}}},
+      {"a poster down to a sheet's buttons: over the poster", false, false, {}, 600, ui::Rect{{20, 600}, {335, 120}},
+       ui::Rect{{20, 88}, {335, 500}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +89,11 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
       label->setText("Text");
       page->addSubview(label);
     }
+    if (c.picture) {
+      auto poster = std::make_shared<ui::ImageView>(ui::Image::filled({1, 1}, ui::Color::black()));
+      poster->setFrame(*c.picture);
+      page->addSubview(poster);
+    }
     if (c.bareButton) page->addSubview(std::make_shared<ui::Button>(*c.bareButton));
     auto bar = ui::TabBar::create();
     bar->setFrame({{0, 729}, {375, 83}});
@@ -94,6 +104,39 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
     advance(0.5);
     EXPECT_DOUBLE_EQ(cardBottom(*toast), c.expectedBottom);
     advance(3);
+  }
+}
+
+// Shown as a screen was pushed or popped, the toast finds its band again under the page that
+// settled there: a bottom button or a newest bubble that came after it rose lies above or below it.
+TEST_F(ToastTest, MovesOffWhatThePageShowsOnceItSettles) {
+  struct Case {
+    const char* name;
+    ui::Rect arrives;
+    double expectedBottom;
+  };
+  const Case cases[] = {
+      {"a bottom button of the page popped to", {{15, 700}, {345, 48}}, 700},
+      {"a newest bubble above the input bar", {{60, 640}, {250, 60}}, 640},
+      {"a text far above its band", {{20, 100}, {200, 40}}, 812 - 34 - 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    auto page = std::make_shared<ui::View>(window->bounds());
+    window->addSubview(page);
+    auto toast = OVApplicationCommonToastView::viewWithTitle("Password changed", "Log in with the new one", nullptr);
+    toast->show();
+    advance(0.5);
+    ASSERT_DOUBLE_EQ(cardBottom(*toast), 812 - 34 - 8);
+    auto label = std::make_shared<ui::Label>(c.arrives);
+    label->setText("Later");
+    page->addSubview(label);
+    advance(0.6);
+    EXPECT_DOUBLE_EQ(cardBottom(*toast), c.expectedBottom);
+    advance(3);
+    EXPECT_FALSE(onWindow(*toast)) << "it still leaves on time";
   }
 }
 

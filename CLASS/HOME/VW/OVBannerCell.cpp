@@ -71,13 +71,25 @@ ui::ViewPtr OVBannerCell::p_makePage() {
   picture->setBorderWidth(theme.separatorHeight);
   page->addSubview(picture);
   ui::makeConstraints(*picture, [&](ui::ConstraintMaker& make) { make.edges().equalTo(page); });
+  // The position stands on a light chip of its own: over a picture of any colour its dark figures
+  // stay readable.
+  auto chip = std::make_shared<ui::View>();
+  chip->setBackgroundColor(ui::Color::whiteColor().withAlpha(0.9));
+  chip->setCornerRadius(10);
+  picture->addSubview(chip);
   auto position = std::make_shared<ui::Label>();
   position->setTag(kPositionTag);
   position->setTextAlignment(ui::TextAlignment::Right);
-  picture->addSubview(position);
-  ui::makeConstraints(*position, [&](ui::ConstraintMaker& make) {
+  chip->addSubview(position);
+  ui::makeConstraints(*chip, [&](ui::ConstraintMaker& make) {
     make.right().equalTo(picture).offset(-8);
     make.bottom().equalTo(picture).offset(-8);
+  });
+  ui::makeConstraints(*position, [&](ui::ConstraintMaker& make) {
+    make.left().equalTo(chip).offset(7);
+    make.right().equalTo(chip).offset(-7);
+    make.top().equalTo(chip).offset(1);
+    make.bottom().equalTo(chip).offset(-1);
   });
   return page;
 }
@@ -93,7 +105,7 @@ void OVBannerCell::p_fillPage(ui::View& page, int64_t index) {
   number.font = OVCommon::numberFontWithFontName("Roboto-Medium", 17);
   number.foregroundColor = theme.themeTextColor;
   total.font = OVCommon::numberFontWithFontName("Roboto-Medium", 13);
-  total.foregroundColor = theme.themeTextColor.withAlpha(0.6);
+  total.foregroundColor = theme.themeTextColor.withAlpha(0.7);
   ui::AttributedString text(std::to_string(index + 1), number);
   text.append("/" + std::to_string(banners_.size()), total);
   position->setAttributedText(std::move(text));

@@ -87,7 +87,7 @@ void OVLeaderboardController::setupHeader() {
   auto weak = foundation::weakSelf(this);
   backButton = std::make_shared<ui::Button>(ui::Rect{{0, QDLDeviceInfo::safeAreaTopAdapter(20)}, {44, 44}});
   backButton->setImage(mx_imageTintedWithColor(ui::Image::named("icon_back"), ui::Color::whiteColor()));
-  backButton->setAccessibilityLabel("back");
+  backButton->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   ov_addActionWithClosure(*backButton, [weak] {
     if (auto self = weak.lock(); self && self->navigationController())
       self->navigationController()->popViewController(true);

@@ -91,7 +91,7 @@ void OVApplicationsProfitBecomeAlert::p_setupViews() {
 
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_close"));
-  closeButton->setAccessibilityLabel("close");
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->ov_dismissPopup();
   });

@@ -130,7 +130,7 @@ void OVLiveStreamingViewController::p_setupNavigationItem() {
   auto back = std::make_shared<ui::Button>(ui::Rect{{0, 0}, {22, 44}});
   back->setImage(mx_imageTintedWithColor(ui::Image::named("icon_back"), theme.titleColor_new));
   back->setImageEdgeInsets(ui::EdgeInsets{0, -10, 0, 10});
-  back->setAccessibilityLabel("back");
+  back->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   ov_addEvent(*back, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     auto self = weak.lock();
     if (self && self->navigationController()) self->navigationController()->popViewController(true);

@@ -36,7 +36,7 @@ void OVMarketsIndicatorSettingController::p_setupViews() {
   backButton_ = std::make_shared<ui::Button>();
   backButton_->setImage(mx_imageTintedWithColor(ui::Image::named("icon_back"), ui::Color::black()));
   backButton_->setImageEdgeInsets({0, -5, 0, 0});
-  backButton_->setAccessibilityLabel("back");
+  backButton_->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   backButton_->sizeToFit();
   ov_addEvent(*backButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_commitAndClose();

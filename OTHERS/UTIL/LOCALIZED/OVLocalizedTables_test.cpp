@@ -362,6 +362,13 @@ TEST(LocalizedTables, CountTextsTakeTheFormOfTheirCount) {
       {"de", "Statistics_Count", 1, "1 Trade"},          {"de", "Statistics_Count", 1204, "1,204 Trades"},
       {"es", "Statistics_Count", 1, "1 operación"},      {"pt-PT", "Statistics_Count", 3, "3 negociações"},
       {"de", "Chat_Group_Members_Count", 1, "1 Mitglied"}, {"de", "Days_Count", 2, "2 Tage"},
+      // How long ago, around the count as each language puts it.
+      {"en", "Transcation_Message_Minute", 1, "1 minute ago"}, {"en", "Transcation_Message_Minute", 5, "5 minutes ago"},
+      {"en", "Transcation_Message_Day", 1, "1 day ago"},       {"de", "Transcation_Message_Hour", 1, "vor 1 Stunde"},
+      {"de", "Transcation_Message_Day", 3, "vor 3 Tagen"},     {"es", "Transcation_Message_Minute", 5, "hace 5 minutos"},
+      {"it", "Transcation_Message_Hour", 1, "1 ora fa"},       {"pt-PT", "Transcation_Message_Day", 2, "há 2 dias"},
+      {"ja", "Transcation_Message_Minute", 5, "5分前"},        {"hi", "Transcation_Message_Hour", 2, "2 घंटे पहले"},
+      {"th", "Transcation_Message_Day", 3, "3 วันที่แล้ว"},       {"zh-Hant-TW", "Transcation_Message_Hour", 2, "2小時前"},
   };
   const auto tables = languageTables();
   for (const Case& c : cases) {
@@ -370,6 +377,29 @@ TEST(LocalizedTables, CountTextsTakeTheFormOfTheirCount) {
     const auto text = table->texts.find(c.key);
     ASSERT_NE(text, table->texts.end()) << c.code << " " << c.key;
     EXPECT_EQ(ov_pluralText(text->second, c.count, c.code), c.expected) << c.code << " " << c.key << " " << c.count;
+  }
+}
+
+// "5 minutes ago" and its kin in every table: the count written in, no plural braces left over,
+// the three units told apart (the words around the count are pinned with the count texts above).
+TEST(LocalizedTables, RelativeTimesNameTheirCountAndUnitInEveryTable) {
+  const char* const kUnits[] = {"Transcation_Message_Minute", "Transcation_Message_Hour", "Transcation_Message_Day"};
+  const auto tables = languageTables();
+  ASSERT_EQ(tables.size(), 13u);
+  for (const Table& table : tables) {
+    SCOPED_TRACE(table.code);
+    for (const int64_t count : {1, 5, 21}) {
+      std::set<std::string> written;
+      for (const char* key : kUnits) {
+        const auto text = table.texts.find(key);
+        ASSERT_NE(text, table.texts.end()) << key;
+        const std::string shown = ov_pluralText(text->second, count, table.code);
+        EXPECT_NE(shown.find(std::to_string(count)), std::string::npos) << key << ": " << shown;
+        EXPECT_EQ(shown.find_first_of("{}%|"), std::string::npos) << key << ": " << shown;
+        written.insert(shown);
+      }
+      EXPECT_EQ(written.size(), std::size(kUnits)) << "minutes, hours and days read alike for " << count;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Foundation/Clock.h"
 #include "UIKit/Animation/Animation.h"
+#include "UIKit/Gestures/TouchWidening.h"
 
 #include <algorithm>
 
@@ -65,6 +66,19 @@ void Switch::draw(Canvas& canvas, const Rect&) {
   double x = b.minX() + 2 + (b.width() - 4 - d) * thumbPosition_;
   canvas.setFillColor(thumb_);
   canvas.fill(Path::ellipse({x, b.minY() + 2, d, d}));
+}
+
+bool Switch::pointInside(Point p) const {
+  const Rect b = bounds();
+  if (b.contains(p)) return true;
+  if (b.isEmpty()) return false;
+  // Points on screen per point of the bounds, so a scaled switch still gets a whole target.
+  const Rect shown = convertRectTo(b, nullptr);
+  const double sx = shown.size.width / b.size.width, sy = shown.size.height / b.size.height;
+  if (sx <= 0 || sy <= 0) return false;
+  const double dx = std::max(0.0, kSmallestTouchTarget / sx - b.size.width) / 2;
+  const double dy = std::max(0.0, kSmallestTouchTarget / sy - b.size.height) / 2;
+  return p.x >= b.minX() - dx && p.x <= b.maxX() + dx && p.y >= b.minY() - dy && p.y <= b.maxY() + dy;
 }
 
 }  // namespace ui

@@ -2,7 +2,8 @@
 // An on/off control: a tap flips it and sends ValueChanged; setting it from code sends
 // nothing. Drawn as a rounded track with a round thumb. Its size is fixed, as on the device
 // (51 x 31). An animated change lands on the model at once while the thumb slides over
-// kSlideSeconds on the run loop's clock (at once when animations are off). Main thread only.
+// kSlideSeconds on the run loop's clock (at once when animations are off). Being shorter than a
+// touch target, it takes touches a little beyond its track. Main thread only.
 
 #include "UIKit/Animation/DisplayLink.h"
 #include "UIKit/Views/Control.h"
@@ -29,6 +30,9 @@ class Switch : public Control {
   Size intrinsicContentSize() const override { return {51, 31}; }
   Size sizeThatFits(Size) const override { return {51, 31}; }
   void draw(Canvas& canvas, const Rect& rect) override;
+  // Takes touches in a 44-point square about its centre as shown on screen (a switch drawn scaled
+  // down in a compact sheet too), besides its own bounds.
+  bool pointInside(Point point) const override;
 
  private:
   void slideFrame(double timestamp);

@@ -48,5 +48,25 @@ TEST_F(SwitchTest, WithAnimationsOffTheThumbJumps) {
   EXPECT_EQ(control->thumbPosition(), 1);
 }
 
+// A switch is 31 points high: a touch a few points above or below its track is still its own, on
+// screen, also when a compact sheet draws it scaled down; farther off it is not.
+TEST(SwitchReach, TakesAWholeTouchTargetAboutItsCentreAsShown) {
+  struct Case { const char* name; double scale; Point window; bool taken; };
+  const Case cases[] = {
+      {"on the track", 1, {125, 115}, true},
+      {"6 points above the track", 1, {125, 94}, true},
+      {"12 points above the track", 1, {125, 88}, false},
+      {"scaled: 10 points on screen above the track", 0.6, {125, 105.7 - 10}, true},
+      {"scaled: 14 points on screen below the track", 0.6, {125, 124.3 + 14}, false},
+  };
+  for (const Case& c : cases) {
+    auto root = std::make_shared<View>(Rect{0, 0, 300, 300});
+    auto control = std::make_shared<Switch>(Rect{100, 100, 51, 31});
+    control->setTransform(AffineTransform::scale(c.scale, c.scale));
+    root->addSubview(control);
+    EXPECT_EQ(root->hitTest(c.window) == control, c.taken) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace ui

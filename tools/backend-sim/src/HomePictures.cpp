@@ -232,7 +232,9 @@ std::string homePicturePng(std::string_view name) {
     w = 600, h = 300;
     draw = [&](cairo_t* cr) { offerPicture(cr, w, h, numberAfter(rest), languageAfter(rest)); };
   } else if (kind == "LAUNCH") {
-    w = 600, h = 1040;
+    // As tall as the tallest phones: the page fills the screen with it, so a squatter picture lost
+    // its sides (the text's first letters) there; shorter screens lose only blank top and bottom.
+    w = 600, h = 1300;
     draw = [&](cairo_t* cr) { launchPicture(cr, w, h, numberAfter(rest)); };
   } else if (kind == "PICTURE" || kind == "PORTRAIT") {
     w = kind == "PICTURE" ? 600 : 300, h = kind == "PICTURE" ? 300 : 600;

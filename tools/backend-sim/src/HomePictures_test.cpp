@@ -7,6 +7,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -59,7 +61,7 @@ TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
     std::size_t colours;  // at least: a picture has many, an icon a glyph on its ground
   } cases[] = {
       {"/files/home/BANNER-0.png", 670, 200, 12},       {"/files/home/PROMO-3.png", 600, 300, 12},
-      {"/files/home/LAUNCH-0.png", 600, 1040, 12},
+      {"/files/home/LAUNCH-0.png", 600, 1300, 12},
       {"/files/home/AVATAR-2.png", 192, 192, 12},       {"/files/home/PERSON-AIKO_TANAKA.png", 192, 192, 12},
       {"/files/home/NEWS-OIL-4.png", 600, 300, 12},     {"/files/home/COVER-7.png", 640, 360, 12},
       {"/files/chat/PICTURE-1.png", 600, 300, 12},      {"/files/chat/PORTRAIT-1.png", 300, 600, 12},
@@ -91,6 +93,20 @@ TEST(HomePictures, EveryNamedKindIsADrawingOfItsShape) {
 
 // A banner drawn in a language shows that language's words: another picture than the English one,
 // the same picture again for the same address, and English for a language the world does not speak.
+// The launch page fills the screen with the advertisement, the overflow clipped: on every phone's
+// shape that may cost the picture its blank top and bottom, never its sides, where its text starts.
+TEST(HomePictures, TheLaunchAdvertisementFilledOnAPhoneKeepsItsWholeWidth) {
+  const auto served = sim::serveFile("GET", "/files/home/LAUNCH-0.png");
+  ASSERT_TRUE(served);
+  const Decoded d = decode(served->body);
+  ASSERT_GT(d.width, 0);
+  const struct { double width, height; } phones[] = {{320, 568}, {375, 667}, {375, 812}, {390, 844}, {430, 932}};
+  for (const auto& phone : phones) {
+    const double scale = std::max(phone.width / d.width, phone.height / d.height);
+    EXPECT_LE(d.width * scale - phone.width, 0.5) << phone.width << "x" << phone.height << " cuts the sides";
+  }
+}
+
 TEST(HomePictures, ABannerIsDrawnInTheLanguageItsNameCarries) {
   const auto banner = [](const std::string& name) {
     const auto file = sim::serveFile("GET", "/files/home/" + name + ".png");

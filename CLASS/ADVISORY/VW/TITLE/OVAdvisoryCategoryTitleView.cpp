@@ -126,7 +126,8 @@ void OVAdvisoryCategoryTitleView::applyFolderStyle() {
   numberBackgroundColor = ui::Color::hexOr("EBEBEC", ui::Color::whiteColor());
   numberLabelHeight = 16;
   numberLabelWidthIncrement = 12;
-  numberTitleColor = theme.subTitleColor_new_lighter;
+  // The count's grey, toned to read on its pale pill.
+  numberTitleColor = ui::darkenedToContrast(theme.subTitleColor_new_lighter, numberBackgroundColor, ui::kTextContrast);
   numberLabelFont = ui::Font::systemFont(13, ui::FontWeight::Semibold);
 }
 

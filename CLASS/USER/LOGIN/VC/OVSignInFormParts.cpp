@@ -48,7 +48,7 @@ std::shared_ptr<ui::Button> OVSignInBackButton() {
   auto back = std::make_shared<ui::Button>();
   back->setImage(mx_imageTintedWithColor(ui::Image::named("icon_back"),
                                          OVApplicationThemeManager::sharedManager().titleColor_new));
-  back->setAccessibilityLabel("back");
+  back->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   return back;
 }
 

@@ -68,7 +68,7 @@ void OVCustomerInfoView::setupView() {
   msgButton = iconButton("icon_message_home", "Message");
   settingButton = iconButton("icon_setting", "Setting_Title");
   serviceButton = iconButton("icon_service_nav");
-  serviceButton->setAccessibilityLabel("account manager");
+  serviceButton->setAccessibilityLabel(OVLocalizedString("User_Agent"));
   serviceButton->setHidden(true);
   std::shared_ptr<ui::View> right;
   for (const auto& button : {msgButton, settingButton, serviceButton}) {

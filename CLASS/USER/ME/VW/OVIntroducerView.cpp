@@ -11,6 +11,7 @@
 #include "UIKit/Drawing/Path.h"
 #include "UIKit/Layout/Constraint.h"
 #include "USER/ME/MANAGER/OVIntroducerModel.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void OVIntroducerView::p_build() {
   container->addSubview(actionButton);
 
   closeButton = std::make_shared<ui::Button>();
-  closeButton->setAccessibilityLabel("close guide");
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   closeButton->setImage(ui::Image::named("icon_close"));
   closeButton->setImageEdgeInsets({4, 4, 4, 4});
   closeButton->setBackgroundColor(theme.darkBackgroundColor);

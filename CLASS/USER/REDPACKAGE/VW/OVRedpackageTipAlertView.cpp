@@ -4,6 +4,7 @@
 #include "CATEGORY/UILabel+Category.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Layout/ConstraintSolver.h"
@@ -36,7 +37,7 @@ std::shared_ptr<OVRedpackageTipAlertView> OVRedpackageTipAlertView::viewWithTitl
   popup->contentLabel->setAttributedText(contentAttributeText);
   popup->closeButton = std::make_shared<ui::Button>();
   popup->closeButton->setImage(ui::Image::named("icon_close"));
-  popup->closeButton->setAccessibilityLabel("close");
+  popup->closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*popup->closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->ov_dismissPopup();
   });

@@ -36,7 +36,7 @@ void OVApplicationRegisterSuccessPopup::setupViews() {
 
   backgroundImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_register_success_bg"));
   backgroundImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
-  closeButton = p_closeCross("icon_register_success_close", "close");
+  closeButton = p_closeCross("icon_register_success_close");
 
   titleLabel = std::make_shared<ui::Label>();
   titleLabel->setText(OVLocalizedString("Register_Success_Title"));
