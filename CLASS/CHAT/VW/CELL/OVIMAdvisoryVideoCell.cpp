@@ -2,12 +2,14 @@
 
 #include "CHAT/TOOL/OVApplicationFileTool.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
+#include "CHAT/TOOL/UIImage+chat.h"
 #include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
 #include "CHAT/TOOL/VIDEO/KelvoPlayManager.h"
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 
 OVIMAdvisoryVideoCell::~OVIMAdvisoryVideoCell() { KelvoPlayManager::sharedInstance().cancelAllVideo(); }
@@ -17,6 +19,7 @@ const std::shared_ptr<ui::Button>& OVIMAdvisoryVideoCell::imageBtn() {
     imageBtn_ = std::make_shared<ui::Button>();
     imageBtn_->setCornerRadius(5);
     imageBtn_->setClipsToBounds(true);
+    imageBtn_->setAccessibilityLabel(OVLocalizedString("Chat_Video_Cover"));
     auto weak = foundation::weakSelf(this);
     imageBtn_->addTarget([weak](ui::Control&, ui::ControlEvent) {
       if (auto me = weak.lock()) me->imageBtnClick();
@@ -30,6 +33,7 @@ const std::shared_ptr<ui::Button>& OVIMAdvisoryVideoCell::topBtn() {
     topBtn_ = std::make_shared<ui::Button>();
     topBtn_->setCornerRadius(5);
     topBtn_->setClipsToBounds(true);
+    topBtn_->setAccessibilityLabel(OVLocalizedString("Chat_Video_Cover"));
     auto weak = foundation::weakSelf(this);
     topBtn_->addTarget([weak](ui::Control&, ui::ControlEvent) {
       if (auto me = weak.lock()) me->firstPlay();
@@ -140,7 +144,7 @@ void OVIMAdvisoryVideoCell::startPreview(std::size_t fromFrame) {
   player.startWithLocalPath(*path, [weak](const ui::ImagePtr& image, const std::string& file) {
     auto me = weak.lock();
     if (!me || file != me->previewFile_) return;
-    me->imageBtn()->setImage(image);
+    me->imageBtn()->setImage(me->bubbleFrame(image));
     ++me->previewFrame_;
   }, fromFrame);
   player.reloadVideo([weak](const std::string& file) {
@@ -152,6 +156,12 @@ void OVIMAdvisoryVideoCell::startPreview(std::size_t fromFrame) {
       if (!me->previewRests_) me->reloadStart();
     });
   }, *path);
+}
+
+ui::ImagePtr OVIMAdvisoryVideoCell::bubbleFrame(const ui::ImagePtr& frame) const {
+  // Each frame takes the cover's bubble, tail and all, so the playing message keeps its place.
+  if (!frame || !modelFrame() || !modelFrame()->model()) return frame;
+  return makeArrowImageWithSize(modelFrame()->picViewF().size, frame, modelFrame()->model()->isSender);
 }
 
 void OVIMAdvisoryVideoCell::stopVideo() {

@@ -59,5 +59,7 @@ void OVIMTeamMemberListCell::setModel(std::shared_ptr<OVIMTeamMemberInfoModel> m
                      : model->roleId == kIMGroupRoleAdmin ? "icon_chat_memberlist_admin"
                                                           : nullptr;
   tagImageView->setImage(mark ? ui::Image::named(mark) : nullptr);
+  tagImageView->setAccessibilityLabel(ov_memberRoleName(model->roleId));
+  tagImageView->setHidden(!mark);
   ownerLabel->setHidden(model->roleId != kIMGroupRoleOwner);
 }
