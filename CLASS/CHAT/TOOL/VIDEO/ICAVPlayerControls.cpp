@@ -60,16 +60,6 @@ std::shared_ptr<ICAVPlayerControls> ICAVPlayerControls::controlsFor(std::weak_pt
     if (auto self = weak.lock()) self->togglePlay();
   });
   bar->addSubview(view->play_);
-  // Pause is two white bars: there is no picture of it among the icons.
-  view->pauseBars_ = std::make_shared<ui::View>(ui::Rect{14, 13, 16, 18});
-  view->pauseBars_->setUserInteractionEnabled(false);
-  for (double x : {0.0, 10.0}) {
-    auto stroke = std::make_shared<ui::View>(ui::Rect{x, 0, 6, 18});
-    stroke->setBackgroundColor(ui::Color::white(1));
-    stroke->setCornerRadius(1.5);
-    view->pauseBars_->addSubview(stroke);
-  }
-  view->play_->addSubview(view->pauseBars_);
 
   view->time_ = std::make_shared<ui::Label>();
   view->time_->setFont(ui::Font::numberFont(13));
@@ -118,8 +108,7 @@ void ICAVPlayerControls::togglePlay() {
 void ICAVPlayerControls::refresh() {
   auto player = player_.lock();
   const bool playing = player && player->isPlaying();
-  play_->setImage(playing ? nullptr : ui::Image::named("icon_chat_play_white"));
-  pauseBars_->setHidden(!playing);
+  play_->setImage(ui::Image::named(playing ? "icon_chat_subspend_white" : "icon_chat_play_white"));
   play_->setAccessibilityLabel(OVLocalizedString(playing ? "Chat_Video_Pause" : "Chat_Video_Play"));
   const double current = player ? player->currentTime() : 0;
   const double duration = player ? player->duration() : 0;

@@ -39,7 +39,6 @@ class ICAVPlayerControls : public ui::View {
 
   std::weak_ptr<media::MoviePlayer> player_;
   std::shared_ptr<ui::Button> close_, play_;
-  std::shared_ptr<ui::View> pauseBars_;
   std::shared_ptr<ui::ProgressView> progress_;
   std::shared_ptr<ui::Label> time_;
   std::shared_ptr<foundation::Timer> timer_;
