@@ -170,6 +170,7 @@ void OVIMViewController::setupQuoteView() {
   });
   quoteCloseButton = std::make_shared<ui::Button>();
   quoteCloseButton->setImage(ui::Image::named("icon_chat_close"));
+  quoteCloseButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   quoteView->addSubview(quoteCloseButton);
   auto label = quoteLabel;
   ui::makeConstraints(*quoteCloseButton, [&](ui::ConstraintMaker& m) {

@@ -16,6 +16,7 @@
 #include "Foundation/Log.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/ColorContrast.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -155,7 +156,8 @@ void OVIMAdvisoryImageCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   OVIMAdvisoryBaseCell::setDataModel(std::move(message));
   if (!modelFrame()) return;
   imageBtn->setFrame(modelFrame()->picViewF());
-  bubbleView->setImage(nullptr);
+  bubbleView->setImage(nullptr);  // the picture takes the bubble's place
+  ui::setAuditExemptions(*bubbleView, ui::AuditMayShowNoPicture);
   auto weak = foundation::weakSelf(this);
   const auto requested = dataModel();
   auto& manager = OVApplicationMediaManager::sharedManager();

@@ -9,6 +9,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 
@@ -69,6 +70,7 @@ void OVIMAdvisoryVideoCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   const OVAdvisoryFrame& L = *modelFrame();
   imageBtn()->setFrame(L.picViewF());
   bubbleView->setImage(nullptr);  // the cover takes the bubble's place
+  ui::setAuditExemptions(*bubbleView, ui::AuditMayShowNoPicture);
   const auto path = playablePath();
   if (path) {
     if (auto cover = OVApplicationMediaManager::sharedManager().videoConverPhotoWithVideoPath(
