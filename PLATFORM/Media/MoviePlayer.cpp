@@ -49,26 +49,28 @@ std::shared_ptr<MoviePlayer> MoviePlayer::playerWithURL(const std::string& url) 
   std::weak_ptr<MoviePlayer> weak = player;
   dispatch::background().async([weak, decoder = player->decoder_] {
     ui::ImagePtr first;
-    double frameDuration = 0;
+    double frameDuration = 0, duration = 0;
     {
       std::lock_guard lock(decoder->mutex);
       if (decoder->reopen()) {
         frameDuration = decoder->reader->minFrameDuration();
+        duration = decoder->reader->info().durationSeconds;
         first = decoder->next();
       }
     }
-    dispatch::main().async([weak, first = std::move(first), frameDuration]() mutable {
-      if (auto self = weak.lock()) self->loaded(std::move(first), frameDuration);
+    dispatch::main().async([weak, first = std::move(first), frameDuration, duration]() mutable {
+      if (auto self = weak.lock()) self->loaded(std::move(first), frameDuration, duration);
     });
   });
   return player;
 }
 
-void MoviePlayer::loaded(ui::ImagePtr first, double frameDuration) {
+void MoviePlayer::loaded(ui::ImagePtr first, double frameDuration, double duration) {
   loaded_ = true;
   if (dropped_ || !first) return;
   first_ = shown_ = std::move(first);
   frameDuration_ = frameDuration;
+  duration_ = duration;
   show();
   decodeNext();
   if (rate_ > 0) startTimer();

@@ -47,6 +47,10 @@ class MoviePlayer : public std::enable_shared_from_this<MoviePlayer> {
   // Sound buffers that reached the desktop's output (0 headless).
   std::uint64_t soundBuffersPlayed() const { return sound_ ? sound_->buffersPlayed() : 0; }
   std::size_t currentFrame() const { return index_; }
+  // Where the shown frame stands and how long the item lasts, in seconds (0 until loaded, and a
+  // length of 0 when the file does not say it).
+  double currentTime() const { return static_cast<double>(index_) * frameDuration_; }
+  double duration() const { return duration_; }
   // Pictures the player holds now: the first, the shown and the decoded next (at most three).
   std::size_t heldPictures() const;
   // Whether the file is open on the background decoder (its pipeline and decoder state): not
@@ -62,7 +66,7 @@ class MoviePlayer : public std::enable_shared_from_this<MoviePlayer> {
   void step();
   void show();
   void startTimer();
-  void loaded(ui::ImagePtr first, double frameDuration);
+  void loaded(ui::ImagePtr first, double frameDuration, double duration);
   // Asks the background for the frame after the shown one (none in flight, none waiting).
   void decodeNext();
 
@@ -72,6 +76,7 @@ class MoviePlayer : public std::enable_shared_from_this<MoviePlayer> {
   bool decoding_ = false;      // a decode of the next frame is in flight
   std::uint64_t generation_ = 0;  // a seek to zero starts a new one; older answers are dropped
   double frameDuration_ = 0;
+  double duration_ = 0;
   std::size_t index_ = 0;
   double rate_ = 0;
   bool atEnd_ = false;

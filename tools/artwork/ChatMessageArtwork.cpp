@@ -15,6 +15,8 @@ namespace artwork {
 namespace {
 
 constexpr unsigned kBlue = 0x4673FB;
+// The own bubble's fill: dark enough that its white text and pale quote lines read on it.
+constexpr unsigned kOwnBubble = 0x355DE0;
 constexpr unsigned kInk = 0x282724;
 constexpr unsigned kGrey = 0x8A9399;
 constexpr unsigned kRed = 0xF04A4A;
@@ -169,7 +171,7 @@ bool playingAnimation(const std::string& dir, const char* name, unsigned colour)
 
 bool drawChatMessageArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
-  ok &= png(dir, "icon_chat_bubble_blue", 40, 40, [](cairo_t* cr) { bubble(cr, kBlue, false); });
+  ok &= png(dir, "icon_chat_bubble_blue", 40, 40, [](cairo_t* cr) { bubble(cr, kOwnBubble, false); });
   ok &= png(dir, "icon_chat_bubble_white", 40, 40, [](cairo_t* cr) { bubble(cr, kWhite, true); });
   ok &= png(dir, "icon_chat_play_white", 26, 26, [](cairo_t* cr) { playMark(cr, kWhite); });
   ok &= png(dir, "icon_chat_play_black", 26, 26, [](cairo_t* cr) { playMark(cr, kInk); });

@@ -125,7 +125,8 @@ void OVAdvisoryChildController::p_setupViews() {
     setTitle(OVLocalizedString("Btn_Forward"));
     auto head = std::make_shared<ui::View>(ui::Rect{{0, 0}, {OVBasePopup::shorterScreenSide(), 44}});
     head->setBackgroundColor(theme.backgroundColor);
-    auto label = labelWithText(OVLocalizedString("Btn_Forward"), ui::Font::systemFont(15, ui::FontWeight::Medium),
+    // The head names the list; the title already says what a tap does.
+    auto label = labelWithText(OVLocalizedString("Messages_All_Chats"), ui::Font::systemFont(15, ui::FontWeight::Medium),
                                theme.titleColor_new, ui::TextAlignment::Left);
     label->sizeToFit();
     label->setFrame({{17, (44 - label->frame().height()) / 2}, label->frame().size});

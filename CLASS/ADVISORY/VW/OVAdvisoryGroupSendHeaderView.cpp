@@ -36,7 +36,7 @@ std::shared_ptr<OVAdvisoryGroupSendHeaderView> OVAdvisoryGroupSendHeaderView::in
 
 void OVAdvisoryGroupSendHeaderView::build() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  const auto grey = colorWithHexStringOrClear("777B83");
+  const auto grey = colorWithHexStringOrClear("63686F");  // reads on the light grounds it sits on
   setBackgroundColor(theme.backgroundColor);
   titleLabel = std::make_shared<ui::Label>();
   titleLabel->setFont(ui::Font::systemFont(14));

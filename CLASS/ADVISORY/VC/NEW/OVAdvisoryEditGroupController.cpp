@@ -139,7 +139,7 @@ void OVAdvisoryEditGroupController::p_setupTopView() {
   addLabel = std::make_shared<ui::Label>(ui::Rect{{15, 55 + 12}, {w - 30, 20}});
   addLabel->setFont(ui::Font::systemFont(16));
   addLabel->setTextColor(theme.mainTextColor);
-  addLabel->setText("+" + OVLocalizedString("Message_Add_Sessions"));
+  addLabel->setText("+ " + OVLocalizedString("Message_Add_Sessions"));
   addLabel->setUserInteractionEnabled(true);
   addLabel->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
     if (auto self = weak.lock()) self->p_addSessions();

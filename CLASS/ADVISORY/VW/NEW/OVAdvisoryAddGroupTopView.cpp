@@ -49,7 +49,7 @@ void OVAdvisoryAddGroupTopView::p_setupViews() {
   addSessionLabel = std::make_shared<ui::Label>(ui::Rect{{15, 52 + 12}, {card - 30, 20}});
   addSessionLabel->setFont(ui::Font::systemFont(16));
   addSessionLabel->setTextColor(theme.mainTextColor);
-  addSessionLabel->setText("+" + OVLocalizedString("Message_Add_Sessions"));
+  addSessionLabel->setText("+ " + OVLocalizedString("Message_Add_Sessions"));
   addSessionLabel->setUserInteractionEnabled(true);
   auto weak = foundation::weakSelf(this);
   addSessionLabel->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {

@@ -34,7 +34,7 @@ double shortSide() {
 }
 
 const ui::Color& grey() {
-  static const ui::Color c = colorWithHexStringOrClear("777B83");
+  static const ui::Color c = colorWithHexStringOrClear("63686F");  // reads on the card and its tinted strip
   return c;
 }
 

@@ -61,6 +61,11 @@ void ICAVPlayer::presentFromVideoView(const std::shared_ptr<ui::View>& from, ui:
   setFrame({0, 0, shorter, longer});
   setAlpha(0);
   auto weak = foundation::weakSelf(this);
+  if (controls_) controls_->removeFromSuperview();
+  controls_ = ICAVPlayerControls::controlsFor(player_, bounds(), [weak] {
+    if (auto self = weak.lock()) self->dismissAnimated(true, nullptr);
+  });
+  addSubview(controls_);
   ui::animate(animated ? kFade : 0, [weak, shorter, longer, h] {
     auto self = weak.lock();
     if (!self) return;
@@ -98,6 +103,11 @@ void ICAVPlayer::playerItemDidPlayToEndTimeNotification(const foundation::Notifi
 
 void ICAVPlayer::releasePlayer() {
   auto keep = std::static_pointer_cast<ui::View>(shared_from_this());
+  if (controls_) {
+    controls_->stop();
+    controls_->removeFromSuperview();
+    controls_.reset();
+  }
   if (player_) {
     player_->cancelPendingSeeks();
     player_->pause();

@@ -1,9 +1,11 @@
 #pragma once
 // The full-screen player of a chat video: it fades in over a container (the key window's root
 // view by default), plays the file in a loop with the picture stretched to a band the message's
-// shape at full width, hides the status bar while it shows, and closes on a tap. Owned by the
+// shape at full width, hides the status bar while it shows, and closes on a tap or its close button;
+// play and pause, the progress and the time sit along its foot. Owned by the
 // container's view tree while shown. Main thread.
 
+#include "CHAT/TOOL/VIDEO/ICAVPlayerControls.h"
 #include "Foundation/NotificationCenter.h"
 #include "Media/MoviePlayer.h"
 #include "UIKit/Views/ImageView.h"
@@ -40,10 +42,12 @@ class ICAVPlayer : public ui::View {
   bool fromNavigationBarHidden = false;
   const std::shared_ptr<media::MoviePlayer>& player() const { return player_; }
   const std::shared_ptr<ui::ImageView>& playerLayer() const { return playerLayer_; }
+  const std::shared_ptr<ICAVPlayerControls>& controls() const { return controls_; }
 
  private:
   std::string url_;
   std::shared_ptr<media::MoviePlayer> player_;
   std::shared_ptr<ui::ImageView> playerLayer_;
+  std::shared_ptr<ICAVPlayerControls> controls_;
   foundation::NotificationCenter::Token endToken_;
 };

@@ -1,6 +1,7 @@
 #include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
 
 #include "UIKit/Application/Application.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UIKit/Drawing/Snapshot.h"
 #include "support/PollUntil.h"
 #include "support/PresentingTest.h"
@@ -85,6 +86,51 @@ TEST_F(FullScreenPlayerTest, ClosingRestoresTheStatusBarTellsTheDelegateReleases
     EXPECT_EQ(closing->didClose, 1);
     EXPECT_TRUE(closing->releasedBefore) << "told once the movie is given back";
   }
+}
+
+// The controls answer a tap each; a tap away from them still closes the player.
+TEST_F(FullScreenPlayerTest, ItsControlsPauseAndPlayAndCloseItWhileATapElsewhereStillCloses) {
+  for (const bool closeWithButton : {true, false}) {
+    SCOPED_TRACE(closeWithButton);
+    auto closing = std::make_shared<Closing>();
+    auto player = ICAVPlayer::initWithPlayerURL("file://" + path);
+    player->delegate = closing;
+    ASSERT_TRUE(testsupport::pollUntil([&] { return player->player()->isLoaded(); }));
+    player->presentFromVideoView(message, nullptr, false, nullptr);
+    finish();
+    const auto controls = player->controls();
+    ASSERT_TRUE(controls);
+    EXPECT_EQ(controls->closeButton()->accessibilityLabel(), OVLocalizedString("Btn_Close"));
+    EXPECT_EQ(controls->playButton()->accessibilityLabel(), OVLocalizedString("Chat_Video_Pause"));
+
+    tap(*controls->playButton());
+    EXPECT_FALSE(player->player()->isPlaying());
+    EXPECT_EQ(controls->playButton()->accessibilityLabel(), OVLocalizedString("Chat_Video_Play"));
+    EXPECT_EQ(closing->closed, 0) << "the button keeps its tap from the player";
+    tap(*controls->playButton());
+    EXPECT_TRUE(player->player()->isPlaying());
+
+    if (closeWithButton) tap(*controls->closeButton());
+    else tap(*player->playerLayer());
+    EXPECT_EQ(closing->closed, 1);
+    EXPECT_FALSE(player->superview());
+    EXPECT_FALSE(player->controls()) << "its clock stops with it";
+  }
+}
+
+TEST(FullScreenPlayerTime, ReadsAsMinutesAndSecondsOfTheLength) {
+  struct Case {
+    double current, duration;
+    const char* text;
+  } cases[] = {
+      {0, 8.4, "0:00 / 0:08"},
+      {3.99, 8.4, "0:03 / 0:08"},
+      {9, 8.4, "0:08 / 0:08"},  // the last frame's time never passes the length
+      {61, 125, "1:01 / 2:05"},
+      {2.5, 0, "0:02"},  // a file that does not say its length
+      {-1, 10, "0:00 / 0:10"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ICAVPlayerControls::timeText(c.current, c.duration), c.text) << c.current;
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void OVIMViewController::showMenuSheetWithMessage(const Row& message) {
           else if (key == kEdit.key) self->editMessage(message);
           else if (key == kDelete.key) self->deleteMessage(message);
         });
-    if (key == kDelete.key) model->setTextColor(colorWithHexStringOrClear("E92B25"));
+    if (key == kDelete.key) model->setTextColor(colorWithHexStringOrClear("D7261F"));
     actions.push_back(model);
   }
   OVBottomSheetPopup::viewWithShowTopGray(true, std::move(actions))
@@ -157,7 +157,7 @@ void OVIMViewController::setupQuoteView() {
   quoteView->setHidden(true);
   view()->addSubview(quoteView);
 
-  quoteLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 12, 0, 12}, "", colorWithHexStringOrClear("767B84"),
+  quoteLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 12, 0, 12}, "", colorWithHexStringOrClear("63686F"),
                                                    ui::Font::systemFont(14), ui::TextAlignment::Left);
   quoteLabel->setBackgroundColor(theme.darkBackgroundColor);
   quoteLabel->setCornerRadius(20);
@@ -170,6 +170,7 @@ void OVIMViewController::setupQuoteView() {
   });
   quoteCloseButton = std::make_shared<ui::Button>();
   quoteCloseButton->setImage(ui::Image::named("icon_chat_close"));
+  quoteCloseButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   quoteView->addSubview(quoteCloseButton);
   auto label = quoteLabel;
   ui::makeConstraints(*quoteCloseButton, [&](ui::ConstraintMaker& m) {

@@ -210,9 +210,11 @@ void OVIMViewController::setupTitleView() {
   titleView->setFrame({0, 0, 220, 44});
   settingButton = std::make_shared<ui::Button>();
   settingButton->setImage(ui::Image::named("icon_chat_more"));
+  settingButton->setAccessibilityLabel(OVLocalizedString("Chat_Private_Setting"));
   settingButton->setFrame({40, 0, 20, 20});
   auto callButton = std::make_shared<ui::Button>();
   callButton->setImage(ui::Image::named("icon_chat_phone"));
+  callButton->setAccessibilityLabel(OVLocalizedString("Chat_Call_Button"));
   callButton->setFrame({0, 0, 20, 20});
   callButton->setHidden(true);
   titleButtons = std::make_shared<ui::View>();

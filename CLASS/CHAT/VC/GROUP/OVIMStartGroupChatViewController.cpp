@@ -173,7 +173,7 @@ void OVIMStartGroupChatViewController::p_setupTopView() {
   field->setTextColor(theme.titleColor_new);
   field->setFont(ui::Font::systemFont(16));
   field->setPlaceholder(OVLocalizedString("Chat_Input_Group_Name"));
-  field->setPlaceholderColor(colorWithHexStringOrClear("757B85"));
+  field->setPlaceholderColor(colorWithHexStringOrClear("63686F"));
   topView->addSubview(field);
   ui::makeConstraints(*field, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(ui::anchor(imageButton, A::Right)).offset(12);

@@ -55,7 +55,7 @@ void OVIMTeamMembersViewController::p_setupViews() {
     auto weak = foundation::weakSelf(this);
     ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_chat_more"), [weak](ui::Button&) {
       if (auto me = weak.lock()) me->menuView()->show();
-    });
+    })->setAccessibilityLabel(OVLocalizedString("Deal_Other"));
   }
   auto table = tableView();
   ov_registeAllWith(*table, {OVIMTeamMemberListCell::cellID()});

@@ -223,7 +223,7 @@ ui::ViewPtr OVIMSearchViewController::viewForHeaderInSection(ui::TableView&, int
   header->setBackgroundColor(colorWithHexStringOrClear("efefef"));
   auto title = std::make_shared<ui::Label>();
   title->setFont(ui::Font::systemFont(14));
-  title->setTextColor(colorWithHexStringOrClear("757B85"));
+  title->setTextColor(colorWithHexStringOrClear("63686F"));
   title->setText(OVLocalizedString(kSearchSections[section].title));
   header->addSubview(title);
   ui::makeConstraints(*title, [](ui::ConstraintMaker& m) {

@@ -57,6 +57,7 @@ void OVIMSwitchAccountCell::qrn_onInitViews() {
   nameLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   editButton = std::make_shared<ui::Button>();
   editButton->setImage(ui::Image::named("icon_chat_edit_gray"));
+  editButton->setAccessibilityLabel(OVLocalizedString("Btn_Edit"));
   ov_addEvent(*editButton, ui::ControlEventTouchUpInside, [this](ui::Button&) {
     if (editNameBlock) editNameBlock();
   });

@@ -91,6 +91,10 @@ void OVIMBox::buildViews() {
   closeButton_->setHidden(true);
   faceButton_ = button("icon_chat_emoji", &OVIMBox::faceTapped);
   moreButton_ = button("icon_chat_image", &OVIMBox::send);
+  voiceButton_->setAccessibilityLabel(OVLocalizedString("Chat_Voice_Button"));
+  closeButton_->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
+  faceButton_->setAccessibilityLabel(OVLocalizedString("Chat_Emoji_Button"));
+  showSendImage(false);
 
   textView_ = std::make_shared<ui::TextView>();
   textView_->setFont(ui::Font::systemFont(14));
@@ -174,6 +178,7 @@ void OVIMBox::sendByMode(const std::string& text) {
 
 void OVIMBox::showSendImage(bool hasText) {
   moreButton_->setImage(ui::Image::named(hasText ? "icon_chat_send" : "icon_chat_image"));
+  moreButton_->setAccessibilityLabel(OVLocalizedString(hasText ? "Btn_Send" : "Chat_Picture_Button"));
 }
 
 void OVIMBox::send() {

@@ -11,6 +11,7 @@
 #include "Media/AudioRecorder.h"
 #include "Media/AudioSession.h"
 #include "UIKit/Animation/Animation.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Drawing/Snapshot.h"
 #include "UIKit/Text/Keyboard.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -243,6 +244,25 @@ TEST_F(InputBarTest, HeightsFollowTheKeyboardAndTheEmojiPanel) {
   EXPECT_EQ(calls->heights.back(), OVIMBox::boxHeight());
   EXPECT_EQ(bar().status(), OVIMBoxStatusNone);
   EXPECT_FALSE(input->chatBoxFaceView()->superview());
+}
+
+// Every icon-only key of the bar and of the emoji panel has a name a screen reader can say, typed
+// text or none.
+TEST_F(InputBarTest, EveryIconKeyOfTheBarAndThePanelIsNamed) {
+  input->view()->setFrame({0, 0, 375, 62 + OVIMBoxViewController::panelHeight()});
+  ui::AuditOptions only;
+  only.kinds = {ui::AuditKind::MissingPicture};
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed);
+    if (typed) bar().textView()->insertText("Gold");
+    bar().faceTapped();
+    advance(0.3);
+    ASSERT_EQ(bar().status(), OVIMBoxStatusEmoji);
+    for (const auto& finding : ui::auditScreen(*input->view(), only))
+      ADD_FAILURE() << ui::auditFindingLine(finding);
+    input->resignFirstResponder();
+    advance(0.3);
+  }
 }
 
 TEST_F(InputBarTest, AMutedBarTakesNoTouchesUntilUnmuted) {

@@ -32,6 +32,7 @@ void OVIMRecordingView::buildViews() {
   auto weak = foundation::weakSelf(this);
   deleteButton = std::make_shared<ui::Button>();
   deleteButton->setImage(ui::Image::named("icon_chat_delete"));
+  deleteButton->setAccessibilityLabel(OVLocalizedString("Btn_Delete"));
   deleteButton->addTarget([weak](ui::Control&, ui::ControlEvent) {
     if (auto self = weak.lock()) self->deleteTapped();
   }, ui::ControlEventTouchUpInside);
@@ -58,6 +59,7 @@ void OVIMRecordingView::buildViews() {
 
   sendButton = std::make_shared<ui::Button>();
   sendButton->setImage(ui::Image::named("icon_chat_send"));
+  sendButton->setAccessibilityLabel(OVLocalizedString("Btn_Send"));
   sendButton->addTarget([weak](ui::Control&, ui::ControlEvent) {
     if (auto self = weak.lock()) self->sendTapped();
   }, ui::ControlEventTouchUpInside);

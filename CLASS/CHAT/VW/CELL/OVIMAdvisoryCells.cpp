@@ -16,6 +16,8 @@
 #include "Foundation/Log.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Audit/ScreenAudit.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
@@ -154,7 +156,8 @@ void OVIMAdvisoryImageCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   OVIMAdvisoryBaseCell::setDataModel(std::move(message));
   if (!modelFrame()) return;
   imageBtn->setFrame(modelFrame()->picViewF());
-  bubbleView->setImage(nullptr);
+  bubbleView->setImage(nullptr);  // the picture takes the bubble's place
+  ui::setAuditExemptions(*bubbleView, ui::AuditMayShowNoPicture);
   auto weak = foundation::weakSelf(this);
   const auto requested = dataModel();
   auto& manager = OVApplicationMediaManager::sharedManager();
@@ -269,7 +272,7 @@ void OVIMSystemCell::buildViews() {
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
   auto label = std::make_shared<ui::Label>();
   label->setNumberOfLines(0);
-  label->setTextColor(colorWithHexStringOrClear("767B84"));
+  label->setTextColor(colorWithHexStringOrClear("63686F"));
   label->setTextAlignment(ui::TextAlignment::Center);
   label->setFont(ui::Font::systemFont(OVAdvisoryFrame::kSystemFontSize));
   addSubview(label);
@@ -289,7 +292,9 @@ void OVIMSystemCell::setMessageF(std::shared_ptr<OVAdvisoryFrame> frame) {
   if (!m.extensionAttr.empty()) {
     const OVIMSystemLine& line = m.extensionAttr;
     ui::AttributedString text(line.text, ui::TextAttributes{.font = ui::Font::systemFont(line.fontSize),
-                                                            .foregroundColor = colorWithHexStringOrClear(line.colorHex)});
+                                                            .foregroundColor = ui::darkenedToContrast(
+                                                                colorWithHexStringOrClear(line.colorHex),
+                                                                colorWithHexStringOrClear("FAFAFA"), ui::kTextContrast)});
     const ui::Color main = OVApplicationThemeManager::sharedManager().mainTextColor;
     for (const auto& r : line.mainColorRanges) text.addAttributes({r.location, r.length}, {.foregroundColor = main});
     label->setAttributedText(std::move(text));

@@ -22,7 +22,7 @@ constexpr std::size_t kQuotedHeadCharacters = 100;
 std::shared_ptr<ui::Label> blockLabel(const ui::Rect& frame) {
   auto label = std::make_shared<ui::Label>(frame);
   label->setFont(ui::Font::systemFont(13));
-  label->setTextColor(colorWithHexStringOrClear("CAD4FF"));
+  label->setTextColor(colorWithHexStringOrClear("E8EDFF"));
   label->setTextAlignment(ui::TextAlignment::Left);
   label->setNumberOfLines(1);
   return label;
@@ -60,7 +60,7 @@ void OVIMAdvisoryQuoteCell::setupViews() {
   audioImageView->setAnimationDuration(1);
   audioImageView->setAnimationRepeatCount(0);
   audioTimeLabel = blockLabel({0, 0, 28, 17});
-  audioTimeLabel->setTextColor(colorWithHexStringOrClear("767B84"));
+  audioTimeLabel->setTextColor(colorWithHexStringOrClear("63686F"));
 
   auto weak = foundation::weakSelf(this);
   ov_addActionWithClosure(*imgView, [weak] {
@@ -139,7 +139,7 @@ void OVIMAdvisoryQuoteCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
 
   const bool own = L.model()->isSender;
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  const ui::Color blockText = colorWithHexStringOrClear(own ? "CAD4FF" : "767B84");
+  const ui::Color blockText = colorWithHexStringOrClear(own ? "E8EDFF" : "63686F");
   chatLabel->setTextColor(own ? ui::Color::whiteColor() : theme.titleColor_new);
   chatLabel->setTintColor(own ? std::optional<ui::Color>(ui::Color::whiteColor()) : std::nullopt);
   lineView->setBackgroundColor(own ? ui::Color::whiteColor() : theme.mainColor);

@@ -2,12 +2,15 @@
 
 #include "CHAT/TOOL/OVApplicationFileTool.h"
 #include "CHAT/TOOL/OVApplicationMediaManager.h"
+#include "CHAT/TOOL/UIImage+chat.h"
 #include "CHAT/TOOL/VIDEO/ICAVPlayer.h"
 #include "CHAT/TOOL/VIDEO/KelvoPlayManager.h"
 #include "CHAT/TOOL/VIDEO/OVApplicationVideoManager.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Audit/ScreenAudit.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 
 OVIMAdvisoryVideoCell::~OVIMAdvisoryVideoCell() { KelvoPlayManager::sharedInstance().cancelAllVideo(); }
@@ -17,6 +20,7 @@ const std::shared_ptr<ui::Button>& OVIMAdvisoryVideoCell::imageBtn() {
     imageBtn_ = std::make_shared<ui::Button>();
     imageBtn_->setCornerRadius(5);
     imageBtn_->setClipsToBounds(true);
+    imageBtn_->setAccessibilityLabel(OVLocalizedString("Chat_Video_Cover"));
     auto weak = foundation::weakSelf(this);
     imageBtn_->addTarget([weak](ui::Control&, ui::ControlEvent) {
       if (auto me = weak.lock()) me->imageBtnClick();
@@ -30,6 +34,7 @@ const std::shared_ptr<ui::Button>& OVIMAdvisoryVideoCell::topBtn() {
     topBtn_ = std::make_shared<ui::Button>();
     topBtn_->setCornerRadius(5);
     topBtn_->setClipsToBounds(true);
+    topBtn_->setAccessibilityLabel(OVLocalizedString("Chat_Video_Cover"));
     auto weak = foundation::weakSelf(this);
     topBtn_->addTarget([weak](ui::Control&, ui::ControlEvent) {
       if (auto me = weak.lock()) me->firstPlay();
@@ -65,6 +70,7 @@ void OVIMAdvisoryVideoCell::setDataModel(std::shared_ptr<OVIMMessageDataModel> m
   const OVAdvisoryFrame& L = *modelFrame();
   imageBtn()->setFrame(L.picViewF());
   bubbleView->setImage(nullptr);  // the cover takes the bubble's place
+  ui::setAuditExemptions(*bubbleView, ui::AuditMayShowNoPicture);
   const auto path = playablePath();
   if (path) {
     if (auto cover = OVApplicationMediaManager::sharedManager().videoConverPhotoWithVideoPath(
@@ -140,7 +146,7 @@ void OVIMAdvisoryVideoCell::startPreview(std::size_t fromFrame) {
   player.startWithLocalPath(*path, [weak](const ui::ImagePtr& image, const std::string& file) {
     auto me = weak.lock();
     if (!me || file != me->previewFile_) return;
-    me->imageBtn()->setImage(image);
+    me->imageBtn()->setImage(me->bubbleFrame(image));
     ++me->previewFrame_;
   }, fromFrame);
   player.reloadVideo([weak](const std::string& file) {
@@ -152,6 +158,12 @@ void OVIMAdvisoryVideoCell::startPreview(std::size_t fromFrame) {
       if (!me->previewRests_) me->reloadStart();
     });
   }, *path);
+}
+
+ui::ImagePtr OVIMAdvisoryVideoCell::bubbleFrame(const ui::ImagePtr& frame) const {
+  // Each frame takes the cover's bubble, tail and all, so the playing message keeps its place.
+  if (!frame || !modelFrame() || !modelFrame()->model()) return frame;
+  return makeArrowImageWithSize(modelFrame()->picViewF().size, frame, modelFrame()->model()->isSender);
 }
 
 void OVIMAdvisoryVideoCell::stopVideo() {

@@ -44,6 +44,8 @@ class OVIMAdvisoryVideoCell : public OVIMAdvisoryBaseCell, public ICAVPlayerDele
   void showWithoutCover(bool loading);
   // Decodes the preview from its frame `fromFrame` on, looping from the first at its end.
   void startPreview(std::size_t fromFrame);
+  // A preview frame in the bubble shape of the cover.
+  ui::ImagePtr bubbleFrame(const ui::ImagePtr& frame) const;
 
   std::shared_ptr<ui::Button> imageBtn_, topBtn_;
   std::shared_ptr<ui::ActivityIndicatorView> loadingView_;

@@ -55,10 +55,11 @@ class VideoCellTest : public testsupport::ChatRowTest {
     std::filesystem::remove(file);
     return bytes.str();
   }
-  // The frame the row's preview shows now.
+  // The frame the row's preview shows now, read inside the bubble (its corners are clear).
   static std::uint32_t shownFrame(OVIMAdvisoryVideoCell& cell) {
     const auto image = cell.imageBtn()->imageForState(ui::ControlStateNormal);
-    return image ? testsupport::frameIndexOfPixel(image->pixel(0, 0)) : 0xFFFF;
+    return image ? testsupport::frameIndexOfPixel(image->pixel(image->pixelWidth() / 2, image->pixelHeight() / 2))
+                 : 0xFFFF;
   }
   std::shared_ptr<ICAVPlayer> shownPlayer() const {
     for (const auto& v : root->view()->subviews())
@@ -85,13 +86,21 @@ TEST_F(VideoCellTest, WithoutItsFileTheCoverDoesNothingAndWithItThePreviewLoopsT
   auto& preview = KelvoPlayManager::sharedInstance();
   std::vector<std::uint32_t> shown;
   ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] {
-    const auto image = cell->imageBtn()->imageForState(ui::ControlStateNormal);
-    const std::uint32_t blue = image ? testsupport::frameIndexOfPixel(image->pixel(0, 0)) : 0xFFFF;
+    const std::uint32_t blue = shownFrame(*cell);
     if (shown.empty() || shown.back() != blue) shown.push_back(blue);
     return shown.size() >= 5;  // frames 0, 1, 2, then 0 again: the preview started over
   }, 10));
   EXPECT_EQ(shown[1], 0u);
   EXPECT_EQ(shown[4], 0u) << "the preview starts again at its end";
+  {
+    // The playing message keeps the cover's bubble: same size, the tail's side clear at its corner.
+    const auto frame = cell->imageBtn()->imageForState(ui::ControlStateNormal);
+    ASSERT_TRUE(frame);
+    const ui::Size bubble = cell->modelFrame()->picViewF().size;
+    EXPECT_NEAR(frame->size().width, bubble.width, 0.5);  // whole pixels at screen scale
+    EXPECT_NEAR(frame->size().height, bubble.height, 0.5);
+    EXPECT_EQ(frame->pixel(0, 0) >> 24, 0u) << "outside the bubble nothing is drawn";
+  }
 
   cell->imageBtnClick();
   const auto player = shownPlayer();

@@ -118,7 +118,7 @@ void OVIMSettingSwitchCell::p_onSwitchValueChanged(ui::Switch& s) {
 
 void OVIMSettingDeleteCell::qrn_onInitViews() {
   OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
-  titleLabel = labelWithText("", ui::Font::systemFont(16), colorWithHexStringOrClear("E92B25"), ui::TextAlignment::Center);
+  titleLabel = labelWithText("", ui::Font::systemFont(16), colorWithHexStringOrClear("D7261F"), ui::TextAlignment::Center);
   container->addSubview(titleLabel);
   ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& m) {
     m.centerX().equalTo(0);
@@ -130,7 +130,7 @@ void OVIMSettingIndicatorCell::qrn_onInitViews() {
   OVApplicationBaseContainerTableViewCell::qrn_onInitViews();
   titleLabel = settingTitleLabel();
   arrow = std::make_shared<ui::ImageView>(ui::Image::named("icon_chat_arrow"));
-  contentLabel = labelWithText("", ui::Font::systemFont(14), colorWithHexStringOrClear("757B85"), ui::TextAlignment::Right);
+  contentLabel = labelWithText("", ui::Font::systemFont(14), colorWithHexStringOrClear("63686F"), ui::TextAlignment::Right);
   contentLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{titleLabel, arrow, contentLabel}) container->addSubview(v);
   ui::makeConstraints(*titleLabel, [](ui::ConstraintMaker& m) {

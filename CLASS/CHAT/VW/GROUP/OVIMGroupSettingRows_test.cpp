@@ -149,6 +149,7 @@ struct Tile {
   std::int64_t style;
   bool badgeShown;
   bool hasBadge;
+  std::string badgeName;
 };
 
 std::vector<Tile> tiles(OVIMTeamSettingInfoCell& cell) {
@@ -156,7 +157,8 @@ std::vector<Tile> tiles(OVIMTeamSettingInfoCell& cell) {
   auto& grid = *cell.collection;
   for (std::int64_t i = 0; i < cell.numberOfItemsInSection(grid, 0); ++i) {
     auto tile = std::static_pointer_cast<OVIMTeamMemberCell>(cell.cellForItemAtIndexPath(grid, ui::IndexPath::forItem(i, 0)));
-    out.push_back({tile->style, !tile->tagImageView->isHidden(), tile->tagImageView->image() != nullptr});
+    out.push_back({tile->style, !tile->tagImageView->isHidden(), tile->tagImageView->image() != nullptr,
+                   tile->tagImageView->accessibilityLabel()});
   }
   return out;
 }
@@ -180,8 +182,13 @@ TEST(GroupHeader, TheOwnerSeesEightTilesWithAddAndRemoveOthersTen) {
         << c.who;
     for (std::size_t i = 0; i < c.memberTiles; ++i) {
       EXPECT_EQ(shown[i].style, OVIMTeamMemberCellStyleMember) << c.who << " " << i;
-      // Tile 0 is the owner's, tile 1 an admin's.
+      // Tile 0 is the owner's, tile 1 an admin's; a plain member shows no empty badge.
       EXPECT_EQ(shown[i].hasBadge, i < 2) << c.who << " " << i;
+      EXPECT_EQ(shown[i].badgeShown, i < 2) << c.who << " " << i;
+      EXPECT_EQ(shown[i].badgeName, i == 0   ? OVLocalizedString("Chat_Group_Member_Owner")
+                                    : i == 1 ? OVLocalizedString("Chat_Group_Role_Admin")
+                                             : "")
+          << c.who << " " << i;
     }
     if (!c.editTools) continue;
     EXPECT_EQ(shown[c.memberTiles].style, OVIMTeamMemberCellStyleAdd) << c.who;

@@ -28,6 +28,7 @@ void OVIMTeamDeleteMemberHeader::p_setupViews(bool roundTop) {
   arrowButton = std::make_shared<ui::Button>();
   arrowButton->setImage(ui::Image::named("icon_chat_arrow_down"));
   arrowButton->setImage(ui::Image::named("icon_chat_arrow_up"), ui::ControlStateSelected);
+  arrowButton->setAccessibilityLabel(OVLocalizedString("Message_Unfold"));
   allSelectButton = std::make_shared<ui::Button>();
   allSelectButton->setTitle(OVLocalizedString("Message_Select_All"));
   allSelectButton->titleLabel()->setFont(ui::Font::systemFont(14));
@@ -69,4 +70,5 @@ void OVIMTeamDeleteMemberHeader::setOpen(bool isOpen) {
   open_ = isOpen;
   allSelectButton->setHidden(!isOpen);
   arrowButton->setSelected(isOpen);
+  arrowButton->setAccessibilityLabel(OVLocalizedString(isOpen ? "Message_Fold" : "Message_Unfold"));
 }

@@ -3,6 +3,7 @@
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
+#include "CHAT/VW/GROUP/OVIMTeamMemberName.h"
 #include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
@@ -54,6 +55,8 @@ void OVIMTeamMemberCell::setModel(std::shared_ptr<OVIMTeamMemberInfoModel> m) {
                       : model->roleId == kIMGroupRoleAdmin ? "icon_chat_admin"
                                                            : nullptr;
   tagImageView->setImage(badge ? ui::Image::named(badge) : nullptr);
+  tagImageView->setAccessibilityLabel(ov_memberRoleName(model->roleId));
+  tagImageView->setHidden(!badge);
 }
 
 void OVIMTeamMemberCell::setStyle(std::int64_t s) {
@@ -65,5 +68,5 @@ void OVIMTeamMemberCell::setStyle(std::int64_t s) {
     tagImageView->setHidden(true);
     return;
   }
-  tagImageView->setHidden(false);
+  tagImageView->setHidden(!tagImageView->image());
 }

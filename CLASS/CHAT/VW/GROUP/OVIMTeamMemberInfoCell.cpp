@@ -71,7 +71,7 @@ void OVIMTeamMemberInfoNormalCell::p_showPerson(const std::string& profilePhoto,
   first.paragraphStyle = paragraph;
   ui::TextAttributes second;
   second.font = ui::Font::systemFont(14);
-  second.foregroundColor = colorWithHexStringOrClear("757B85");
+  second.foregroundColor = colorWithHexStringOrClear("63686F");
   second.paragraphStyle = paragraph;
   ui::AttributedString text(remark, first);
   text.append("\n" + memberCardLine(OVLocalizedString("Me_Edit_UserName"), nickname), second);
@@ -94,7 +94,7 @@ void OVIMTeamMemberInfoCell::qrn_onInitViews() {
     m.right().lessThanOrEqualTo(-15);
     m.centerY().equalTo(ui::anchor(avatarImageView, A::CenterY)).offset(-3);
   });
-  const ui::Color grey = colorWithHexStringOrClear("757B85");
+  const ui::Color grey = colorWithHexStringOrClear("63686F");
   ui::ViewPtr above = seperator;
   double gap = 8;
   for (auto* label : {&realNameLabel, &phoneLabel, &userIdLabel}) {

@@ -25,7 +25,7 @@ void OVIMTeamMemberListCell::qrn_onInitViews() {
   nicknameLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   tagImageView = std::make_shared<ui::ImageView>();
   ownerLabel = labelWithText(OVLocalizedString("Chat_Group_Member_Owner"), ui::Font::systemFont(13, ui::FontWeight::Medium),
-                             colorWithHexStringOrClear("767B84"), ui::TextAlignment::Right);
+                             colorWithHexStringOrClear("63686F"), ui::TextAlignment::Right);
   ownerLabel->setHidden(true);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{avatarImageView, nicknameLabel, tagImageView, ownerLabel})
     content->addSubview(v);
@@ -59,5 +59,7 @@ void OVIMTeamMemberListCell::setModel(std::shared_ptr<OVIMTeamMemberInfoModel> m
                      : model->roleId == kIMGroupRoleAdmin ? "icon_chat_memberlist_admin"
                                                           : nullptr;
   tagImageView->setImage(mark ? ui::Image::named(mark) : nullptr);
+  tagImageView->setAccessibilityLabel(ov_memberRoleName(model->roleId));
+  tagImageView->setHidden(!mark);
   ownerLabel->setHidden(model->roleId != kIMGroupRoleOwner);
 }

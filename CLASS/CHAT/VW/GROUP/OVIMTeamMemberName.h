@@ -1,6 +1,6 @@
 #pragma once
 // The name a member row or tile shows: the registered name only for a chat identity that may see
-// members' details, else the nickname. Main thread only.
+// members' details, else the nickname; and the name of a member's role badge. Main thread only.
 
 #include "CHAT/ML/DATA/OVIMTeamMemberInfoModel.h"
 
@@ -10,3 +10,5 @@
 bool ov_mayShowMemberNames();
 // `name` when it may be shown and is not empty, else `nickname`.
 std::string ov_memberDisplayName(const OVIMTeamMemberInfoModel& member);
+// What a role badge says to a screen reader: "Owner", "Admin", or nothing for a plain member.
+std::string ov_memberRoleName(std::int64_t roleId);

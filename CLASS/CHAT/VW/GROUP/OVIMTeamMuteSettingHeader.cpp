@@ -33,7 +33,7 @@ void OVIMTeamMuteSettingHeader::p_setupViews() {
   titleLabel = labelWithText(OVLocalizedString("Chat_Group_Mute_All"), ui::Font::systemFont(15, ui::FontWeight::Medium),
                              theme.titleColor_new, ui::TextAlignment::Left);
   subtitleLabel = labelWithText(OVLocalizedString("Chat_Group_Mute_All_Tip"), ui::Font::systemFont(14),
-                                colorWithHexStringOrClear("767B84"), ui::TextAlignment::Left);
+                                colorWithHexStringOrClear("63686F"), ui::TextAlignment::Left);
   subtitleLabel->setNumberOfLines(0);
   aswitch = std::make_shared<ui::Switch>();
   aswitch->setOnTintColor(theme.mainColor);

@@ -69,6 +69,7 @@ void OVIMTeamSettingInfoCell::qrn_onInitViews() {
   groupNameLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   editNameButton = std::make_shared<ui::Button>();
   editNameButton->setImage(ui::Image::named("icon_chat_edit_gray"));
+  editNameButton->setAccessibilityLabel(OVLocalizedString("Btn_Edit"));
   editNameButton->setHidden(true);
   ov_addEvent(*editNameButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto me = weak.lock(); me && me->editNameBlock) me->editNameBlock();

@@ -15,7 +15,7 @@ void OVIMTeamSettingIntroductionCell::qrn_onInitViews() {
   titleLabel = labelWithText(OVLocalizedString("Chat_Group_Introduction"), ui::Font::systemFont(16),
                              OVApplicationThemeManager::sharedManager().titleColor_new, ui::TextAlignment::Left);
   arrowImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_chat_arrow"));
-  contentLabel = labelWithText("", ui::Font::systemFont(14), colorWithHexStringOrClear("767B84"), ui::TextAlignment::Left);
+  contentLabel = labelWithText("", ui::Font::systemFont(14), colorWithHexStringOrClear("63686F"), ui::TextAlignment::Left);
   contentLabel->setNumberOfLines(1);
   contentLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{titleLabel, arrowImageView, contentLabel}) container->addSubview(v);

@@ -7,6 +7,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <cmath>
@@ -38,6 +39,9 @@ void OVIMPhotoBrowserHeader::p_setupViews() {
   closeButton = button("icon_chat_close", [](OVIMPhotoBrowserHeader& h) { if (h.closeBlock) h.closeBlock(); });
   downloadButton = button("icon_chat_download", [](OVIMPhotoBrowserHeader& h) { if (h.downloadBlock) h.downloadBlock(); });
   shareButton = button("icon_chat_share", [](OVIMPhotoBrowserHeader& h) { if (h.shareBlock) h.shareBlock(); });
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
+  downloadButton->setAccessibilityLabel(OVLocalizedString("Chat_Picture_Save"));
+  shareButton->setAccessibilityLabel(OVLocalizedString("Btn_Forward"));
 
   avatarImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_avatar_default"));
   avatarImageView->setCornerRadius(15.5);

@@ -55,6 +55,8 @@ void OVIMBoxMenuView::buildViews() {
   auto customTab = addTab(kCustomTag);
   const auto& custom = OVApplicationFaceManager::customEmotion();
   if (!custom.empty()) customTab->setImage(ui::Image::named(custom.front().face_name));
+  emojiTab->setAccessibilityLabel(OVLocalizedString("Chat_Emoji_Button"));
+  customTab->setAccessibilityLabel(OVLocalizedString("Chat_Stickers"));
 
   sendBtn_ = std::make_shared<ui::Button>();
   sendBtn_->setTitle(OVLocalizedString("Btn_Send"));

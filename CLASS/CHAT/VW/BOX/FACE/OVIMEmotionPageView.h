@@ -15,6 +15,8 @@ class OVIMEmotionButton : public ui::Button {
   static std::shared_ptr<OVIMEmotionButton> create();
   void setEmotion(const OVApplicationEmotion& emotion);
   const OVApplicationEmotion& emotion() const { return emotion_; }
+  // What a screen reader says for a sticker: "Sticker 4" for "[emo&3;]".
+  static std::string stickerName(const OVApplicationEmotion& emotion);
 
  private:
   OVApplicationEmotion emotion_;
