@@ -73,7 +73,7 @@ TEST_F(TopupHistoryCell, DepositStatusTextAndColourFollowTheStatusNumber) {
     auto cell = row();
     cell->setRechargeHistoryModel(deposit(c.status));
     EXPECT_EQ(cell->statusLabel->text(), c.shown ? "Shown" : "");
-    EXPECT_EQ(cell->statusLabel->textColor(), c.colour);
+    EXPECT_EQ(cell->statusLabel->textColor(), theme.textToneOn(c.colour, ui::Color::whiteColor())) << "as a tone that reads on the row";
   }
   auto cell = row();
   cell->setRechargeHistoryModel(deposit("SUCCESS", "1234.5"));
@@ -101,7 +101,7 @@ TEST_F(TopupHistoryCell, WithdrawalAlwaysShowsItsStatusInRedOrGreen) {
     auto cell = row();
     cell->setDrawModel(withdrawal(status));
     EXPECT_EQ(cell->statusLabel->text(), "Shown");
-    EXPECT_EQ(cell->statusLabel->textColor(), colour);
+    EXPECT_EQ(cell->statusLabel->textColor(), theme.textToneOn(colour, ui::Color::whiteColor()));
     EXPECT_EQ(cell->amountLable->text(), "$1,234.50");
     EXPECT_EQ(cell->orderNumberLabel->text(), "WD1");
     EXPECT_EQ(cell->timeLabel->text(), "11/14/2023, 10:13\u00a0PM");
