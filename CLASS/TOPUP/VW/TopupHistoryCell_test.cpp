@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 std::shared_ptr<OVTopupHistoryTableViewCell> row() {
@@ -190,6 +192,21 @@ TEST_F(TopupHistoryCell, TheUndoRowPutsUndoLevelWithTheStatusAndHandsOnlyTheTap)
   cell->setUndoBlock([&] { ++taps; });
   cell->undoButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TopupHistoryCell, TheUndoButtonHoldsItsWordInEveryLanguage) {
+  for (const char* word : {"Undo", "Zurückziehen", "ยกเลิกการถอน"}) {
+    SCOPED_TRACE(word);
+    OVSetLocalizedStringsStandIn({{"Withdrawal_History_Undo", word}});
+    auto cell = ui::ReusableView::create<OVApplicationWithdrawUndoCell>(ui::TableViewCellStyle::Default,
+                                                                        OVApplicationWithdrawUndoCell::cellID());
+    cell->setDrawModel(withdrawal("WAIT"));
+    cell->setFrame({0, 0, 375, 130});
+    cell->layoutIfNeeded();
+    auto& title = *cell->undoButton()->titleLabel();
+    EXPECT_GE(cell->undoButton()->frame().size.width, 68);
+    EXPECT_GE(title.frame().size.width, std::ceil(title.sizeThatFits({0, 0}).width)) << "no ellipsis";
+  }
 }
 
 }  // namespace
