@@ -103,6 +103,7 @@ TEST_F(CardPayments, ASavedCardPaysByItsIdAndTheResultReplacesTheList) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->feeView->valueLabel()->text(), "$2.50");
   EXPECT_EQ(popup->rechageAmountView->valueLabel()->text(), "$102.50 = HK$799.50") << "$100.00 and its fee";
+  EXPECT_TRUE(popup->cardIssureView->valueLabel()->text().ends_with(" (1111)")) << "the saved card by its last digits";
   shot("card-confirm-hkd.png");
 
   // While the payment runs, nothing but its answer ends the popup.
@@ -164,6 +165,7 @@ TEST_F(CardPayments, ANewCardIsCheckedPaidSavedAndThenListedMaskedAndDeletable) 
   auto popup = confirmation();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->cardModel->idField, 0);
+  EXPECT_TRUE(popup->cardIssureView->valueLabel()->text().ends_with(" (0004)")) << "the new card, not the saved one";
   popup->p_confirmAction();
   auto result = pushed<OVApplicationTopupAuditResultViewController>();
   ASSERT_TRUE(result);

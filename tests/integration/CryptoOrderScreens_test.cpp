@@ -149,7 +149,7 @@ class CryptoOrderScreens : public deposittest::DepositRoadFixture {
 TEST_F(CryptoOrderScreens, DetailsButtonsFollowTheStatus) {
   // payTip: the "once paid, tap Confirm" row under the address, only while the payment is awaited.
   struct Case { const char* status; bool fromRecord; std::vector<std::string> buttons; const char* heading; bool payTip; };
-  const std::string record = OVLocalizedString("Deposit_Btn_Record");
+  const std::string record = OVLocalizedString("USDT_Btn_Record");  // the crypto records it opens
   const Case cases[] = {
       {"ORDER", false, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm"), record}, "Please pay", true},
       {"ORDER", true, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm")}, "Please pay", true},
@@ -267,6 +267,37 @@ TEST_F(CryptoOrderScreens, ProofSubmitWaitsUntilSomethingIsEntered) {
     form->fromId.reset();
     form->txtId.reset();
     leave(form);
+  }
+}
+
+TEST_F(CryptoOrderScreens, ASenderTheOrderCarriesIsTheFormsValueAndEnablesSubmit) {
+  // The sender shown in the field is the one Submit sends, whether the order came with it or the
+  // store of unsent forms gave it back.
+  struct Case { const char* what; const char* status; bool fromStore; };
+  for (const Case& c : {Case{"unpaid, from the server", "ORDER", false}, Case{"waiting, from the server", "WAIT", false},
+                        Case{"unpaid, restored", "ORDER", true}}) {
+    SCOPED_TRACE(c.what);
+    auto o = order("DC-F", c.status);
+    if (c.fromStore) {
+      auto saved = order("DC-F", c.status);
+      saved->fromId = "TFrom7";
+      saved->txId = "0x77";
+      store().setEntry("DC-F", OVApplicationBaseModel::encodeWithCoder(*saved));
+    } else {
+      o->fromId = "TFrom7";
+    }
+    auto form = proof(o, false);
+    ASSERT_TRUE(form->requiredCell);
+    EXPECT_EQ(form->requiredCell->fromView->textField()->text(), "TFrom7");
+    EXPECT_EQ(form->fromId.value_or(""), "TFrom7");
+    EXPECT_TRUE(form->submitButton()->isEnabled());
+    // An edit elsewhere keeps the sender the field shows.
+    type(*form->requiredCell->txtView, "0x78");
+    EXPECT_EQ(form->fromId.value_or(""), "TFrom7");
+    form->fromId.reset();
+    form->txtId.reset();
+    leave(form);
+    store().removeEntry("DC-F");
   }
 }
 

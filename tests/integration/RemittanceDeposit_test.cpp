@@ -4,6 +4,7 @@
 // order list. With VUVUZ_RENDER_DIR set, the screens are written there as PNGs.
 #include "DepositRoadFixture.h"
 
+#include "CATEGORY/NSString+Format.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "Photos/HeadlessPhotoPicker.h"
@@ -22,6 +23,8 @@
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TextField.h"
+#include "UTIL/LOCALIZED/OVLocalizedPlural.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/TemporaryDataRoot.h"
 #include "support/TestImages.h"
 
@@ -248,6 +251,10 @@ TEST_F(RemittanceDeposit, TheProofFormPrefillsKeepsUnsentValuesAndReportsWithThe
   EXPECT_FALSE(sent.contains("remark")) << "an empty remark stays out";
   EXPECT_TRUE(sent.contains("pictureVoucher"));
   EXPECT_EQ(lastRequest("/common/upload").at("params").at("uploadType").as_string(), "USER_IDENTITY");
+  waitFor([&] { return result->infoModel != nullptr; });
+  EXPECT_EQ(result->p_noteText().first,
+            ov_stringWithFormat(OVLocalizedString("Audit_Tip_Reviewing"), {OVLocalizedPlural("WorkingDays_Count", 3)}))
+      << "a bank transfer takes working days, as its channel says, not a card's two hours";
   shot("remittance-result.png");
 
   // The form kept while unsent goes the next time it opens, the order no longer being unpaid.

@@ -154,7 +154,7 @@ TEST_F(WithdrawalFlow, AZotaWithdrawalGoesFromTheAmountToItsProgressAndIsUndone)
   ASSERT_TRUE(confirm);
   EXPECT_EQ(confirm->cardIssureView->titleLabel()->text(), OVLocalizedString("Receiver_AccountSetionTitle"))
       << "a bank account, not a card";
-  EXPECT_EQ(confirm->cardIssureView->valueLabel()->text(), "Mizuho Bank\n(7890)");
+  EXPECT_EQ(confirm->cardIssureView->valueLabel()->text(), "Mizuho Bank (7890)");
   EXPECT_EQ(confirm->feeView->valueLabel()->text(), "$3.00");
   EXPECT_EQ(confirm->rateView->valueLabel()->text(), "$97.00 = ¥14,550");
   shot("withdraw-confirm.png");

@@ -299,7 +299,7 @@ TEST_F(ZotaBankCardForm, AUserWithoutAnAccountSavesOneOnTheWayToTheSummary) {
     auto all = testsupport::listedPopups<OVApplicationWithdrawConfirmView>();
     return !all.empty() && (confirm = all.back());
   })) << "the withdrawal goes on to its confirmation";
-  EXPECT_EQ(confirm->cardIssureView->valueLabel()->text(), "MUFG Bank\n(3344)");
+  EXPECT_EQ(confirm->cardIssureView->valueLabel()->text(), "MUFG Bank (3344)");
 }
 
 }  // namespace zotaformtest

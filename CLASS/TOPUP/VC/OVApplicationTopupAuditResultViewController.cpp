@@ -8,6 +8,7 @@
 #include "TOPUP/ML/OVApplicationTopupHelper.h"
 #include "TOPUP/ML/OVApplicationTopupOrderDetailModel.h"
 #include "TOPUP/VW/OVApplicationAuditInfoCell.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const ui::Color kAuditRed = ui::Color::rgba(1, 0, 0);
+const ui::Color kAuditRed = ui::darkenedToContrast(ui::Color::rgba(1, 0, 0), ui::Color::whiteColor(), ui::kTextContrast);
 
 bool auditInProgress(int64_t status) { return status == 1 || status == 2; }
 
@@ -169,6 +170,6 @@ std::optional<double> OVApplicationTopupAuditResultViewController::p_infoHeight(
 void OVApplicationTopupAuditResultViewController::p_fillRemark(ui::Label& label) const {
   const auto [text, error] = p_noteText();
   label.setFont(ui::Font::systemFont(11));
-  label.setTextColor(error ? kAuditRed : OVApplicationThemeManager::sharedManager().titleColor.withAlpha(0.5));
+  label.setTextColor(error ? kAuditRed : OVApplicationThemeManager::sharedManager().subTitleColor);
   label.setText(text);
 }

@@ -70,7 +70,7 @@ const std::shared_ptr<ui::Button>& OVApplicationUSDTListViewController::recordBu
   if (!recordButton_) {
     const auto& theme = OVApplicationThemeManager::sharedManager();
     auto weak = foundation::weakSelf(this);
-    recordButton_ = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainTextColor,
+    recordButton_ = ov_buttonInitWithTitle(OVLocalizedString("USDT_Btn_Record"), theme.mainTextColor,
                                            ui::Font::systemFont(13), [weak](ui::Button&) {
                                              if (auto self = weak.lock()) self->p_onRecordAction();
                                            });
@@ -81,7 +81,8 @@ const std::shared_ptr<ui::Button>& OVApplicationUSDTListViewController::recordBu
 void OVApplicationUSDTListViewController::p_setNextEnabled(bool enabled) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   nextButton()->setEnabled(enabled);
-  nextButton()->setBackgroundColor(enabled ? theme.mainColor : theme.subTitleColor);
+  // Off, it takes the light grey of every other disabled button.
+  nextButton()->setBackgroundColor(enabled ? theme.mainColor : ui::Color::rgb255(0xDB, 0xDC, 0xE0));
 }
 
 void OVApplicationUSDTListViewController::viewDidLoad() {

@@ -122,7 +122,7 @@ void OVApplicationUSDTRechargeInfoViewController::p_buildBottomButtons() {
   bottomButtons = {cancel, confirm};
   ui::ViewPtr tableEnd = cancel;
   if (!isFromRecord) {
-    auto record = ov_buttonInitWithTitle(OVLocalizedString("Deposit_Btn_Record"), theme.mainTextColor,
+    auto record = ov_buttonInitWithTitle(OVLocalizedString("USDT_Btn_Record"), theme.mainTextColor,
                                          ui::Font::systemFont(13),
                                          action(&OVApplicationUSDTRechargeInfoViewController::p_onRecordAction));
     root->addSubview(record);

@@ -12,6 +12,7 @@
 #include "TOPUP/VC/OVApplicationTopupRecordListViewController.h"
 #include "TOPUP/VW/OVApplicationUSDTUserInfoTableViewCell.h"
 #include "TOPUP/VW/OVTransferSectionViews.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/Button.h"
 #include "UTIL/UPLOAD/OVUploadImageHelper.h"
@@ -50,6 +51,7 @@ const std::shared_ptr<ui::Button>& OVApplicationUSDTUserInfoSubmitViewController
     submitButton_ = ov_transferRoundButton(OVLocalizedString("Btn_Submit"), 16, [weak] {
       if (auto self = weak.lock()) self->p_onSubmitAction();
     });
+    ui::setAuditExemptions(*submitButton_, ui::AuditDisabledLook);  // half faded while nothing is entered
   }
   return submitButton_;
 }

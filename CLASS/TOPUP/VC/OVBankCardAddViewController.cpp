@@ -18,6 +18,7 @@
 #include "TOPUP/VW/OVBankCardAddTableViewCell.h"
 #include "TOPUP/VW/OVBankCardIssureSelectView.h"
 #include "TOPUP/VW/OVBankCardRechargeConfirmView.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
@@ -116,8 +117,11 @@ void OVBankCardAddViewController::viewDidLoad() {
 
   if (type == 1) {
     setTitle(OVLocalizedString("Card_Detail_Title"));
-    button->setBackgroundColor(ui::Color::rgba(1, 0, 0));
+    // A white label and icon on the theme's red, dark enough for the label to read.
+    button->setBackgroundColor(
+        ui::darkenedToContrast(OVApplicationThemeManager::sharedManager().redColor, ui::Color::whiteColor(), ui::kTextContrast));
     button->setTitle(OVLocalizedString("Card_DeleteCard"));
+    button->setTitleColor(ui::Color::whiteColor());
     button->setImage(ui::Image::named("card_icon_delete"), ui::ControlStateNormal);
     mx_horizontalCenterImageAndTitle(*button, 6);
     ui::remakeConstraints(*table, [&](ui::ConstraintMaker& make) {

@@ -378,7 +378,7 @@ ui::ViewPtr OVInitialTopupViewController::viewForFooterInSection(ui::TableView& 
   mx_addRoundedCorners(*card, ui::CornerBottomLeft | ui::CornerBottomRight, {7, 7});
   if (infoModel_ && !infoModel_->firstDeposit) {
     auto tip = labelWithText(OVLocalizedString("Activity_Deposit_Channel_Tip"), ui::Font::systemFont(11),
-                             pageHex("9EA3B2"), ui::TextAlignment::Left);
+                             OVApplicationThemeManager::textToneOn(pageHex("9EA3B2"), ui::Color::whiteColor()), ui::TextAlignment::Left);
     tip->setNumberOfLines(0);
     tip->setFrame({{10, 10}, {side - 50, height - 26}});
     card->addSubview(tip);

@@ -43,7 +43,7 @@ void OVApplicationAuditInfoCell::qrn_onInitViews() {
 
   nameLabel = std::make_shared<ui::Label>();
   nameLabel->setFont(ui::Font::boldSystemFont(20));
-  nameLabel->setTextColor(theme.themeTextColor);
+  nameLabel->setTextColor(ui::Color::whiteColor());  // reads on both ends of the blue band
   nameLabel->setTextAlignment(ui::TextAlignment::Center);
   headerView->addSubview(nameLabel);
   ui::makeConstraints(*nameLabel, [](ui::ConstraintMaker& make) {

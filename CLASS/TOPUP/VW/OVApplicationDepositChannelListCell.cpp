@@ -185,7 +185,7 @@ void OVApplicationDepositChannelListCell::qrn_onInitViews() {
     make.bottom().lessThanOrEqualTo(-10);
   });
 
-  openTimeLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 20, 0, 10}, "", channelHex("00B6FF"), ui::Font::systemFont(10),
+  openTimeLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 20, 0, 10}, "", OVApplicationThemeManager::textToneOn(channelHex("00B6FF"), channelHex("DDF6FF")), ui::Font::systemFont(10),
                                                       ui::TextAlignment::Center);
   openTimeLabel->setBackgroundColor(channelHex("DDF6FF"));
   openTimeLabel->setHidden(true);

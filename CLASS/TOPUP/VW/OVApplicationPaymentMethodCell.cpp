@@ -49,7 +49,7 @@ void OVApplicationPaymentMethodCell::qrn_onInitViews() {
   auto hairline = std::make_shared<ui::View>();
   hairline->setBackgroundColor(ui::Color::black().withAlpha(0.1));
   titleL = labelWithText("", ui::Font::systemFont(13, ui::FontWeight::Medium), theme.titleColor, ui::TextAlignment::Left);
-  limitL = labelWithText("", ui::Font::systemFont(11), methodHex("8E9DBC"), ui::TextAlignment::Left);
+  limitL = labelWithText("", ui::Font::systemFont(11), OVApplicationThemeManager::textToneOn(methodHex("8E9DBC"), ui::Color::whiteColor()), ui::TextAlignment::Left);
   // A long method name beside a wide range ("$10.00 – $10,000.00") on a narrow screen: both
   // shrink by the same factor (placeTitleAndLimit) before either is cut.
   for (const auto& label : {titleL, limitL}) {
@@ -60,7 +60,7 @@ void OVApplicationPaymentMethodCell::qrn_onInitViews() {
   cashBonusLabelBgView = std::make_shared<ui::View>();
   cashBonusL = OVEdgeLabel::ov_createEdgeLabelWith({2, 5, 2, 5}, "", theme.themeTextColor, ui::Font::systemFont(10),
                                                    ui::TextAlignment::Center);
-  descL = labelWithText("", ui::Font::systemFont(11, ui::FontWeight::Medium), methodHex("BEBEBE"), ui::TextAlignment::Left);
+  descL = labelWithText("", ui::Font::systemFont(11, ui::FontWeight::Medium), OVApplicationThemeManager::textToneOn(methodHex("BEBEBE"), ui::Color::whiteColor()), ui::TextAlignment::Left);
   // Beside a long tag on a narrow screen the description shrinks before it ends in "…": the row's
   // height is fixed, a second line would run into the hairline.
   descL->setAdjustsFontSizeToFitWidth(true);

@@ -17,6 +17,7 @@
 #include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
 #include "TOPUP/VW/OVApplicationTopupGridCell.h"
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionView.h"
@@ -31,7 +32,8 @@ namespace {
 
 constexpr double kPresetHeight = 56;
 constexpr double kGap = 15;
-const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
+// The system red, darkened until it reads as text on white and under white text.
+const ui::Color kSystemRed = ui::darkenedToContrast(ui::Color::rgb255(255, 59, 48), ui::Color::whiteColor(), ui::kTextContrast);
 
 // "+$12.50 Cash back" for a value above 0; empty otherwise.
 std::string bonusLine(const std::string& value, const char* key) {
@@ -196,7 +198,9 @@ ui::CollectionViewCellPtr OVApplicationTopupAmountTableViewCell::cellForItemAtIn
   const bool plain = presets.currencySymbol == "$" || !rateModel_ ||
                      OVMarketsUtil::compare(rateModel_->rate, "0") == 0;
   ui::TextAttributes amountStyle;
-  amountStyle.font = OVApplicationTopupGridCell::amountFont(first);
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < presets.amount.size(); ++i) texts.push_back(presets.presetText(i));
+  amountStyle.font = OVApplicationTopupGridCell::amountFont(texts);
   if (plain) {
     tile->setAttr(ui::AttributedString(first, amountStyle));
     return tile;

@@ -1,5 +1,6 @@
 #include "TOPUP/VW/OVApplicationTopupFirstDepositCashBackView.h"
 
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "CATEGORY/NSString+Money.h"
 #include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "TOPUP/ML/OVInitialTopupNoviceRechargeModel.h"
@@ -21,8 +22,6 @@ std::shared_ptr<OVApplicationTopupFirstDepositCashBackView> OVApplicationTopupFi
 void OVApplicationTopupFirstDepositCashBackView::buildViews() {
   setBackgroundColor(ui::Color::hexOr("EEF1FA", ui::Color::whiteColor()));
   bgImageV = std::make_shared<ui::ImageView>(ui::Image::named("first_deposit_cashback_bg"));
-  // Drawn in the badge colour while the artwork is missing.
-  bgImageV->setBackgroundColor(ui::Color::hexOr("4673FB", ui::Color::black()));
   addSubview(bgImageV);
   ui::makeConstraints(*bgImageV, [](ui::ConstraintMaker& make) {
     make.left().top().equalTo(0);
@@ -33,7 +32,7 @@ void OVApplicationTopupFirstDepositCashBackView::buildViews() {
   firstDepositL = std::make_shared<ui::Label>();
   firstDepositL->setText(OVLocalizedString("First_Deposit_Activity"));
   firstDepositL->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
-  firstDepositL->setTextColor(ui::Color::whiteColor());
+  firstDepositL->setTextColor(OVApplicationThemeManager::sharedManager().themeTextColor);  // dark on the orange pill
   firstDepositL->setTextAlignment(ui::TextAlignment::Center);
   firstDepositL->setAdjustsFontSizeToFitWidth(true);
   bgImageV->addSubview(firstDepositL);
@@ -45,13 +44,15 @@ void OVApplicationTopupFirstDepositCashBackView::buildViews() {
 
   cashBackL = std::make_shared<ui::Label>();
   cashBackL->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
-  cashBackL->setTextColor(ui::Color::hexOr("8E9DBC", ui::Color::black()));
+  cashBackL->setTextColor(OVApplicationThemeManager::textToneOn(ui::Color::hexOr("8E9DBC", ui::Color::black()),
+                                                               ui::Color::hexOr("EEF1FA", ui::Color::whiteColor())));
   cashBackL->setTextAlignment(ui::TextAlignment::Left);
   cashBackL->setAdjustsFontSizeToFitWidth(true);
   addSubview(cashBackL);
   ui::makeConstraints(*cashBackL, [this](ui::ConstraintMaker& make) {
     make.left().equalTo(ui::anchor(bgImageV, ui::LayoutAttribute::Right)).offset(8);
-    make.right().top().bottom().equalTo(0);
+    make.right().equalTo(-8);
+    make.top().bottom().equalTo(0);
   });
 }
 

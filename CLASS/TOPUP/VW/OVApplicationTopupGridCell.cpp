@@ -23,6 +23,15 @@ ui::Font OVApplicationTopupGridCell::amountFont(const std::string& amount) {
   return ui::Font::boldSystemFont(std::max(kSmallestAmountPoints, std::floor(kAmountPoints * room / wide)));
 }
 
+ui::Font OVApplicationTopupGridCell::amountFont(const std::vector<std::string>& amounts) {
+  ui::Font font = ui::Font::boldSystemFont(kAmountPoints);
+  for (const std::string& amount : amounts) {
+    const ui::Font fits = amountFont(amount);
+    if (fits.pointSize < font.pointSize) font = fits;
+  }
+  return font;
+}
+
 void OVApplicationTopupGridCell::qrn_onInitViews() {
   OVApplicationBaseCollectionViewCell::qrn_onInitViews();
   textL = std::make_shared<ui::Label>();

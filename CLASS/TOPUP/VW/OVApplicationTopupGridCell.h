@@ -7,6 +7,8 @@
 #include "UIKit/Text/AttributedString.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class OVApplicationTopupGridCell : public OVApplicationBaseCollectionViewCell {
  public:
@@ -17,6 +19,8 @@ class OVApplicationTopupGridCell : public OVApplicationBaseCollectionViewCell {
   // The bold amount font, smaller where a long amount ("HK$39,000.00") would not fit the tile's
   // width on one line.
   static ui::Font amountFont(const std::string& amount);
+  // One size for a set of tiles: the one the widest amount needs, so no tile stands out.
+  static ui::Font amountFont(const std::vector<std::string>& amounts);
 
   void qrn_onInitViews() override;
   void layoutSubviews() override;

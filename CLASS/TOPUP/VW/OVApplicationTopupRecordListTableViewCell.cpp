@@ -115,7 +115,7 @@ void OVApplicationTopupRecordListTableViewCell::setRecordModel(std::shared_ptr<O
   orderNumView->valueLabel()->setText(order.orderNo);
 
   statusLable->setText(order.remittanceStatusName);
-  statusLable->setTextColor(isClosedStatus(order.u_remitStatus) ? kRecordStatusRed : kRecordStatusGreen);
+  statusLable->setTextColor(OVApplicationThemeManager::textToneOn(isClosedStatus(order.u_remitStatus) ? kRecordStatusRed : kRecordStatusGreen, ui::Color::whiteColor()));
   const char* key = checkTitleKey(order.u_remitStatus);
   checkButton->setTitle(key ? OVLocalizedString(key) : "");
   checkButton->setHidden(!key);

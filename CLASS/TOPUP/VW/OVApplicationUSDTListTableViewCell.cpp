@@ -4,6 +4,7 @@
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/ML/OVApplicationPathwayModel.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -14,7 +15,8 @@ OV_REGISTER_TABLE_CELL(OVApplicationUSDTListTableViewCell);
 OV_REGISTER_TABLE_CELL(OVApplicationUSDTUnAvaiableListTableViewCell);
 
 namespace {
-const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
+// The system red, darkened until it reads as text on white and under white text.
+const ui::Color kSystemRed = ui::darkenedToContrast(ui::Color::rgb255(255, 59, 48), ui::Color::whiteColor(), ui::kTextContrast);
 }
 
 void OVApplicationUSDTListTableViewCell::qrn_onInitViews() {
@@ -29,12 +31,12 @@ void OVApplicationUSDTListTableViewCell::qrn_onInitViews() {
 
   markLabel = std::make_shared<ui::Label>();
   markLabel->setFont(ui::Font::systemFont(12));
-  markLabel->setTextColor(theme.titleColor.withAlpha(0.5));
+  markLabel->setTextColor(theme.subTitleColor);
   bgView->addSubview(markLabel);
 
   infoLabel = std::make_shared<ui::Label>();
   infoLabel->setFont(ui::Font::systemFont(12));
-  infoLabel->setTextColor(theme.titleColor.withAlpha(0.5));
+  infoLabel->setTextColor(theme.subTitleColor);
   infoLabel->setTextAlignment(ui::TextAlignment::Right);
   bgView->addSubview(infoLabel);
 

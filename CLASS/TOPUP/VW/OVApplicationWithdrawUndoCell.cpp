@@ -8,6 +8,9 @@
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include <algorithm>
+#include <cmath>
+
 using A = ui::LayoutAttribute;
 
 OV_REGISTER_TABLE_CELL(OVApplicationWithdrawUndoCell);
@@ -22,7 +25,9 @@ void OVApplicationWithdrawUndoCell::qrn_onInitViews() {
   });
   ui::makeConstraints(*undoButton_, [&](ui::ConstraintMaker& m) {
     m.right().equalTo(-x);
-    m.size().equalTo(ui::Size{68, 25});
+    // Wide enough for its word in every language ("Zurückziehen"), never narrower than 68.
+    const double title = std::ceil(undoButton_->titleLabel()->sizeThatFits({0, 0}).width);
+    m.size().equalTo(ui::Size{std::max(68.0, title + 20), 25});
     m.centerY().equalTo(ui::anchor(statusLabel, A::CenterY));
   });
 }

@@ -64,7 +64,10 @@ void OVBankCardRechargeConfirmView::p_fillRows(const OVApplicationPathwayRateMod
   const std::string commission = channelModel ? channelModel->commission : std::string();
   const Charge charge = chargeOf(amount, commission, rate);
   amountView->valueLabel()->setText(OVMarketsUtil::currencyString(amount, "0.00"));
-  cardIssureView->valueLabel()->setText(cardModel ? cardModel->issuingAuthority : "");
+  // Named with its last digits: a new card and a saved one of the same issuer look alike otherwise.
+  std::string card = cardModel ? cardModel->issuingAuthority : "";
+  if (cardModel && cardModel->cardNo.size() >= 4) card += " (" + cardModel->cardNo.substr(cardModel->cardNo.size() - 4) + ")";
+  cardIssureView->valueLabel()->setText(card);
   feeView->titleLabel()->setText(OVLocalizedString("Remit_Fee") + " (" + ov_percentText(commission) + ")");
   feeView->valueLabel()->setText(ov_moneyText(charge.fee, usd));
   // Nothing to convert into for dollars, and nothing known to convert into without a rate.

@@ -45,7 +45,7 @@ void OVInitialTopupBottomView::p_setupViews() {
   depositB->setClipsToBounds(true);
   amountL = labelWithText(ov_moneyText("0"), ui::Font::systemFont(16, ui::FontWeight::Medium), colorWithHexStringOrClear("1A1D2F"),
                           ui::TextAlignment::Left);
-  const ui::Color grey = colorWithHexStringOrClear("BEBEBE");
+  const ui::Color grey = OVApplicationThemeManager::textToneOn(colorWithHexStringOrClear("BEBEBE"), ui::Color::whiteColor());
   cashL = labelWithText("", ui::Font::systemFont(11, ui::FontWeight::Medium), grey, ui::TextAlignment::Left);
   cashBackL = labelWithText("", ui::Font::systemFont(11, ui::FontWeight::Medium), grey, ui::TextAlignment::Left);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{depositB, amountL, cashL, cashBackL}) addSubview(v);
@@ -106,13 +106,13 @@ void OVInitialTopupBottomView::handle() {
   const std::string label = OVLocalizedString("Bonus_CashBack") + ": ";
   ui::AttributedString line(label + figure);
   ui::TextAttributes figureStyle;
-  figureStyle.foregroundColor = colorWithHexStringOrClear("8E9DBC");
+  figureStyle.foregroundColor = OVApplicationThemeManager::textToneOn(colorWithHexStringOrClear("8E9DBC"), ui::Color::whiteColor());
   line.addAttributes({label.size(), figure.size()}, figureStyle);
   cashBackL->setAttributedText(line);
   const bool showBack = std::strtod(model_->bonus.c_str(), nullptr) > 0;
   cashBackL->setHidden(!showBack);
   cashL->setText(OVLocalizedString("Bonus_Cash_Bonus") + ": " + ov_profitText(model_->cashReward, "USD", "$0.00"));
-  cashL->setTextColor(OVApplicationThemeManager::sharedManager().increasePriceColor);
+  cashL->setTextColor(OVApplicationThemeManager::sharedManager().increasePriceTextColor);
   cashL->setHidden(false);
   setNeedsLayout();
 }

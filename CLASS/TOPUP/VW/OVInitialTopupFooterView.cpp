@@ -1,5 +1,6 @@
 #include "TOPUP/VW/OVInitialTopupFooterView.h"
 
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
@@ -17,7 +18,7 @@ std::shared_ptr<OVInitialTopupFooterView> OVInitialTopupFooterView::init() {
   auto block = std::make_shared<ui::View>(ui::Rect{{0, 0}, {width, 200}});
   block->setBackgroundColor(colorWithHexStringOrClear("F5F5F5"));
   footer->addSubview(block);
-  const ui::Color grey = colorWithHexStringOrClear("9EA3B2");
+  const ui::Color grey = OVApplicationThemeManager::textToneOn(colorWithHexStringOrClear("9EA3B2"), colorWithHexStringOrClear("F5F5F5"));
   const ui::Font font = ui::Font::systemFont(11, ui::FontWeight::Medium);
 
   auto mark = std::make_shared<ui::ImageView>(ui::Image::named("first_deposit_vuvuz"));

@@ -1,5 +1,6 @@
 #include "TOPUP/VW/OVInitialTopupHeaderView.h"
 
+#include "UIKit/ColorContrast.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Decimal.h"
@@ -184,7 +185,7 @@ void OVInitialTopupHeaderView::p_setupViews() {
   auto tip = labelWithText(first ? ov_stringWithFormat("%@%@", {"* ", OVLocalizedString("First_Deposit_Tip")})
                                  : ov_stringWithFormat(OVLocalizedString("Activity_Deposit_Current_Bonus"),
                                                        {OVMarketsUtil::currencyString(remainder)}),
-                           ui::Font::systemFont(11, ui::FontWeight::Semibold), headerHex("CDD9F0"),
+                           ui::Font::systemFont(11, ui::FontWeight::Semibold), OVApplicationThemeManager::textToneOn(headerHex("CDD9F0"), ui::Color::whiteColor()),
                            ui::TextAlignment::Left);
   contentView->addSubview(title);
   contentView->addSubview(tip);
@@ -214,7 +215,7 @@ void OVInitialTopupHeaderView::p_setupViews() {
       m.left().equalTo(contentView).offset(10);
       m.right().equalTo(contentView).offset(-10);
       m.height().equalTo(65);
-      m.top().equalTo(ui::anchor(last, A::Bottom)).offset(15);
+      m.top().equalTo(ui::anchor(last, A::Bottom)).offset(25);
     });
     auto badge = OVEdgeLabel::ov_createEdgeLabelWith(
         {2, 5, 2, 5}, ov_stringWithFormat("%@%@%@", {"+", models[i]->cashPercent, "%"}), theme.themeTextColor,
@@ -225,10 +226,11 @@ void OVInitialTopupHeaderView::p_setupViews() {
     ui::makeConstraints(*badge, [&](ui::ConstraintMaker& m) {
       m.width().equalTo(60);
       m.height().equalTo(20);
+      // A tab on the tile's top edge, above its border rather than over it.
       m.left().equalTo(card);
-      m.centerY().equalTo(ui::anchor(card, A::Top));
+      m.bottom().equalTo(ui::anchor(card, A::Top));
     });
-    mx_addRoundedCorners(*badge, ui::CornerTopLeft | ui::CornerBottomRight, {10, 10}, {{0, 0}, {60, 20}});
+    mx_addRoundedCorners(*badge, ui::CornerTopLeft | ui::CornerTopRight, {10, 10}, {{0, 0}, {60, 20}});
     last = card;
   }
 
@@ -242,7 +244,7 @@ void OVInitialTopupHeaderView::p_setupViews() {
   if (pillText.empty()) {
     ui::makeConstraints(*last, [&](ui::ConstraintMaker& m) { m.bottom().equalTo(contentView).offset(-10); });
   } else {
-    doubleTimeL = labelWithText(pillText, ui::Font::systemFont(14, ui::FontWeight::Medium), ui::Color::whiteColor(),
+    doubleTimeL = labelWithText(pillText, ui::Font::systemFont(14, ui::FontWeight::Medium), theme.themeTextColor,
                                 ui::TextAlignment::Center);
     const double labelWidth = std::min(doubleTimeL->sizeThatFits({side, 30}).width, side - 70);
     doubleTimeGrandientView = std::make_shared<ui::View>();
@@ -269,7 +271,7 @@ void OVInitialTopupHeaderView::p_setupViews() {
       // The time left shows from the first frame, not only after the first tick.
       countDownL = labelWithText(timeString(), ui::Font::systemFont(14, ui::FontWeight::Medium), ui::Color::whiteColor(),
                                  ui::TextAlignment::Center);
-      countDownL->setBackgroundColor(headerHex("EE3643"));
+      countDownL->setBackgroundColor(ui::darkenedToContrast(headerHex("EE3643"), ui::Color::whiteColor(), ui::kTextContrast));
       countDownL->setCornerRadius(10);
       countDownL->setClipsToBounds(true);
       contentView->addSubview(countDownL);

@@ -39,9 +39,10 @@ void OVInitialTopupStarterCreditView::p_setupViews() {
 
   selectedImageV = std::make_shared<ui::ImageView>(ui::Image::named("icon_checkbox_normal"));
   amountL = labelWithText("", ui::Font::boldSystemFont(20), colorWithHexStringOrClear("434061"), ui::TextAlignment::Center);
-  cashbackL = labelWithText("", ui::Font::systemFont(13), colorWithHexStringOrClear("8E9DBC"), ui::TextAlignment::Center);
-  cashL = labelWithText("", ui::Font::boldSystemFont(13), theme.increasePriceColor, ui::TextAlignment::Center);
-  chooseL = labelWithText("", ui::Font::systemFont(10, ui::FontWeight::Medium), colorWithHexStringOrClear("A9B6D8"),
+  const auto tone = [&](const char* hexText) { return theme.textToneOn(colorWithHexStringOrClear(hexText), theme.backgroundColor); };
+  cashbackL = labelWithText("", ui::Font::systemFont(13), tone("8E9DBC"), ui::TextAlignment::Center);
+  cashL = labelWithText("", ui::Font::boldSystemFont(13), theme.increasePriceTextColor, ui::TextAlignment::Center);
+  chooseL = labelWithText("", ui::Font::systemFont(10, ui::FontWeight::Medium), tone("A9B6D8"),
                           ui::TextAlignment::Center);
   for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{selectedImageV, amountL, cashbackL, cashL, chooseL}) addSubview(v);
   for (const auto& label : {amountL, cashbackL, cashL, chooseL}) {

@@ -62,7 +62,7 @@ void OVQuickTopupInputGridCell::buildViews() {
   customizeB_->setBackgroundColor(ui::Color::whiteColor());
   customizeB_->setTitle(OVLocalizedString("First_Deposit_Custom_Amount"));
   customizeB_->titleLabel()->setFont(ui::Font::boldSystemFont(12));
-  customizeB_->setTitleColor(hex("A9B6D8"));
+  customizeB_->setTitleColor(OVApplicationThemeManager::textToneOn(hex("A9B6D8"), ui::Color::whiteColor()));
   customizeB_->setImage(ui::Image::named("first_deposit_edit"));
   customizeB_->setContentHorizontalAlignment(ui::ContentHorizontalAlignment::Left);
   // Shifted, not narrowed: an inset on the left alone would cut the caption short.

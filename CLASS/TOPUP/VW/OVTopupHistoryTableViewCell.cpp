@@ -108,7 +108,7 @@ void OVTopupHistoryTableViewCell::setRechargeHistoryModel(const std::shared_ptr<
     default: status.clear(); break;
   }
   statusLabel->setText(status);
-  statusLabel->setTextColor(color);
+  statusLabel->setTextColor(OVApplicationThemeManager::textToneOn(color, ui::Color::whiteColor()));
 }
 
 void OVTopupHistoryTableViewCell::setDrawModel(const std::shared_ptr<OVApplicationWithdrawRecordModel>& model) {
@@ -121,5 +121,5 @@ void OVTopupHistoryTableViewCell::setDrawModel(const std::shared_ptr<OVApplicati
   statusLabel->setText(model->orderStatusName);
   orderNumberLabel->setText(model->withdrawNo);
   const int64_t number = OVApplicationTopupHelper::fundsOrderStatusWithStatuString(model->status);
-  statusLabel->setTextColor(number >= 5 && number <= 8 ? theme.redColor : theme.greenColor);
+  statusLabel->setTextColor(theme.textToneOn(number >= 5 && number <= 8 ? theme.redColor : theme.greenColor, ui::Color::whiteColor()));
 }

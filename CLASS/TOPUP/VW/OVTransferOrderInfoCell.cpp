@@ -19,6 +19,7 @@
 
 #include "Foundation/RunLoop.h"
 #include "Foundation/Timer.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Text/Pasteboard.h"
@@ -32,7 +33,8 @@ OV_REGISTER_TABLE_CELL(OVTransferOrderInfoCell);
 namespace {
 constexpr double kTitleValueHeight = 30;
 constexpr int64_t kUnpaidStatus = 1;
-const ui::Color kSystemRed = ui::Color::rgb255(255, 59, 48);
+// The system red, darkened until it reads as text on white and under white text.
+const ui::Color kSystemRed = ui::darkenedToContrast(ui::Color::rgb255(255, 59, 48), ui::Color::whiteColor(), ui::kTextContrast);
 
 std::string orZero(const std::string& text) { return text.empty() ? "0" : text; }
 }  // namespace
@@ -62,7 +64,7 @@ void OVTransferOrderInfoCell::qrn_onInitViews() {
 
   symbolTimeButton = std::make_shared<ui::Button>();
   symbolTimeButton->setImage(ui::Image::named("remit_timer_icon"));
-  symbolTimeButton->setTitleColor(ui::Color::rgb255(2, 155, 13));
+  symbolTimeButton->setTitleColor(OVApplicationThemeManager::textToneOn(ui::Color::rgb255(2, 155, 13), ui::Color::whiteColor()));
   symbolTimeButton->titleLabel()->setFont(ui::Font::systemFont(14));
   symbolTimeButton->setUserInteractionEnabled(false);
   content.addSubview(symbolTimeButton);
@@ -71,8 +73,8 @@ void OVTransferOrderInfoCell::qrn_onInitViews() {
   orderNumberView = row("Remit_OrderNo");
   orderNumCopyButton = ov_fundsCopyButton();
   content.addSubview(orderNumCopyButton);
-  feeView = row("Remit_Fee");
   amountView = row("Card_Recharge_Amount");
+  feeView = row("Remit_Fee");
   rateView = row("Remit_Rate");
 
   auto weak = std::weak_ptr<OVTransferOrderInfoCell>(
@@ -111,19 +113,20 @@ void OVTransferOrderInfoCell::qrn_onInitViews() {
     make.height().equalTo(16);
     make.width().equalTo(copyWidth);
   });
-  ui::makeConstraints(*feeView, [&](ui::ConstraintMaker& make) {
+  // The amount, the fee and their total, one under the other and spaced like the order number row.
+  ui::makeConstraints(*amountView, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(orderNumberView);
     make.right().equalTo(-x);
-    make.top().equalTo(ui::anchor(orderNumCopyButton, ui::LayoutAttribute::Bottom));
+    make.top().equalTo(ui::anchor(orderNumberView, ui::LayoutAttribute::Bottom));
     make.height().equalTo(kTitleValueHeight);
   });
-  ui::makeConstraints(*amountView, [&](ui::ConstraintMaker& make) {
-    make.left().right().height().equalTo(feeView);
-    make.top().equalTo(ui::anchor(feeView, ui::LayoutAttribute::Bottom));
+  ui::makeConstraints(*feeView, [&](ui::ConstraintMaker& make) {
+    make.left().right().height().equalTo(amountView);
+    make.top().equalTo(ui::anchor(amountView, ui::LayoutAttribute::Bottom));
   });
   ui::makeConstraints(*rateView, [&](ui::ConstraintMaker& make) {
-    make.left().right().height().equalTo(feeView);
-    make.top().equalTo(ui::anchor(amountView, ui::LayoutAttribute::Bottom));
+    make.left().right().height().equalTo(amountView);
+    make.top().equalTo(ui::anchor(feeView, ui::LayoutAttribute::Bottom));
     make.bottom().equalTo(-10).priority(750);
   });
 }

@@ -26,7 +26,7 @@ ui::TableViewCellPtr p_styleTipsCell(ui::TableViewCellPtr cell, const std::strin
   auto label = cell->textLabel();
   label->setFont(ui::Font::systemFont(11));
   label->setNumberOfLines(0);
-  label->setTextColor(theme.titleColor.withAlpha(0.5));
+  label->setTextColor(theme.subTitleColor);
   label->setText(text);
   return cell;
 }

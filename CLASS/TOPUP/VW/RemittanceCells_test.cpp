@@ -1,5 +1,6 @@
 // The remittance cells: which receiving-account lines an order shows, the copy button, and the
 // order list row's texts, colours and button by status.
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "TOPUP/VW/OVApplicationTopupRecordListTableViewCell.h"
 #include "TOPUP/VW/OVApplicationUSDTRecordListTableViewCell.h"
 #include "TOPUP/VW/OVTransferReveiverInfoCell.h"
@@ -82,7 +83,9 @@ TEST_F(RemittanceCells, CopyPutsOnlyAValueThatIsThere) {
 }
 
 TEST_F(RemittanceCells, ListRowsShowAmountsStatusColourAndTheButtonOfTheStatus) {
-  const ui::Color red = ui::Color::rgb255(243, 0, 11), green = ui::Color::rgb255(0, 177, 95);
+  // The status colours as text tones that read on the white row.
+  const auto tone = [](ui::Color c) { return OVApplicationThemeManager::textToneOn(c, ui::Color::whiteColor()); };
+  const ui::Color red = tone(ui::Color::rgb255(243, 0, 11)), green = tone(ui::Color::rgb255(0, 177, 95));
   struct Case { const char* status; const char* button; bool redStatus; const char* recharge; const char* paid; };
   const Case cases[] = {
       {"ORDER", "Record_Amend", false, "$100.00", "CN¥715.00"},   {"WAIT", "Record_Amend", false, "$100.00", "CN¥715.00"},

@@ -247,7 +247,7 @@ TEST_F(AmountCells, ChoosingAPresetReportsItsDollarValueOnce) {
   EXPECT_EQ(tile->textL->attributedText()->string(), "$100.00") << "one line for dollar presets";
 }
 
-TEST_F(AmountCells, ALongPresetShrinksToKeepEachLineWhole) {
+TEST_F(AmountCells, ALongPresetShrinksEveryTileOfItsGridToKeepEachLineWhole) {
   auto cell = depositRow(channel("10", "5000", "0", {"780", "39000"}, {"100", "5000"}), rate("HKD", "7.8", 2));
   table->layoutIfNeeded();
   auto tile = [&](int64_t i) {
@@ -259,8 +259,10 @@ TEST_F(AmountCells, ALongPresetShrinksToKeepEachLineWhole) {
   const auto shortOne = tile(0), longOne = tile(1);
   ASSERT_TRUE(shortOne && longOne);
   EXPECT_EQ(longOne->textL->attributedText()->string(), "HK$39,000.00\n= $5,000.00");
-  EXPECT_DOUBLE_EQ(shortOne->textL->attributedText()->attributesAt(0).font->pointSize, 16);
-  EXPECT_LT(longOne->textL->attributedText()->attributesAt(0).font->pointSize, 16);
+  const double longSize = longOne->textL->attributedText()->attributesAt(0).font->pointSize;
+  EXPECT_LT(longSize, 16);
+  EXPECT_DOUBLE_EQ(shortOne->textL->attributedText()->attributesAt(0).font->pointSize, longSize)
+      << "one size for the grid, not each tile its own";
   EXPECT_EQ(longOne->textL->lineCount(), 2) << "the amount is not broken over two lines";
 }
 

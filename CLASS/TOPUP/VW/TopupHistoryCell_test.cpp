@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 std::shared_ptr<OVTopupHistoryTableViewCell> row() {
@@ -73,7 +75,7 @@ TEST_F(TopupHistoryCell, DepositStatusTextAndColourFollowTheStatusNumber) {
     auto cell = row();
     cell->setRechargeHistoryModel(deposit(c.status));
     EXPECT_EQ(cell->statusLabel->text(), c.shown ? "Shown" : "");
-    EXPECT_EQ(cell->statusLabel->textColor(), c.colour);
+    EXPECT_EQ(cell->statusLabel->textColor(), theme.textToneOn(c.colour, ui::Color::whiteColor())) << "as a tone that reads on the row";
   }
   auto cell = row();
   cell->setRechargeHistoryModel(deposit("SUCCESS", "1234.5"));
@@ -101,7 +103,7 @@ TEST_F(TopupHistoryCell, WithdrawalAlwaysShowsItsStatusInRedOrGreen) {
     auto cell = row();
     cell->setDrawModel(withdrawal(status));
     EXPECT_EQ(cell->statusLabel->text(), "Shown");
-    EXPECT_EQ(cell->statusLabel->textColor(), colour);
+    EXPECT_EQ(cell->statusLabel->textColor(), theme.textToneOn(colour, ui::Color::whiteColor()));
     EXPECT_EQ(cell->amountLable->text(), "$1,234.50");
     EXPECT_EQ(cell->orderNumberLabel->text(), "WD1");
     EXPECT_EQ(cell->timeLabel->text(), "11/14/2023, 10:13\u00a0PM");
@@ -190,6 +192,21 @@ TEST_F(TopupHistoryCell, TheUndoRowPutsUndoLevelWithTheStatusAndHandsOnlyTheTap)
   cell->setUndoBlock([&] { ++taps; });
   cell->undoButton()->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TopupHistoryCell, TheUndoButtonHoldsItsWordInEveryLanguage) {
+  for (const char* word : {"Undo", "Zurückziehen", "ยกเลิกการถอน"}) {
+    SCOPED_TRACE(word);
+    OVSetLocalizedStringsStandIn({{"Withdrawal_History_Undo", word}});
+    auto cell = ui::ReusableView::create<OVApplicationWithdrawUndoCell>(ui::TableViewCellStyle::Default,
+                                                                        OVApplicationWithdrawUndoCell::cellID());
+    cell->setDrawModel(withdrawal("WAIT"));
+    cell->setFrame({0, 0, 375, 130});
+    cell->layoutIfNeeded();
+    auto& title = *cell->undoButton()->titleLabel();
+    EXPECT_GE(cell->undoButton()->frame().size.width, 68);
+    EXPECT_GE(title.frame().size.width, std::ceil(title.sizeThatFits({0, 0}).width)) << "no ellipsis";
+  }
 }
 
 }  // namespace

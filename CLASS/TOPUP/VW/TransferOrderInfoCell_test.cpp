@@ -6,6 +6,7 @@
 #include "support/ManualClock.h"
 
 #include "Foundation/Timer.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
@@ -123,7 +124,9 @@ TEST_F(TransferOrderInfoCellTest, TextsShowTheAmountFeeAndTheirTotal) {
     return attributed.attributesAt(attributed.length() - 1).foregroundColor;
   };
   const auto unpaid = amountColour(1);
-  EXPECT_EQ(unpaid, ui::Color::rgb255(255, 59, 48));
+  ASSERT_TRUE(unpaid);
+  EXPECT_GT(unpaid->red, 0.6);
+  EXPECT_GE(ui::contrastRatio(*unpaid, ui::Color::whiteColor()), ui::kTextContrast) << "a red that reads on white";
   for (int64_t settled : {2, 4, 5, 7}) EXPECT_NE(amountColour(settled), unpaid) << "status " << settled;
   model->u_remitStatus = 1;
 

@@ -173,7 +173,7 @@ ui::TableViewCellPtr OVApplicationWithdrawAuditResultViewController::p_infoCell(
 void OVApplicationWithdrawAuditResultViewController::p_fillRemark(ui::Label& label) const {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   label.setFont(ui::Font::systemFont(11));
-  label.setTextColor(theme.titleColor.withAlpha(0.5));
+  label.setTextColor(theme.subTitleColor);
   const int64_t status = p_status();
   const std::string reason = infoModel ? infoModel->failReason : "";
   if (withdrawInProgress(status)) {

@@ -8,6 +8,7 @@
 #include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/WeakSelf.h"
+#include "UIKit/ColorContrast.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
@@ -47,7 +48,8 @@ void OVApplicationSafeServiceView::p_setupViews(const TextMeasurer& measure) {
   const double width = std::max(measure(testing), measure(OVLocalizedString("Safe_Trading_Environment"))) + 1 + 63;
 
   bgView = std::make_shared<ui::View>(ui::Rect{{kPillX, kPillY}, {width, kPillHeight}});
-  ov_makeLayerGrandientWithFrame(*bgView, bgView->bounds(), 0, ui::Color::rgb255(0x4B, 0x59, 0xFF), ui::Color::rgb255(0x71, 0x9A, 0xFF));
+  ov_makeLayerGrandientWithFrame(*bgView, bgView->bounds(), 0, ui::Color::rgb255(0x4B, 0x59, 0xFF),
+                                ui::darkenedToContrast(ui::Color::rgb255(0x71, 0x9A, 0xFF), ui::Color::whiteColor(), ui::kTextContrast));
   bgView->setCornerRadius(kPillHeight / 2);
   bgView->setClipsToBounds(true);
   addSubview(bgView);

@@ -91,7 +91,7 @@ void OVApplicationWithdrawAmountTableViewCell::qrn_onInitViews() {
   allButton = std::make_shared<ui::Button>();
   allButton->setTitle(OVLocalizedString("WithDraw_AllWithdrawal"));
   allButton->titleLabel()->setFont(ui::Font::systemFont(14));
-  allButton->setTitleColor(theme.mainTextColor);
+  allButton->setTitleColor(theme.mainTextColorOn(ui::Color::hexOr("E8EDFF", theme.backgroundColor)));
   allButton->addTarget(
       [weak](ui::Control&, ui::ControlEvent) {
         if (auto self = weak.lock()) self->p_onAllAction();
@@ -174,7 +174,7 @@ void OVApplicationWithdrawAmountTableViewCell::updateMin(const std::optional<std
   input->setMaxDeposit(*max);
   input->setMinDeposit(*min);
   std::string placeholder = OVLocalizedString("WithDraw_Limit") + money(*min);
-  if (OVMarketsUtil::compare(*max, "0") > 0) placeholder += "-" + money(*max);
+  if (OVMarketsUtil::compare(*max, "0") > 0) placeholder += " – " + money(*max);
   input->handlePlaceholder(placeholder);
 }
 

@@ -191,7 +191,7 @@ TEST_F(WithdrawAmountRow, LimitsNeedBothEndsAndTileErrorsNameTheirCause) {
   EXPECT_EQ(cell->min(), "0");
   EXPECT_EQ(cell->input->inputView()->placeholder(), "");
   cell->updateMin(std::string("10"), std::string("5000"));
-  EXPECT_EQ(cell->input->inputView()->placeholder(), "Limit $10.00-$5,000.00");
+  EXPECT_EQ(cell->input->inputView()->placeholder(), "Limit $10.00 – $5,000.00") << "written as the channel list writes it";
 
   useCapital(capital("100", "100", "0"));
   cell->input->setText("150");

@@ -18,6 +18,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 std::shared_ptr<OVApplicationWithdrawConfirmView> OVApplicationWithdrawConfirmView::showDrawConfirmView(
     std::shared_ptr<OVApplicationWithdrawCalcuteModel> calcuteModel, const std::string& amount,
@@ -46,7 +47,7 @@ void OVApplicationWithdrawConfirmView::setupViews() {
 void OVApplicationWithdrawConfirmView::p_fillRows() {
   const OVApplicationWithdrawCalcuteModel& m = *calcuteModel;
   amountView->valueLabel()->setText(OVMarketsUtil::currencyString(amount, "0.00"));
-  cardIssureView->valueLabel()->setText(m.cardBank + "\n(" + OVWithdrawCardTail(m.cardNo) + ")");
+  cardIssureView->valueLabel()->setText(m.cardBank + " (" + OVWithdrawCardTail(m.cardNo) + ")");
   feeView->valueLabel()->setText(ov_moneyText(m.fee.empty() ? "0" : m.fee, "USD"));
   const std::string conversion = ov_conversionText(m.withdrawActualMoney, "USD", m.receiveMoney, m.receiveCurrency);
   rateView->valueLabel()->setText(conversion);
@@ -56,8 +57,10 @@ void OVApplicationWithdrawConfirmView::p_fillRows() {
   const bool feeShown = OVMarketsUtil::compare(m.fee, "0") > 0;
   feeView->setHidden(!feeShown);
 
+  // The stacked pair gives its caption and its value half the height each: a long bank name that
+  // wraps needs its lines in the lower half.
   const double meansHeight = std::max(
-      50.0, 32 + ovpopup::textHeight(cardIssureView->valueLabel()->text(), ui::Font::systemFont(18), innerWidth()));
+      50.0, 2 * std::ceil(ovpopup::textHeight(cardIssureView->valueLabel()->text(), ui::Font::systemFont(18), innerWidth())));
   layoutHeader(meansHeight);
   double y = 10;
   if (feeShown) {

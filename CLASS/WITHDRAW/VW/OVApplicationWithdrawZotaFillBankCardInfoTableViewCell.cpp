@@ -2,6 +2,7 @@
 
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
 #include "USER/MANAGER/OVCustomerManager.h"
@@ -39,7 +40,7 @@ void OVApplicationWithdrawZotaFillBankCardInfoTableViewCell::qrn_onInitViews() {
   descriptionLabel = std::make_shared<ui::Label>();
   descriptionLabel->setText(OVLocalizedString("Withdrawal_Add_Bank_Card_Name_Tip"));
   descriptionLabel->setFont(ui::Font::systemFont(11));
-  descriptionLabel->setTextColor(ui::Color::hexOr("BBBBBB", ui::Color::black()));
+  descriptionLabel->setTextColor(OVApplicationThemeManager::sharedManager().subTitleColor);
   descriptionLabel->setTextAlignment(ui::TextAlignment::Left);
   descriptionLabel->setNumberOfLines(0);
   if (japan) {

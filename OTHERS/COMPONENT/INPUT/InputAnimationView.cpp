@@ -28,7 +28,8 @@ const std::shared_ptr<ui::TextField>& InputAnimationView::textField() {
 
 const std::shared_ptr<ui::Label>& InputAnimationView::titleLabel() {
   if (!titleLabel_) {
-    titleLabel_ = labelWithText("", ui::Font::systemFont(14), ui::Color::white(2.0 / 3), ui::TextAlignment::Left);
+    titleLabel_ = labelWithText("", ui::Font::systemFont(14), OVApplicationThemeManager::sharedManager().subTitleColor,
+                                 ui::TextAlignment::Left);
   }
   return titleLabel_;
 }

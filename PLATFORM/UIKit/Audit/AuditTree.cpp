@@ -65,7 +65,8 @@ void AuditTree::walk(View& view, const Clip& clip, bool interactive) {
     }
     auto* scroll = dynamic_cast<const ScrollView*>(&view);
     inner.rect = v.visible;
-    inner.scroll = scroll != nullptr;
+    // A card that a list has partly scrolled away clips its texts where the list does: still scrolling.
+    inner.scroll = scroll != nullptr || (clip.scroll && v.visible != v.frame);
     if (scroll) {
       const Size size = view.bounds().size;
       inner.strip = scroll->contentSize().width > size.width + 1 && size.height <= kTallestStrip ? scroll : nullptr;

@@ -248,6 +248,18 @@ TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
          s->addSubview(list);
          return s;
        }},
+      {"a text in a clipping card half scrolled out of a list",
+       [] {
+         auto s = whiteScreen();
+         auto list = std::make_shared<ScrollView>(Rect{0, 100, 375, 300});
+         list->setContentSize({375, 900});
+         auto card = std::make_shared<View>(Rect{10, 260, 355, 80});
+         card->setClipsToBounds(true);
+         card->addSubview(label("Extra cash bonus", {10, 30, 200, 24}));
+         list->addSubview(card);
+         s->addSubview(list);
+         return s;
+       }},
       {"a dimmed modal layer over the page",
        [] {
          auto s = whiteScreen();

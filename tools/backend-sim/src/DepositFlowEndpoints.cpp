@@ -21,6 +21,10 @@ namespace json = boost::json;
 
 namespace {
 
+// A bank transfer arrives in one to three working days, as its channel says; the result page says the longest.
+constexpr std::int64_t kBankTransferArrivalMinutes = 3 * 24 * 60;
+
+
 constexpr std::int64_t kInAppPageChannel = 104;
 constexpr std::int64_t kExternalPageChannel = 105;
 constexpr std::int64_t kRemittanceChannel = 102;
@@ -192,7 +196,7 @@ json::object remittanceProof(Call& c) {
     // The deposit result page finds the order from now on.
     c.user->depositOrders.push_back(DepositOrder{std::string(order->at("orderNo").as_string()), "WAIT",
                                                  std::string(order->at("orderRecharge").as_string()), "0", "0", "CNY",
-                                                 money, "", 30});
+                                                 money, "", kBankTransferArrivalMinutes});
   }
   return ok(nullptr);
 }
