@@ -274,7 +274,7 @@ void OVMarketsDetailPositionView::updateModel(const std::shared_ptr<OVMarketsSym
   topLabel->setText(symbolCode + " (" + std::to_string(P.size() + Q.size()) + ")");
   const std::string profit = m->u_profit();
   topPriceLabel->setText(OVMarketsUtil::currencyString(profit));
-  topPriceLabel->setTextColor(OVMarketsUtil::currencyTextColor(profit));
+  topPriceLabel->setTextColor(OVMarketsUtil::currencyColor(profit, OVMarketsUtil::priceTextColors()));
   setType(signClass(profit));
   segment->setTitle(OVLocalizedString("Trade_Position") + " (" + std::to_string(P.size()) + ")", 0);
   segment->setTitle(OVLocalizedString("Trade_Pending") + " (" + std::to_string(Q.size()) + ")", 1);

@@ -200,7 +200,7 @@ void OVMarketsSymbolListPositionView::setModel(std::shared_ptr<OVMarketsSymbolMo
   std::string total = "0";
   for (const auto& p : positionArray) total = mx_decimalWithType(0, total, p->profit.text()).value_or(total);
   profitLabel->setText(OVMarketsUtil::currencyString(total));
-  profitLabel->setTextColor(OVMarketsUtil::currencyTextColor(total));
+  profitLabel->setTextColor(OVMarketsUtil::currencyColor(total, OVMarketsUtil::priceTextColors()));
 }
 
 void OVMarketsSymbolListPositionView::p_toggle() {

@@ -87,11 +87,15 @@ void PriceHistory::record(const Symbol& s, std::int64_t timeMs, std::int64_t bef
 
 double PriceHistory::waves(const Symbol& s, std::int64_t at) const {
   // Three waves of hours over three of days over three of months, phased by the symbol: an hour's
-  // bars rise and fall within a day, a day's within weeks, a month's within years.
-  const double phase = static_cast<double>(symbolHash(s) % 6283) / 1000.0;
+  // bars rise and fall within a day, a day's within weeks, a month's within years. Each wave has a
+  // phase of its own, drawn from the symbol's code: one phase and its multiples gave symbols of
+  // near hashes one day shape, rescaled.
+  BarRandom g{symbolHash(s)};
+  double phases[3];
+  for (double& p : phases) p = (unit(g()) + 1.0) * kTau / 2.0;
   auto three = [&](double x) {
-    return std::sin(kTau * x / 37.0 + phase) + 0.4 * std::sin(kTau * x / 13.0 + 2 * phase) +
-           0.2 * std::sin(kTau * x / 7.0 + 3 * phase);
+    return std::sin(kTau * x / 37.0 + phases[0]) + 0.4 * std::sin(kTau * x / 13.0 + phases[1]) +
+           0.2 * std::sin(kTau * x / 7.0 + phases[2]);
   };
   const double hours = static_cast<double>(at) / static_cast<double>(kHistoryHourMs);
   return hourWaveSize(s) * three(hours) + dayWaveSize(s) * three(hours / 24.0) + monthWaveSize(s) * three(hours / 720.0);

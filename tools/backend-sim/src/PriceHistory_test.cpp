@@ -111,4 +111,39 @@ TEST(PriceHistory, EveryPeriodsBarsAreReadOffTheMinutesAndTheDayIsTheMinutesRang
   }
 }
 
+// Two symbols' day curves are shapes of their own, not one curve rescaled: the closes of the
+// day's 15-minute bars, correlated pair by pair.
+TEST(PriceHistory, EachSymbolDrawsADayOfItsOwnShape) {
+  TickedWorld w(1, kStarts[2], 1);
+  auto closes = [&](const char* code) {
+    const sim::Symbol* s = w.world.symbol(code);
+    std::vector<double> out;
+    if (!s) return out;
+    for (const auto& bar : w.world.bars(*s, 900, 0, 80)) out.push_back(value(bar.close));
+    return out;
+  };
+  auto correlation = [](const std::vector<double>& a, const std::vector<double>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < n; ++i) ma += a[i] / n, mb += b[i] / n;
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < n; ++i) {
+      ab += (a[i] - ma) * (b[i] - mb);
+      aa += (a[i] - ma) * (a[i] - ma);
+      bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return ab / std::sqrt(aa * bb);
+  };
+  const char* const codes[] = {"JP225", "XAUUSD", "EURUSD", "US30", "BTCUSD"};
+  for (const char* a : codes)
+    for (const char* b : codes) {
+      if (std::string(a) >= b) continue;
+      SCOPED_TRACE(std::string(a) + " against " + b);
+      const auto ca = closes(a), cb = closes(b);
+      ASSERT_EQ(ca.size(), 80u);
+      ASSERT_EQ(cb.size(), 80u);
+      EXPECT_LT(std::abs(correlation(ca, cb)), 0.95);
+    }
+}
+
 }  // namespace
