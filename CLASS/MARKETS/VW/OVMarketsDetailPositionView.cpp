@@ -49,6 +49,7 @@ void buildCommonParts(Cell& cell) {
   setCorner(*cell.sideLabel, 2);
   cell.closeButton = std::make_shared<ui::Button>();
   cell.closeButton->setImage(ui::Image::named("icon_quotation_close"));
+  cell.closeButton->setAccessibilityLabel("close position");
   auto weak = foundation::weakSelf(&cell);
   ov_addEvent(*cell.closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock(); self && self->closeBlock) self->closeBlock();
@@ -208,6 +209,7 @@ void OVMarketsDetailPositionView::p_setupViews() {
   topButton = std::make_shared<ui::Button>();
   topButton->setImage(ui::Image::named("icon_quotation_up"), ui::ControlStateNormal);
   topButton->setImage(ui::Image::named("icon_quotation_down"), ui::ControlStateSelected);
+  topButton->setAccessibilityLabel("positions toggle");
   ov_addEvent(*topButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto me = weak.lock()) me->p_toggle();
   });

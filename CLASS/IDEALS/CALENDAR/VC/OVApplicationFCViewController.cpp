@@ -179,7 +179,9 @@ void OVApplicationFCViewController::p_setupCalendar() {
   look.titleSelectionColor = theme.titleColor_new;
   look.todayColor = theme.backgroundColor_new;
   look.titleTodayColor = theme.titleColor;
-  look.eventDefaultColor = theme.backgroundColor_new;
+  // Every day carries the one event mark, so it tells nothing but the chosen day: elsewhere it is
+  // not drawn, rather than a faint pale dot on the grey grid.
+  look.eventDefaultColor = ui::Color::clear();
   look.eventSelectionColor = theme.titleColor;
   look.eventOffset = {0, -8};
   calendar->reloadData();
