@@ -11,6 +11,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/OVCommon.h"
+#include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/Calendar.h"
 #include "Foundation/WeakSelf.h"
@@ -306,7 +307,12 @@ void OVApplicationFCViewController::p_requestFinancialList() {
             again->p_requestFinancialList();
           }
         };
-        self->handleResponseResult(response, retry);
+        // An empty day says why: nothing released that day, or nothing that passes the filter.
+        const bool filtered = !self->countryCategoryCode.value_or("").empty() || !self->levelCategoryCode.value_or("").empty();
+        auto empty = PageLoadConfig::emptyConfigWithTip(
+            OVLocalizedString(filtered ? "Calendar_Empty_Filtered" : "Calendar_Empty_Day"));
+        empty->buttonActionBlock = retry;
+        self->handleResponseResult(response, nullptr, empty, PageLoadConfig::failedConfig(retry));
         if (response.responseCode == 500 && self->dataSourceArray.empty()) {
           ov_dismissPageLoadingView(self->tableView());
           ov_displayPageLoading(self->tableView(), PageLoadConfig::netErrorConfig(retry));
