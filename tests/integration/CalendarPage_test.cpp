@@ -484,6 +484,24 @@ TEST_F(CalendarPageTest, TheFilterButtonOpensNothingBeforeTheCategoriesAndReflec
     for (const auto& entry : section.datas) EXPECT_FALSE(entry->u_selected);
 }
 
+// An empty day says why it is empty: nothing released that day, or nothing that passes the filter.
+TEST_F(CalendarPageTest, AnEmptyDaySaysWhetherTheFilterEmptiedIt) {
+  answerReleases({});
+  openAt(10);
+  auto shown = [&]() -> std::string {
+    auto state = ov_existingPageLoadView(*page->tableView());
+    if (!state || state->isHidden() || !state->superview() || !state->textLable()) return "";
+    return state->textLable()->text();
+  };
+  EXPECT_EQ(shown(), OVLocalizedString("Calendar_Empty_Day"));
+  const auto before = control().requests(kList).size();
+  foundation::NotificationCenter::defaultCenter().post(
+      kFinancialCalendarUpdateFilterNotification, nullptr,
+      json::object{{"countryCategoryCode", "US"}, {"levelCategoryCode", ""}});
+  loaded(before + 1);
+  EXPECT_EQ(shown(), OVLocalizedString("Calendar_Empty_Filtered"));
+}
+
 TEST_F(CalendarPageTest, FromAnImportanceFilterToAReminderAndADetailPage) {
   logIn();
   // The back end takes reminders only for what is still ahead on its own clock: the device clock

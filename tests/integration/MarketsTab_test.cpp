@@ -308,7 +308,12 @@ TEST_F(MarketsTabSim, TheSettingsScreenAndTheGuideRender) {
   EXPECT_FALSE(foundation::UserDefaults::standardUserDefaults().boolForKey(kQuotationListFirstAppearKey))
       << "written only on dismissal";
   render("markets-guide");
-  guide->p_hidden(false);
+  ui::TouchInjector touch(window->touchDispatcher(), [](double s) { foundation::RunLoop::main().runFor(s); });
+  touch.tap(*guide->titleLabel);
+  settle(0.5);
+  EXPECT_TRUE(guide->superview()) << "a tap on the popup keeps the guide";
+  // The dim lies over the tab bar: a tap there lets the user out as the close button does.
+  touch.tap(ui::Point{20, guide->frame().height() - 20});
   settle(0.5);
   EXPECT_TRUE(foundation::UserDefaults::standardUserDefaults().boolForKey(kQuotationListFirstAppearKey));
   EXPECT_FALSE(guide->superview());

@@ -213,7 +213,7 @@ TEST_F(PositionSheets, CloseSheetFollowsItsPositionLive) {
   EXPECT_EQ(sheet->infoLabel->text(), "Deal_Sell EURUSD 1.10000 \uFFFC 1.10020");
   ASSERT_TRUE(sheet->infoLabel->attributedText());
   EXPECT_EQ(sheet->profitCell->detailTextLabel()->text(), "-$3.50");
-  EXPECT_EQ(sheet->profitCell->detailTextLabel()->textColor(), OVMarketsUtil::currencyTextColor(std::string("-1")));
+  EXPECT_EQ(sheet->profitCell->detailTextLabel()->textColor(), OVMarketsUtil::currencyColor(std::string("-1"), OVMarketsUtil::priceTextColors()));
   EXPECT_EQ(sheet->lotsEditView->textField->text(), "0.4") << "the entry stays as the user left it";
 }
 

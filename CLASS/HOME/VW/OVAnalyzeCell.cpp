@@ -48,13 +48,12 @@ void OVAnalyzeCell::qrn_onInitViews() {
   subscribeB->titleLabel()->setFont(ui::Font::systemFont(13));
   subscribeB->setTitle(OVLocalizedString("Home_Market_Analysize_Subscribed"));
   subscribeB->setImage(ui::Image::named("icon_home_subscribe_normal"));
-  subscribeB->setTitleColor(theme.subTitleColor_new);
-  subscribeB->setBackgroundImage(mx_imageWithPureColor(theme.mainColor));
+  // The capsule behind the button carries the one ground of each state; a fill of the button's
+  // own, inset in it, drew a second box.
+  subscribeB->setTitleColor(theme.subTitleColor);
   subscribeB->setTitle(OVLocalizedString("Home_Market_Analysize_Subscribe"), ui::ControlStateSelected);
   subscribeB->setImage(ui::Image::named("icon_home_subscribe_selected"), ui::ControlStateSelected);
   subscribeB->setTitleColor(theme.titleColor, ui::ControlStateSelected);
-  subscribeB->setBackgroundImage(mx_imageWithPureColor(ui::Color::hexOr("F0F0F0", ui::Color::whiteColor())),
-                                 ui::ControlStateSelected);
   subscribeContainer->addSubview(subscribeB);
 
   for (const ui::ViewPtr& v :
@@ -124,8 +123,9 @@ void OVAnalyzeCell::setModel(const std::shared_ptr<OVHomeAnalyze>& model) {
   const bool bullish = model->predictDirection == "UP";
   const ui::Color tone = bullish ? theme.increasePriceColor : theme.decreasePriceColor;
   typeL->setText(OVLocalizedString(bullish ? "Home_Market_Analysize_Bullish" : "Home_Market_Analysize_Bearish"));
-  typeL->setTextColor(tone);
-  typeL->setBackgroundColor(tone.withAlpha(0.1));
+  const ui::Color ground = tone.withAlpha(0.1);
+  typeL->setTextColor(OVApplicationThemeManager::textToneOn(tone, ground));
+  typeL->setBackgroundColor(ground);
 
   // A time the server did not write as a number shows no time rather than 1970.
   std::int64_t ms = 0;

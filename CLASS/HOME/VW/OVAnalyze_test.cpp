@@ -90,7 +90,7 @@ TEST_F(AnalyzeRow, OnlyUpIsBullish) {
     auto row = cell(post(c.direction));
     const ui::Color tone = c.rise ? theme.increasePriceColor : theme.decreasePriceColor;
     EXPECT_EQ(row->typeL->text(), c.tag) << c.direction;
-    EXPECT_EQ(row->typeL->textColor(), tone) << c.direction;
+    EXPECT_EQ(row->typeL->textColor(), OVApplicationThemeManager::textToneOn(tone, tone.withAlpha(0.1))) << c.direction;
     EXPECT_EQ(row->typeL->backgroundColor(), tone.withAlpha(0.1)) << c.direction;
   }
 }

@@ -88,6 +88,7 @@ const std::shared_ptr<ui::Button>& OVMarketsDetailController::fullScreenButton()
   if (!fullScreenButton_) {
     fullScreenButton_ = std::make_shared<ui::Button>();
     fullScreenButton_->setImage(ui::Image::named("icon_quotation_fullscreen"));
+    fullScreenButton_->setAccessibilityLabel("full screen");
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*fullScreenButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto s = weak.lock()) s->p_onHorizonAction();

@@ -77,6 +77,19 @@ TEST_F(IndicatorSettingsTest, TypedValuesAreKeptWithinTheBounds) {
   EXPECT_EQ(first->value, 5) << "nothing committed yet";
 }
 
+TEST_F(IndicatorSettingsTest, TheBoundsStandUnderTheSliderInsideTheCard) {
+  auto cell = row(0);
+  cell->setFrame({0, 0, 375, OVMarketsIndicatorSettingCell::rowHeight()});
+  cell->layoutIfNeeded();
+  const ui::Rect slider = cell->slider->frame();
+  for (const auto& bound : {cell->minL, cell->maxL}) {
+    SCOPED_TRACE(bound->text());
+    const ui::Rect label = bound->frame();
+    EXPECT_GE(label.minY(), slider.maxY()) << "the bound leaves the slider's track free";
+    EXPECT_LE(label.maxY(), bound->superview()->bounds().maxY()) << "and stays inside its card";
+  }
+}
+
 TEST_F(IndicatorSettingsTest, ResetSavesTheSelectedIndicatorOnly) {
   auto ema = store.indicatrorsWithCode("EMA");
   screen->didSelectRowAtIndexPath(*screen->leftTable(), {0, 1});

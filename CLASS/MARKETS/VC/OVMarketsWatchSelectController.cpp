@@ -125,7 +125,7 @@ void OVMarketsWatchSelectController::p_setupSearchField() {
     m.top().equalTo(root).offset(top);
     m.left().equalTo(root).offset(12);
     m.height().equalTo(44);
-    m.right().equalTo(ui::anchor(cancel, A::Left)).offset(5);
+    m.right().equalTo(ui::anchor(cancel, A::Left));  // the field ends where the button begins
   });
 }
 

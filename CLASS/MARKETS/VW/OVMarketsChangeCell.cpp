@@ -96,7 +96,7 @@ void OVMarketsChangeCell::setModel(const std::shared_ptr<OVMarketsSymbolModel>& 
   priceLabel->setTextColor(OVMarketsUtil::colorWithRise(model->bidRiseType, theme.titleColor_new));
   const std::string change = model->u_amplitude();
   chgLabel->setText(change);
-  chgLabel->setTextColor(OVMarketsUtil::currencyTextColor(std::string_view(change), theme.titleColor_new));
+  chgLabel->setTextColor(OVMarketsUtil::currencyColor(std::string_view(change), OVMarketsUtil::priceTextColors(), theme.titleColor_new));
 }
 
 void OVMarketsChangeCell::setSelectFlag(bool flag) {

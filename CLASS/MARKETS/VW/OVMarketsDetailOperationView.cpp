@@ -77,7 +77,7 @@ void OVMarketsDetailOperationView::p_setupViews() {
   sellB = make("Deal_Sell", theme.decreasePriceColor, 0.4 * w, kSell);
   auto line = std::make_shared<ui::View>();
   line->setBackgroundColor(theme.darkBackgroundColor);
-  spreadL = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", theme.subTitleColor, ui::Font::systemFont(12),
+  spreadL = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", ui::Color::hexOr("4D5484", theme.subTitleColor), ui::Font::systemFont(12),
                                                 ui::TextAlignment::Center);
   spreadL->setBackgroundColor(ui::Color::hexOr("EEF1FA", theme.backgroundColor_new));
   setCorner(*spreadL, 2);

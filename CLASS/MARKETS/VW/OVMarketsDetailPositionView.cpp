@@ -49,6 +49,7 @@ void buildCommonParts(Cell& cell) {
   setCorner(*cell.sideLabel, 2);
   cell.closeButton = std::make_shared<ui::Button>();
   cell.closeButton->setImage(ui::Image::named("icon_quotation_close"));
+  cell.closeButton->setAccessibilityLabel("close position");
   auto weak = foundation::weakSelf(&cell);
   ov_addEvent(*cell.closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock(); self && self->closeBlock) self->closeBlock();
@@ -208,6 +209,7 @@ void OVMarketsDetailPositionView::p_setupViews() {
   topButton = std::make_shared<ui::Button>();
   topButton->setImage(ui::Image::named("icon_quotation_up"), ui::ControlStateNormal);
   topButton->setImage(ui::Image::named("icon_quotation_down"), ui::ControlStateSelected);
+  topButton->setAccessibilityLabel("positions toggle");
   ov_addEvent(*topButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto me = weak.lock()) me->p_toggle();
   });
@@ -274,7 +276,7 @@ void OVMarketsDetailPositionView::updateModel(const std::shared_ptr<OVMarketsSym
   topLabel->setText(symbolCode + " (" + std::to_string(P.size() + Q.size()) + ")");
   const std::string profit = m->u_profit();
   topPriceLabel->setText(OVMarketsUtil::currencyString(profit));
-  topPriceLabel->setTextColor(OVMarketsUtil::currencyTextColor(profit));
+  topPriceLabel->setTextColor(OVMarketsUtil::currencyColor(profit, OVMarketsUtil::priceTextColors()));
   setType(signClass(profit));
   segment->setTitle(OVLocalizedString("Trade_Position") + " (" + std::to_string(P.size()) + ")", 0);
   segment->setTitle(OVLocalizedString("Trade_Pending") + " (" + std::to_string(Q.size()) + ")", 1);

@@ -2,6 +2,7 @@
 
 #include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/UIGestureRecognizer+Extension.h"
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+Style.h"
 #include "Foundation/UserDefaults.h"
@@ -12,6 +13,7 @@
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -163,6 +165,24 @@ void OVMarketsGuideView::p_setupViews() {
     m.right().equalTo(popup).offset(-designScaled(17));
     m.bottom().equalTo(popup).offset(-designScaled(20));
   });
+  p_closeOnDimTap();
+}
+
+void OVMarketsGuideView::p_closeOnDimTap() {
+  // The dim covers the tab bar, so a tap on it must let the user out as the close button does;
+  // a tap on the popup itself keeps the guide.
+  auto tap = std::make_shared<ui::TapGestureRecognizer>();
+  tap->setCancelsTouchesInView(false);
+  auto* recognizer = tap.get();
+  auto weak = foundation::weakSelf(this);
+  ov_addActionWithClosure(*tap, [weak, recognizer] {
+    auto me = weak.lock();
+    if (!me || !me->popupImageView) return;
+    const ui::Point at = recognizer->locationInView(me->popupImageView.get());
+    if (me->popupImageView->bounds().contains(at)) return;
+    me->p_hidden(false);
+  });
+  addGestureRecognizer(tap);
 }
 
 void OVMarketsGuideView::p_hidden(bool openSettings) {

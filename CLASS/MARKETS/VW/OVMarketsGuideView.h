@@ -1,8 +1,8 @@
 #pragma once
 // The quote list's first-run guide: a dimmed cover over the whole tab screen that repeats the
 // display-settings button at the top right and shows a popup about the four row styles, with an
-// examine button (opens the display settings) and a close button. Either dismisses it for good;
-// the flag is written only then. Its superview owns it; main thread only.
+// examine button (opens the display settings) and a close button. Either, or a tap on the dim
+// outside the popup, dismisses it for good; the flag is written only then. Its superview owns it; main thread only.
 
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
@@ -29,6 +29,7 @@ class OVMarketsGuideView : public ui::View {
   void p_setupViews();
   // Fades out, stores the flag, goes, and then opens the display settings when asked.
   void p_hidden(bool openSettings);
+  void p_closeOnDimTap();
 
   std::shared_ptr<ui::ImageView> editImageView;
   ui::ViewPtr editBackgroundView;

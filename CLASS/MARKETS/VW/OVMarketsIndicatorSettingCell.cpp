@@ -14,7 +14,8 @@
 
 namespace {
 const ui::Color kCardBackground = ui::Color::hexOr("EEF1FA", ui::Color::whiteColor());
-const ui::Color kBoundColour = ui::Color::hexOr("AFAFAF", ui::Color::black());
+// The bounds are read, not decoration: a grey that keeps body-text contrast on the white card.
+const ui::Color kBoundColour = ui::Color::hexOr("6C7172", ui::Color::black());
 
 float numberOf(const std::string& text) { return kzFloatValue(text); }
 bool acceptable(const std::string& text) { return isValidString(text, 0); }
@@ -78,7 +79,8 @@ void OVMarketsIndicatorSettingCell::qrn_onInitViews() {
   });
   ui::makeConstraints(*minL, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(card).offset(15);
-    make.top().equalTo(ui::anchor(slider, ui::LayoutAttribute::Bottom)).offset(-8);
+    // Under the slider's track, not over it: the bounds take their own line.
+    make.top().equalTo(ui::anchor(slider, ui::LayoutAttribute::Bottom));
   });
   ui::makeConstraints(*maxL, [&](ui::ConstraintMaker& make) {
     make.right().equalTo(card).offset(-15);

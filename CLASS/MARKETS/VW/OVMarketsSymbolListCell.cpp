@@ -16,6 +16,8 @@ OV_REGISTER_TABLE_CELL(OVMarketsSymbolListCell);
 
 namespace {
 
+constexpr double kSpreadBadgeWidth = 27;
+
 ui::Color grey() { return ui::Color::hexOr("BEBEBE", ui::Color::clear()); }
 
 std::shared_ptr<OVEdgeLabel> cellLabel(const std::string& text, const ui::Font& font, const ui::Color& color) {
@@ -67,7 +69,9 @@ void OVMarketsSymbolListCell::qrn_onInitViews() {
     cell->setClipsToBounds(true);
   }
   spreadL = cellLabel("-", ui::Font::systemFont(11, ui::FontWeight::Medium),
-                      ui::Color::hexOr("8E9DBC", ui::Color::clear()));
+                      ui::Color::hexOr("4D5484", ui::Color::clear()));
+  // Narrow insets: a four-digit spread keeps a readable size in the badge.
+  spreadL->setU_edgeInset({0, 1.5, 0, 1.5});
   spreadL->setBackgroundColor(ui::Color::hexOr("EEF1FA", ui::Color::clear()));
   spreadL->setCornerRadius(2);
   spreadL->setClipsToBounds(true);
@@ -104,19 +108,21 @@ void OVMarketsSymbolListCell::p_layout() {
     m.left().right().top().equalTo(contentView());
     m.height().equalTo(rowHeight());
   });
+  // The badge takes its own place between the price cells, so that it never hides a price's
+  // last digit; the group stays as wide as before (two cells of 75 overlapped by 5 each side).
   ui::makeConstraints(*askLabel, [&](ui::ConstraintMaker& m) {
     m.right().equalTo(container).offset(-p(15));
-    m.size().equalTo(ui::Size{p(75), p(30)});
+    m.size().equalTo(ui::Size{p(69), p(30)});
     askLift_ = m.centerY().equalTo(container).offset(-5).group();
   });
   ui::makeConstraints(*spreadL, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{p(25), p(15)});
-    m.right().equalTo(ui::anchor(askLabel, A::Left)).offset(p(5));
+    m.size().equalTo(ui::Size{p(kSpreadBadgeWidth), p(15)});
+    m.right().equalTo(ui::anchor(askLabel, A::Left));
     m.centerY().equalTo(askLabel);
   });
   ui::makeConstraints(*bidLabel, [&](ui::ConstraintMaker& m) {
     m.size().equalTo(askLabel);
-    m.right().equalTo(ui::anchor(spreadL, A::Left)).offset(p(5));
+    m.right().equalTo(ui::anchor(spreadL, A::Left));
     m.centerY().equalTo(askLabel);
   });
   ui::makeConstraints(*minPriceL, [&](ui::ConstraintMaker& m) {

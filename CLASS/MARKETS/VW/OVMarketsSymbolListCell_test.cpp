@@ -113,6 +113,30 @@ TEST_F(ClassicRowTest, SettingsChooseTheMiddleFigureSecondLineAndDayRange) {
   }
 }
 
+TEST_F(ClassicRowTest, TheSpreadBadgeSitsBetweenThePriceCellsAndStaysReadable) {
+  struct Case {
+    const char* name;
+    const char* json;
+    const char* spread;
+  };
+  const Case cases[] = {
+      {"one digit", R"({"symbolCode":"EURUSD","ask":"1.08523","bid":"1.08517","tickSize":"0.00001","tradeOpen":true})", "6"},
+      {"four digits", R"({"symbolCode":"BTCUSD","ask":"67148.64","bid":"67136.14","tickSize":"0.01","tradeOpen":true})",
+       "1250"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto row = makeRow<Cell>();
+    row->setSymbolModel(symbol(c.json));
+    row->layoutIfNeeded();
+    ASSERT_EQ(row->spreadL->text(), c.spread);
+    const ui::Rect badge = row->spreadL->frame(), ask = row->askLabel->frame(), bid = row->bidLabel->frame();
+    EXPECT_LE(bid.maxX(), badge.minX()) << "the badge hides no digit of the bid";
+    EXPECT_LE(badge.maxX(), ask.minX()) << "nor of the ask";
+    EXPECT_GE(row->spreadL->actualScaleFactor(), 0.9) << "the figure keeps near its own size";
+  }
+}
+
 TEST_F(ClassicRowTest, QuoteTimeInTheDeviceZoneAndDashesWithoutOne) {
   auto row = makeRow<Cell>();
   {

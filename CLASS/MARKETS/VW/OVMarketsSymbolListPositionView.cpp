@@ -25,6 +25,8 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,6 +67,7 @@ void OVMarketsSymbolListPositionViewCell::qrn_onInitViews() {
   titleLabel = labelWithText("", ui::Font::systemFont(12, ui::FontWeight::Medium), theme.titleColor_new, ui::TextAlignment::Left);
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_quotation_close"));
+  closeButton->setAccessibilityLabel("close position");
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_close(self->model);
@@ -73,10 +76,18 @@ void OVMarketsSymbolListPositionViewCell::qrn_onInitViews() {
                               ui::TextAlignment::Right);
   for (const ui::ViewPtr& v : {ui::ViewPtr(sideLabel), ui::ViewPtr(titleLabel), ui::ViewPtr(closeButton), ui::ViewPtr(profitLabel)})
     content->addSubview(v);
+  // As wide as the wider side word, so that every row's symbol starts at one edge.
+  double sideWidth = 0;
+  for (const char* direction : {"BUY", "SELL"}) {
+    sideLabel->setText(OVMarketsUtil::sideStringWithDirection(std::string_view(direction)));
+    sideWidth = std::max(sideWidth, sideLabel->sizeThatFits({1000, 15}).width);
+  }
+  sideLabel->setText("");
   ui::makeConstraints(*sideLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(content).offset(13);
     m.centerY().equalTo(content);
     m.height().equalTo(15);
+    m.width().equalTo(std::ceil(sideWidth));
   });
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(ui::anchor(sideLabel, A::Right)).offset(5);
@@ -133,11 +144,15 @@ void OVMarketsSymbolListPositionView::p_build() {
   headerContainer->setBackgroundColor(ui::Color::hexOr("F0F6FD", ui::Color::whiteColor()));
   headerContainer->setAccessibilityLabel("fold");
   addSubview(headerContainer);
-  positionLabel = labelWithText("", ui::Font::systemFont(12, ui::FontWeight::Medium), ui::Color::hexOr("0273E5", theme.mainColor),
+  // The strip's blue as a text tone that reads on the strip's own pale blue.
+  positionLabel = labelWithText("", ui::Font::systemFont(12, ui::FontWeight::Medium),
+                                OVApplicationThemeManager::textToneOn(ui::Color::hexOr("0273E5", theme.mainColor),
+                                                                      headerContainer->backgroundColor()),
                                 ui::TextAlignment::Left);
   unFoldButton = std::make_shared<ui::Button>();
   unFoldButton->setImage(ui::Image::named("icon_quotation_triangle_down"), ui::ControlStateNormal);
   unFoldButton->setImage(ui::Image::named("icon_quotation_triangle_up"), ui::ControlStateSelected);
+  unFoldButton->setAccessibilityLabel("positions toggle");
   profitLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Bold", 12), theme.increasePriceColor,
                               ui::TextAlignment::Right);
   for (const ui::ViewPtr& v : {ui::ViewPtr(positionLabel), ui::ViewPtr(unFoldButton), ui::ViewPtr(profitLabel)})
@@ -200,7 +215,7 @@ void OVMarketsSymbolListPositionView::setModel(std::shared_ptr<OVMarketsSymbolMo
   std::string total = "0";
   for (const auto& p : positionArray) total = mx_decimalWithType(0, total, p->profit.text()).value_or(total);
   profitLabel->setText(OVMarketsUtil::currencyString(total));
-  profitLabel->setTextColor(OVMarketsUtil::currencyTextColor(total));
+  profitLabel->setTextColor(OVMarketsUtil::currencyColor(total, OVMarketsUtil::priceTextColors()));
 }
 
 void OVMarketsSymbolListPositionView::p_toggle() {

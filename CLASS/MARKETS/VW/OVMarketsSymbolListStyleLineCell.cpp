@@ -126,7 +126,7 @@ void OVMarketsSymbolListStyleLineCell::setSymbolModel(std::shared_ptr<OVMarketsS
   closeImageView->setHidden(m.tradeOpen);
   lineView->setModel(symbolModel);
   std::string change = mx_decimalWithType(1, m.bid.text(), m.yc, m.priceScale).value_or("");
-  const ui::Color changeColor = OVMarketsUtil::currencyTextColor(change, lighter);
+  const ui::Color changeColor = OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceTextColors(), lighter);
   if (std::strtod(change.c_str(), nullptr) > 0) change = "+" + change;
   chgLabel->setText(change + " " + m.u_amplitude());
   chgLabel->setTextColor(changeColor);

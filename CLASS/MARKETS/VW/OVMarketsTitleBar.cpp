@@ -95,17 +95,33 @@ void OVMarketsTitleBar::layoutSubviews() {
     dots_[i]->setAlpha(text.empty() ? 0 : 1);  // a hidden title's dot would float beside its neighbour
     x += w + kItemSpacing;
   }
-  scroll_->setContentSize({x - kItemSpacing / 2, h});
+  scroll_->setContentSize({std::max(x - kItemSpacing / 2, paddedWidth_), h});
   if (!items_.empty()) {
     const ui::Rect item = items_[size_t(selected_)]->frame();
     indicator_->setFrame({{item.midX() - indicatorWidth / 2, h - indicatorHeight}, {indicatorWidth, indicatorHeight}});
     scroll_->bringSubviewToFront(*indicator_);
     // Not before the bar has its width, or a choice made while it is built stays out of view.
+    if (revealedWidth_ > 0 && bounds().width() != revealedWidth_) revealSelected_ = true;
     if (revealSelected_ && !scroll_->isDragging() && bounds().width() > 0) {
-      // The chosen title comes to the middle as far as the row allows.
+      // The chosen title comes to the middle as far as the row allows, and the row then starts
+      // at a gap between titles, never inside a word.
       revealSelected_ = false;
-      const double room = std::max(0.0, scroll_->contentSize().width - bounds().width());
-      scroll_->setContentOffset({std::clamp(item.midX() - bounds().width() / 2, 0.0, room), 0}, revealAnimated_);
+      revealedWidth_ = bounds().width();
+      const double room = std::max(0.0, x - kItemSpacing / 2 - bounds().width());
+      double offset = std::clamp(item.midX() - bounds().width() / 2, 0.0, room);
+      double before = 0, after = -1;
+      for (const auto& other : items_) {
+        const double gap = std::max(0.0, other->frame().minX() - kItemSpacing / 2);
+        if (gap > item.minX()) break;
+        if (gap <= offset) before = gap;
+        else if (after < 0) after = gap;
+      }
+      // Back to the gap before, unless that pushes the chosen title out at the end; then on to
+      // the gap after, the row's end padded as far as that needs.
+      offset = item.maxX() <= before + bounds().width() || after < 0 ? before : after;
+      paddedWidth_ = offset + bounds().width() > x - kItemSpacing / 2 ? offset + bounds().width() : 0;
+      scroll_->setContentSize({std::max(x - kItemSpacing / 2, paddedWidth_), h});
+      scroll_->setContentOffset({offset, 0}, revealAnimated_);
     }
   }
 }

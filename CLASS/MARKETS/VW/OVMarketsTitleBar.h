@@ -54,4 +54,9 @@ class OVMarketsTitleBar : public ui::View, public ui::ScrollViewDelegate {
   bool revealSelected_ = false;
   // A tapped title glides into view; one chosen from code (a route, a swipe) is there at once.
   bool revealAnimated_ = false;
+  // The width the chosen title was last brought into view at: a bar that narrows (the arrow
+  // taking its place) brings it again.
+  double revealedWidth_ = 0;
+  // The row's width with the end padding the last reveal needed (0: none).
+  double paddedWidth_ = 0;
 };

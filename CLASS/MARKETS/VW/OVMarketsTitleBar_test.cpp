@@ -27,6 +27,33 @@ TEST_F(TitleBar, AChoiceMadeBeforeTheBarIsSizedIsScrolledIntoViewOnceItIs) {
   EXPECT_LT(x, right);
 }
 
+// Whatever title is chosen, and also after the bar narrows (the arrow taking its place), the row
+// starts at a gap between titles and shows the chosen one whole.
+TEST_F(TitleBar, TheRowStartsBetweenTitlesAndShowsTheChosenOneWhole) {
+  const std::vector<std::string> titles = {"Watchlist", "Movers", "Forex", "Metals", "Indices", "Shares", "Crypto"};
+  for (int64_t chosen = 0; chosen < int64_t(titles.size()); ++chosen) {
+    for (const double narrowed : {0.0, 18.0}) {
+      SCOPED_TRACE(titles[size_t(chosen)] + " narrowed by " + std::to_string(narrowed));
+      auto bar = OVMarketsTitleBar::create();
+      bar->setTitles(titles);
+      bar->setFrame({0, 0, 300, 44});
+      bar->selectItemAtIndex(chosen);
+      bar->layoutIfNeeded();
+      bar->setFrame({0, 0, 300 - narrowed, 44});
+      bar->layoutIfNeeded();
+      const auto& scroll = *bar->scrollView();
+      const double left = scroll.contentOffset().x, right = left + bar->bounds().width();
+      for (const auto& item : bar->items()) {
+        const ui::Rect f = item->frame();
+        EXPECT_FALSE(f.minX() < left && f.maxX() > left) << "a title cut at the row's start";
+      }
+      const ui::Rect picked = bar->items()[size_t(chosen)]->frame();
+      EXPECT_GE(picked.minX(), left);
+      EXPECT_LE(picked.maxX(), right);
+    }
+  }
+}
+
 TEST_F(TitleBar, AHiddenTitleTakesItsDotAlong) {
   // Edit mode empties every title but the first; Movers' dot must not float beside Watchlist.
   auto bar = OVMarketsTitleBar::create();

@@ -167,11 +167,12 @@ void OVMarketsTrackingFluctuationListCell::setModel(const std::shared_ptr<OVMark
   const ui::Color colour = model->u_direction ? theme.increasePriceColor : theme.decreasePriceColor;
   symbolLabel->setText(model->symbol);
   contentLabel->setText(OVLocalizedString(model->u_direction ? "Symbol_Rapid_Rise" : "Symbol_Rapid_Fall"));
-  contentLabel->setTextColor(colour);
+  const ui::Color text = model->u_direction ? theme.increasePriceTextColor : theme.decreasePriceTextColor;
+  contentLabel->setTextColor(text);
   cycleOutView->setBackgroundColor(colour.withAlpha(0.1));
   cycleInView->setBackgroundColor(colour);
   chgLabel->setText(OVMarketsTrackingPercentText(model->volatilityPercent));
-  chgLabel->setTextColor(colour);
+  chgLabel->setTextColor(text);
   const foundation::Date created(model->createTime / 1000);
   showTime(*timeLabel, ov_dateText(created, OVDateShown::day), ov_dateText(created, OVDateShown::timeAndSeconds));
   subscribeButton->setSelected(model->subscribeStatus);

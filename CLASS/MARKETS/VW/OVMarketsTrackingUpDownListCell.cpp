@@ -45,7 +45,8 @@ std::string numberAt(const std::string& text, size_t places, bool grouped) {
 
 ui::Color rankingColour(const OVMarketsTrackingListModel& m) {
   auto& theme = OVApplicationThemeManager::sharedManager();
-  return m.u_direction ? theme.increasePriceColor : theme.decreasePriceColor;
+  // Text on the white row: the direction colour's text tone.
+  return m.u_direction ? theme.increasePriceTextColor : theme.decreasePriceTextColor;
 }
 
 }  // namespace

@@ -116,9 +116,11 @@ TEST_F(MoversTest, AFluctuationRowShowsTheMoveInItsDirectionsColour) {
     auto cell = makeRow<OVMarketsTrackingFluctuationListCell>();
     cell->setModel(row(c.json));
     const ui::Color colour = c.rise ? theme().increasePriceColor : theme().decreasePriceColor;
+    const ui::Color text = c.rise ? theme().increasePriceTextColor : theme().decreasePriceTextColor;
     EXPECT_EQ(cell->contentLabel->text(), c.text);
     EXPECT_EQ(cell->chgLabel->text(), c.size);
-    EXPECT_EQ(cell->chgLabel->textColor(), colour);
+    EXPECT_EQ(cell->chgLabel->textColor(), text) << "words on the white row take the text tone";
+    EXPECT_EQ(cell->contentLabel->textColor(), text);
     EXPECT_EQ(cell->cycleInView->backgroundColor(), colour);
     EXPECT_EQ(cell->cycleOutView->backgroundColor(), colour.withAlpha(0.1));
   }
@@ -185,7 +187,7 @@ TEST_F(MoversTest, RankingRowsShowTheirRightColumnAndTickOnlyForTheirSymbol) {
                        "diagramList":[{"c":"1.1"},{"c":"1.3"}]})");
   rise->setModel(model);
   EXPECT_EQ(rise->chgLabel->text(), "10.00%");
-  EXPECT_EQ(rise->chgLabel->textColor(), theme().increasePriceColor);
+  EXPECT_EQ(rise->chgLabel->textColor(), theme().increasePriceTextColor);
   EXPECT_EQ(rise->priceLabel->text(), "Bid: 1.1 / Ask: 1.2");
   EXPECT_EQ(rise->lineView->values.size(), 2u);
 
@@ -211,7 +213,7 @@ TEST_F(MoversTest, RankingRowsShowTheirRightColumnAndTickOnlyForTheirSymbol) {
   auto days = makeRow<OVMarketsTrackingContinueListCell>();
   days->setModel(row(R"({"symbol":"EURUSD","direction":"DOWN","volatilityPercent":"0.02","continueDays":0})"));
   EXPECT_EQ(days->daysLabel->text(), "0 days");
-  EXPECT_EQ(days->daysLabel->textColor(), theme().decreasePriceColor);
+  EXPECT_EQ(days->daysLabel->textColor(), theme().decreasePriceTextColor);
   EXPECT_EQ(days->chgLabel->text(), "2.00%");
 
   auto reused = row(R"({"symbol":"GBPUSD"})");

@@ -88,7 +88,7 @@ void OVApplicationTopupCapitalTableViewCell::onMTAccountManagerCapitalChanged(
   const std::optional<std::string_view> profit =
       capital ? std::optional<std::string_view>(capital->floatProfitLoss) : std::nullopt;
   totalProfitView->titleLabel()->setText(OVMarketsUtil::currencyString(profit, "0.00"));
-  totalProfitView->titleLabel()->setTextColor(OVMarketsUtil::currencyTextColor(profit));
+  totalProfitView->titleLabel()->setTextColor(OVMarketsUtil::currencyColor(profit, OVMarketsUtil::priceTextColors()));
   totalEquityView->titleLabel()->setText(
       OVMarketsUtil::currencyString(capital ? std::optional<std::string_view>(capital->equity) : std::nullopt, "0.00"));
   marginLevelView->titleLabel()->setText(OVMarketsUtil::marginLevelPercentFormmate(

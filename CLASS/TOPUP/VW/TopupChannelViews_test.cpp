@@ -309,7 +309,7 @@ TEST_F(ChannelViews, TheCapitalCellShowsZerosWithoutCapitalAndFollowsChanges) {
       cell->onMTAccountManagerCapitalChanged(capital);
       EXPECT_EQ(cell->totalProfitView->titleLabel()->text(), c.profitText);
       EXPECT_EQ(cell->marginLevelView->titleLabel()->text(), c.levelText);
-      EXPECT_EQ(cell->totalProfitView->titleLabel()->textColor(), OVMarketsUtil::currencyTextColor(std::string(c.profit)));
+      EXPECT_EQ(cell->totalProfitView->titleLabel()->textColor(), OVMarketsUtil::currencyColor(std::string(c.profit), OVMarketsUtil::priceTextColors()));
     }
     EXPECT_NE(OVMarketsUtil::currencyColor(std::string("-1")), OVMarketsUtil::currencyColor(std::string("1")));
     if (const char* dir = std::getenv("VUVUZ_RENDER_DIR")) {  // a picture of the last figures, to look at

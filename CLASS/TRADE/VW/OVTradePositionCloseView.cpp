@@ -89,7 +89,7 @@ void OVTradePositionCloseView::p_updateInfoLabel() {
   infoLabel->setAttributedText(line);
   if (profitCell) {
     profitCell->detailTextLabel()->setText(OVMarketsUtil::currencyString(p.profit.text()));
-    profitCell->detailTextLabel()->setTextColor(OVMarketsUtil::currencyTextColor(p.profit.text()));
+    profitCell->detailTextLabel()->setTextColor(OVMarketsUtil::currencyColor(p.profit.text(), OVMarketsUtil::priceTextColors()));
   }
 }
 

@@ -175,24 +175,30 @@ OVThemeColor OVMarketsUtil::colorWithDirection(std::optional<std::string_view> d
   return colorForSide(sideWithDirection(direction));
 }
 
+OVMarketsUtil::RiseFallColors OVMarketsUtil::priceColors() {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  return {theme.increasePriceColor, theme.decreasePriceColor};
+}
+
+OVMarketsUtil::RiseFallColors OVMarketsUtil::priceTextColors() {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  return {theme.increasePriceTextColor, theme.decreasePriceTextColor};
+}
+
 OVThemeColor OVMarketsUtil::currencyColor(std::optional<std::string_view> amount) {
-  return currencyColor(amount, OVApplicationThemeManager::sharedManager().titleColor);
+  return currencyColor(amount, priceColors());
 }
 
 OVThemeColor OVMarketsUtil::currencyColor(std::optional<std::string_view> amount, OVThemeColor defaultColor) {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  const int sign = compare(amount.value_or(""), "0");
-  return sign < 0 ? theme.decreasePriceColor : sign > 0 ? theme.increasePriceColor : defaultColor;
+  return currencyColor(amount, priceColors(), defaultColor);
 }
 
-OVThemeColor OVMarketsUtil::currencyTextColor(std::optional<std::string_view> amount) {
-  return currencyTextColor(amount, OVApplicationThemeManager::sharedManager().titleColor);
-}
-
-OVThemeColor OVMarketsUtil::currencyTextColor(std::optional<std::string_view> amount, OVThemeColor defaultColor) {
-  const auto& theme = OVApplicationThemeManager::sharedManager();
+OVThemeColor OVMarketsUtil::currencyColor(std::optional<std::string_view> amount, const RiseFallColors& colors,
+                                          std::optional<OVThemeColor> defaultColor) {
   const int sign = compare(amount.value_or(""), "0");
-  return sign < 0 ? theme.decreasePriceTextColor : sign > 0 ? theme.increasePriceTextColor : defaultColor;
+  if (sign < 0) return colors.fall;
+  if (sign > 0) return colors.rise;
+  return defaultColor.value_or(OVApplicationThemeManager::sharedManager().titleColor);
 }
 
 // Sides ---

@@ -69,11 +69,19 @@ class OVMarketsUtil {
   static OVThemeColor quotationTextColorWithRise(int64_t riseType);
   static OVThemeColor colorForSide(int64_t side);
   static OVThemeColor colorWithDirection(std::optional<std::string_view> direction);
+  // The colours an amount takes by its sign: fills and lines take the price colours, text on a
+  // light ground their text tones.
+  struct RiseFallColors {
+    OVThemeColor rise, fall;
+  };
+  static RiseFallColors priceColors();
+  static RiseFallColors priceTextColors();
   static OVThemeColor currencyColor(std::optional<std::string_view> amount);
   static OVThemeColor currencyColor(std::optional<std::string_view> amount, OVThemeColor defaultColor);
-  // currencyColor for an amount written as text: the rise and fall colours' text tones.
-  static OVThemeColor currencyTextColor(std::optional<std::string_view> amount);
-  static OVThemeColor currencyTextColor(std::optional<std::string_view> amount, OVThemeColor defaultColor);
+  // The one sign-to-colour rule: below zero `colors.fall`, above `colors.rise`, else `defaultColor`
+  // (theme titleColor when none is given).
+  static OVThemeColor currencyColor(std::optional<std::string_view> amount, const RiseFallColors& colors,
+                                    std::optional<OVThemeColor> defaultColor = std::nullopt);
 
   // Sides: 0 buy, 1 sell; only the direction "BUY" is a buy ---
 

@@ -170,10 +170,10 @@ TEST(OVMarketsUtilFormatting, SidesAndColours) {
   EXPECT_EQ(OVMarketsUtil::currencyColor("0.00"), OVApplicationThemeManager::sharedManager().titleColor);
   EXPECT_EQ(OVMarketsUtil::currencyColor("abc", blue), blue);
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  EXPECT_EQ(OVMarketsUtil::currencyTextColor("-0.01"), theme.decreasePriceTextColor);
-  EXPECT_EQ(OVMarketsUtil::currencyTextColor("0.01"), theme.increasePriceTextColor);
-  EXPECT_EQ(OVMarketsUtil::currencyTextColor("0.00"), theme.titleColor);
-  EXPECT_EQ(OVMarketsUtil::currencyTextColor("abc", blue), blue);
+  EXPECT_EQ(OVMarketsUtil::currencyColor("-0.01", OVMarketsUtil::priceTextColors()), theme.decreasePriceTextColor);
+  EXPECT_EQ(OVMarketsUtil::currencyColor("0.01", OVMarketsUtil::priceTextColors()), theme.increasePriceTextColor);
+  EXPECT_EQ(OVMarketsUtil::currencyColor("0.00", OVMarketsUtil::priceTextColors()), theme.titleColor);
+  EXPECT_EQ(OVMarketsUtil::currencyColor("abc", OVMarketsUtil::priceTextColors(), blue), blue);
   OVSetLocalizedStringsStandIn({});
 }
 

@@ -4,6 +4,7 @@
 #include "WorldPeriods.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -60,7 +61,19 @@ double rippleSize(const Symbol& s) {
 
 }  // namespace
 
+std::array<double, 3> PriceHistory::spreadPhases(std::size_t index) {
+  // Steps of three irrationals round the circle: any two places differ in at least two waves.
+  constexpr double kSteps[3] = {0.6180339887498949, 0.4142135623730951, 0.7320508075688772};
+  std::array<double, 3> out{};
+  for (std::size_t w = 0; w < 3; ++w) {
+    const double turn = static_cast<double>(index) * kSteps[w] + 0.25 * static_cast<double>(w);
+    out[w] = (turn - std::floor(turn)) * kTau;
+  }
+  return out;
+}
+
 void PriceHistory::begin(const std::vector<Symbol>& symbols) {
+  for (std::size_t i = 0; i < symbols.size(); ++i) phases_[symbols[i].code] = spreadPhases(i);
   for (const Symbol& s : symbols) {
     startBids_[s.code] = s.bid;
     startPaths_[s.code] = waves(s, startMs_) + ripple(s, startMs_);
@@ -87,11 +100,14 @@ void PriceHistory::record(const Symbol& s, std::int64_t timeMs, std::int64_t bef
 
 double PriceHistory::waves(const Symbol& s, std::int64_t at) const {
   // Three waves of hours over three of days over three of months, phased by the symbol: an hour's
-  // bars rise and fall within a day, a day's within weeks, a month's within years.
-  const double phase = static_cast<double>(symbolHash(s) % 6283) / 1000.0;
+  // bars rise and fall within a day, a day's within weeks, a month's within years. Each wave has a
+  // phase of its own, spread over the world's symbols by their place in it: one phase and its
+  // multiples, drawn from the code, gave symbols of near hashes one day shape, rescaled.
+  const auto kept = phases_.find(s.code);
+  const std::array<double, 3> phases = kept != phases_.end() ? kept->second : spreadPhases(symbolHash(s) % 1000);
   auto three = [&](double x) {
-    return std::sin(kTau * x / 37.0 + phase) + 0.4 * std::sin(kTau * x / 13.0 + 2 * phase) +
-           0.2 * std::sin(kTau * x / 7.0 + 3 * phase);
+    return std::sin(kTau * x / 37.0 + phases[0]) + 0.4 * std::sin(kTau * x / 13.0 + phases[1]) +
+           0.2 * std::sin(kTau * x / 7.0 + phases[2]);
   };
   const double hours = static_cast<double>(at) / static_cast<double>(kHistoryHourMs);
   return hourWaveSize(s) * three(hours) + dayWaveSize(s) * three(hours / 24.0) + monthWaveSize(s) * three(hours / 720.0);

@@ -5,6 +5,7 @@
 // minute bars, a bar once served keeps its prices, and the live walk goes on along the same path
 // the seeded minutes follow. Owned by DemoWorld; its I/O thread only.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -64,6 +65,9 @@ class PriceHistory {
   std::int64_t startMs_;
   std::map<std::string, std::int64_t> startBids_;
   std::map<std::string, double> startPaths_;  // waves and ripple at the start
+  std::map<std::string, std::array<double, 3>> phases_;  // each symbol's three wave phases
+  // The phases of the symbol at `index` in the world's list.
+  static std::array<double, 3> spreadPhases(std::size_t index);
   std::map<std::string, std::vector<Minute>> minutes_;  // oldest first
   // The seeded part of the bar over the start, per symbol and period (asked for on every quote).
   mutable std::map<std::pair<std::string, std::int64_t>, Units> overStart_;

@@ -111,4 +111,53 @@ TEST(PriceHistory, EveryPeriodsBarsAreReadOffTheMinutesAndTheDayIsTheMinutesRang
   }
 }
 
+// Two symbols' curves are shapes of their own, not one curve rescaled: the bends of the last
+// day's 15-minute closes, correlated pair by pair, at three times of day.
+TEST(PriceHistory, EachSymbolDrawsADayOfItsOwnShape) {
+  // What is left of a curve once its straight trend is taken away: its shape.
+  auto bends = [](std::vector<double> v) {
+    const double n = static_cast<double>(v.size()), mx = (n - 1) / 2;
+    double my = 0, sxy = 0, sxx = 0;
+    for (double y : v) my += y / n;
+    for (size_t i = 0; i < v.size(); ++i) {
+      sxy += (double(i) - mx) * (v[i] - my);
+      sxx += (double(i) - mx) * (double(i) - mx);
+    }
+    for (size_t i = 0; i < v.size(); ++i) v[i] -= my + sxy / sxx * (double(i) - mx);
+    return v;
+  };
+  auto correlation = [&](const std::vector<double>& ra, const std::vector<double>& rb) {
+    const std::vector<double> a = bends(ra), b = bends(rb);
+    const size_t n = std::min(a.size(), b.size());
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < n; ++i) ma += a[i] / n, mb += b[i] / n;
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < n; ++i) {
+      ab += (a[i] - ma) * (b[i] - mb);
+      aa += (a[i] - ma) * (a[i] - ma);
+      bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return ab / std::sqrt(aa * bb);
+  };
+  const char* const codes[] = {"EURUSD", "XAUUSD", "US30", "JP225", "BTCUSD", "AAPL", "TSLA"};
+  for (const std::int64_t start : kStarts) {
+    TickedWorld w(1, start, 1);
+    auto closes = [&](const char* code) {
+      std::vector<double> out;
+      if (const sim::Symbol* s = w.world.symbol(code))
+        for (const auto& bar : w.world.bars(*s, 900, 0, 96)) out.push_back(value(bar.close));
+      return out;
+    };
+    for (const char* a : codes)
+      for (const char* b : codes) {
+        if (std::string(a) >= b) continue;
+        SCOPED_TRACE(std::string(a) + " against " + b + " at " + std::to_string(start));
+        const auto ca = closes(a), cb = closes(b);
+        ASSERT_EQ(ca.size(), 96u);
+        ASSERT_EQ(cb.size(), 96u);
+        EXPECT_LT(std::abs(correlation(ca, cb)), 0.95);
+      }
+  }
+}
+
 }  // namespace

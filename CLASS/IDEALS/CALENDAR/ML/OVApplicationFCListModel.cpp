@@ -33,8 +33,9 @@ ui::Color OVApplicationFCListModel::u_actualColor() const {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   if (!actualNum || !previousNum) return theme.titleColor_new;
   const double a = OVApplicationFCLeadingNumber(actualNum), p = OVApplicationFCLeadingNumber(previousNum);
-  if (a > p) return theme.increasePriceColor;
-  if (a < p) return theme.decreasePriceColor;
+  // Every place shows it as text on a light ground: the text tones.
+  if (a > p) return theme.increasePriceTextColor;
+  if (a < p) return theme.decreasePriceTextColor;
   return theme.titleColor_new;
 }
 

@@ -81,10 +81,10 @@ TEST_F(CalendarModelsTest, ActualColourComparesTheNumbers) {
     ui::Color expected;
   };
   const Case cases[] = {
-      {"1.5", "1.50", theme.titleColor_new},  {"2", "1.9", theme.increasePriceColor},
-      {"-0.3", "0", theme.decreasePriceColor}, {std::nullopt, "5", theme.titleColor_new},
+      {"1.5", "1.50", theme.titleColor_new},  {"2", "1.9", theme.increasePriceTextColor},
+      {"-0.3", "0", theme.decreasePriceTextColor}, {std::nullopt, "5", theme.titleColor_new},
       {"5", std::nullopt, theme.titleColor_new}, {"", "0", theme.titleColor_new},
-      {" 3.2K", "3.1", theme.increasePriceColor},
+      {" 3.2K", "3.1", theme.increasePriceTextColor},
   };
   for (const auto& c : cases) {
     OVApplicationFCListModel r;

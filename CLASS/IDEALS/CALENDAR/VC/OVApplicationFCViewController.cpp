@@ -11,6 +11,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "CATEGORY/OVCommon.h"
+#include "COMPONENT/PAGELOAD/PageLoadConfig.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/Calendar.h"
 #include "Foundation/WeakSelf.h"
@@ -179,7 +180,9 @@ void OVApplicationFCViewController::p_setupCalendar() {
   look.titleSelectionColor = theme.titleColor_new;
   look.todayColor = theme.backgroundColor_new;
   look.titleTodayColor = theme.titleColor;
-  look.eventDefaultColor = theme.backgroundColor_new;
+  // Every day carries the one event mark, so it tells nothing but the chosen day: elsewhere it is
+  // not drawn, rather than a faint pale dot on the grey grid.
+  look.eventDefaultColor = ui::Color::clear();
   look.eventSelectionColor = theme.titleColor;
   look.eventOffset = {0, -8};
   calendar->reloadData();
@@ -304,7 +307,12 @@ void OVApplicationFCViewController::p_requestFinancialList() {
             again->p_requestFinancialList();
           }
         };
-        self->handleResponseResult(response, retry);
+        // An empty day says why: nothing released that day, or nothing that passes the filter.
+        const bool filtered = !self->countryCategoryCode.value_or("").empty() || !self->levelCategoryCode.value_or("").empty();
+        auto empty = PageLoadConfig::emptyConfigWithTip(
+            OVLocalizedString(filtered ? "Calendar_Empty_Filtered" : "Calendar_Empty_Day"));
+        empty->buttonActionBlock = retry;
+        self->handleResponseResult(response, nullptr, empty, PageLoadConfig::failedConfig(retry));
         if (response.responseCode == 500 && self->dataSourceArray.empty()) {
           ov_dismissPageLoadingView(self->tableView());
           ov_displayPageLoading(self->tableView(), PageLoadConfig::netErrorConfig(retry));

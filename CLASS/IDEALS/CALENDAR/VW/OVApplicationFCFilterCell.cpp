@@ -9,6 +9,8 @@
 namespace {
 
 ui::Color chipGrey() { return colorWithHexStringOrClear("F6F8FA"); }
+// The brand colour as a light tint: a chosen chip stands out while its dark text still reads.
+ui::Color chosenGround() { return colorWithHexStringOrClear("FFF8DC"); }
 
 }  // namespace
 
@@ -17,7 +19,7 @@ ui::Size OVApplicationFCFilterCell::itemSize() { return {(OVBasePopup::shorterSc
 void OVApplicationFCFilterCell::qrn_onInitViews() {
   OVApplicationBaseCollectionViewCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
-  label = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", theme.subTitleColor_new,
+  label = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", theme.subTitleColor,
                                               ui::Font::systemFont(14, ui::FontWeight::Medium), ui::TextAlignment::Center);
   label->setBackgroundColor(chipGrey());
   label->setBorderWidth(1);
@@ -30,11 +32,18 @@ void OVApplicationFCFilterCell::qrn_onInitViews() {
 }
 
 void OVApplicationFCFilterCell::setModel(std::shared_ptr<OVApplicationFCFilterModel> m) {
+  const bool chosen = m && m->u_selected;
+  setModel(std::move(m), chosen);
+}
+
+void OVApplicationFCFilterCell::setModel(std::shared_ptr<OVApplicationFCFilterModel> m, bool shownChosen) {
   model = std::move(m);
   if (!model) return;
+  shownChosen_ = shownChosen;
   auto& theme = OVApplicationThemeManager::sharedManager();
   label->setText(model->categoryName.value_or(""));
-  const ui::Color colour = model->u_selected ? theme.titleColor : theme.subTitleColor_new;
-  label->setTextColor(colour);
-  label->setBorderColor(model->u_selected ? theme.titleColor : chipGrey());
+  const ui::Color ground = shownChosen ? chosenGround() : chipGrey();
+  label->setBackgroundColor(ground);
+  label->setTextColor(shownChosen ? theme.titleColor : theme.subTitleColor);
+  label->setBorderColor(shownChosen ? theme.mainColor : chipGrey());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// One chip of the calendar filter sheet: a category's name in a grey rounded box whose text and
-// border darken while the category is chosen. The collection owns its chips; main thread only.
+// One chip of the calendar filter sheet: a category's name in a grey rounded box; a chosen chip
+// (or a section's "all" while nothing in it is chosen, which filters the same) takes the brand
+// border on a brand tint. The collection owns its chips; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCFilterModel.h"
@@ -18,7 +19,13 @@ class OVApplicationFCFilterCell : public OVApplicationBaseCollectionViewCell {
   void qrn_onInitViews() override;
   // None stores none and leaves the chip as it was.
   void setModel(std::shared_ptr<OVApplicationFCFilterModel> model);
+  // As setModel, drawn chosen when `shownChosen` (the sheet knows the section).
+  void setModel(std::shared_ptr<OVApplicationFCFilterModel> model, bool shownChosen);
+  bool isShownChosen() const { return shownChosen_; }
 
   std::shared_ptr<OVEdgeLabel> label;
   std::shared_ptr<OVApplicationFCFilterModel> model;
+
+ private:
+  bool shownChosen_ = false;
 };

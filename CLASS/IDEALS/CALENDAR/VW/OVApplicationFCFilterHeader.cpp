@@ -16,6 +16,7 @@
 #include "IDEALS/CALENDAR/ML/OVApplicationFCNotifications.h"
 #include "IDEALS/CALENDAR/VW/OVApplicationFCFilterSheetView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -42,12 +43,15 @@ void OVApplicationFCFilterHeader::p_setupViews() {
   addSubview(timeLabel);
 
   auto weak = foundation::weakSelf(this);
-  filterButton = ov_buttonInitWithTitle(OVLocalizedString("Calendar_Filter"), theme.subTitleColor_new,
+  const ui::Color chip = colorWithHexStringOrClear("F0F0F0");
+  filterButton = ov_buttonInitWithTitle(OVLocalizedString("Calendar_Filter"),
+                                        ui::darkenedToContrast(theme.subTitleColor_new, chip, ui::kTextContrast),
                                         ui::Font::systemFont(13), [weak](ui::Button&) {
                                           if (auto self = weak.lock()) self->p_showFilter();
                                         });
-  filterButton->setTitleColor(theme.mainTextColor, ui::ControlStateSelected);
-  filterButton->setBackgroundImage(mx_imageWithPureColor(colorWithHexStringOrClear("F0F0F0")));
+  // On the dark chosen ground the bright brand colour itself reads; its darkened text tone does not.
+  filterButton->setTitleColor(theme.mainColor, ui::ControlStateSelected);
+  filterButton->setBackgroundImage(mx_imageWithPureColor(chip));
   filterButton->setBackgroundImage(mx_imageWithPureColor(theme.titleColor), ui::ControlStateSelected);
   auto icon = ui::Image::named("icon_share_filter");
   filterButton->setImage(icon);

@@ -45,7 +45,7 @@ void OVApplicationFCFilterSheetView::p_setupViews() {
   titleLabel = labelWithText(OVLocalizedString("Calendar_Filter"), ui::Font::systemFont(18, ui::FontWeight::Semibold),
                              theme.titleColor_new, ui::TextAlignment::Left);
   addSubview(titleLabel);
-  cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.subTitleColor_new,
+  cancelButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Cancel"), theme.subTitleColor,
                                         ui::Font::systemFont(14), [weak](ui::Button&) {
                                           if (auto s = weak.lock()) s->ov_dismissPopup();
                                         });
@@ -76,7 +76,7 @@ void OVApplicationFCFilterSheetView::p_setupViews() {
   setFrame({0, 0, W, QDLDeviceInfo::safeAreaBottomAdapter(kHeight - kListHeight + listHeight)});
 
   const ui::Font buttonFont = ui::Font::systemFont(16, ui::FontWeight::Medium);
-  resetButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Reset"), colorWithHexStringOrClear("9FA3AB"), buttonFont,
+  resetButton = ov_buttonInitWithTitle(OVLocalizedString("Btn_Reset"), theme.subTitleColor, buttonFont,
                                        [weak](ui::Button&) {
                                          if (auto s = weak.lock()) s->p_reset();
                                        });
@@ -161,7 +161,11 @@ ui::CollectionViewCellPtr OVApplicationFCFilterSheetView::cellForItemAtIndexPath
   auto cell = std::static_pointer_cast<OVApplicationFCFilterCell>(
       c.dequeueReusableCellWithReuseIdentifier(OVApplicationFCFilterCell::cellID(), path));
   const auto& datas = model->u_sectionDatas[std::size_t(path.section)].datas;
-  if (std::size_t(path.item()) < datas.size()) cell->setModel(datas[std::size_t(path.item())]);
+  if (std::size_t(path.item()) >= datas.size()) return cell;
+  const auto& entry = datas[std::size_t(path.item())];
+  // A section with nothing chosen posts no codes, which is what "all" means: show it so.
+  const bool noneChosen = std::none_of(datas.begin(), datas.end(), [](const auto& e) { return e->u_selected; });
+  cell->setModel(entry, entry->u_selected || (entry->u_isAll && noneChosen));
   return cell;
 }
 

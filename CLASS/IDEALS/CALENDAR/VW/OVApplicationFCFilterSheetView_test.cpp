@@ -5,6 +5,8 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCNotifications.h"
+#include "IDEALS/CALENDAR/VW/OVApplicationFCFilterCell.h"
+#include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "support/ListedPopups.h"
@@ -72,6 +74,40 @@ TEST_F(FilterSheetTest, TapsFollowTheRuleWithinTheirSectionOnly) {
     EXPECT_EQ(chosen(0), c.countries);
     EXPECT_EQ(chosen(1), "3") << "the other section is left alone";
   }
+}
+
+// Every section always shows what it filters by: "all" while nothing in it is chosen (it posts
+// no codes, the same as "all"), otherwise the chosen chips.
+TEST_F(FilterSheetTest, EachSectionShowsItsChoiceAndAllWhileNothingIsChosen) {
+  auto shown = [&](int64_t section) {
+    std::string out;
+    const auto count = sheet->numberOfItemsInSection(*sheet->collection, section);
+    for (int64_t item = 0; item < count; ++item) {
+      auto cell = std::static_pointer_cast<OVApplicationFCFilterCell>(
+          sheet->cellForItemAtIndexPath(*sheet->collection, {section, item}));
+      if (cell->isShownChosen()) out += (out.empty() ? "" : " ") + std::to_string(item);
+    }
+    return out;
+  };
+  struct Case {
+    std::vector<int64_t> taps;  // items of section 0, in order
+    const char* countries;
+  };
+  const Case cases[] = {
+      {{}, "0"},
+      {{1, 3}, "1 3"},
+      {{1, 1}, "0"},  // the last chip let go: "all" again
+      {{0}, "0"},
+  };
+  for (const auto& c : cases) {
+    for (auto& section : model->u_sectionDatas)
+      for (auto& e : section.datas) e->u_selected = false;
+    for (auto item : c.taps) tap(0, item);
+    EXPECT_EQ(shown(0), c.countries);
+    EXPECT_EQ(shown(1), "0") << "the untouched section shows all";
+  }
+  auto cell = std::static_pointer_cast<OVApplicationFCFilterCell>(sheet->cellForItemAtIndexPath(*sheet->collection, {1, 0}));
+  EXPECT_EQ(cell->label->borderColor(), OVApplicationThemeManager::sharedManager().mainColor);
 }
 
 TEST_F(FilterSheetTest, ConfirmPostsTheCodesInListOrderAndResetPostsEmptyTexts) {

@@ -49,7 +49,7 @@ TEST_F(CalendarHistoryTest, RowShowsTheValuesWithDashesForAbsentOnes) {
   cell->setModel(release);
   EXPECT_EQ(cell->timeLabel->text(), "3/3/2024, 2:05\u00a0PM");
   EXPECT_EQ(cell->actualLabel->text(), "2.1%");
-  EXPECT_EQ(cell->actualLabel->textColor(), theme.decreasePriceColor);
+  EXPECT_EQ(cell->actualLabel->textColor(), theme.decreasePriceTextColor);
   EXPECT_EQ(cell->forecastLabel->text(), "") << "an empty text stays empty";
   EXPECT_EQ(cell->previousLabel->text(), "--");
   EXPECT_EQ(cell->previousLabel->textColor(), theme.titleColor);
