@@ -237,6 +237,10 @@ void OVMasterHomeFollowCell::setModel(const std::shared_ptr<OVMasterFollowListMo
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));
   sltpL->setText(OVMasterOrderTexts::sltpText(*model));
   followsL->setText(ov_countText(model->followPeopleCount));
+  const double width = (OVBasePopup::shorterScreenSide() - 120) / 3;
+  const ui::Font valueFont = OVCommon::numberFontWithFontName("Roboto-Medium", 15);
+  OVMasterFigureColumn::fitRow({openPriceL, lotsL, profitL}, valueFont, width);
+  OVMasterFigureColumn::fitRow({openTimeL, sltpL, followsL}, valueFont, width);
 }
 
 void OVMasterHomeFollowCell::setIsFollowed(bool followed) {

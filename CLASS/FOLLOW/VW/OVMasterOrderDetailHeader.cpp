@@ -11,6 +11,7 @@
 #include "FOLLOW/VW/OVMasterOrderTexts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
@@ -161,7 +162,9 @@ void OVMasterOrderDetailHeader::p_setupFigureBox(const ui::ViewPtr& above) {
   // Row r's title stands 22 below the box, then 20 below the values above: 57 points a row.
   std::shared_ptr<ui::Label> lastTitle;
   auto figure = [&](const char* key, int row, int col) {
-    auto title = detailLabel(detailMedium(13), theme.subTitleColor);
+    // The box is darker than the grounds the theme's greys are made for.
+    auto title = detailLabel(detailMedium(13), ui::darkenedToContrast(theme.subTitleColor, box->backgroundColor(),
+                                                                      ui::kTextContrast));
     lastTitle = title;
     title->setText(OVLocalizedString(key));
     auto value = detailLabel(ui::Font::boldSystemFont(16), theme.titleColor);
@@ -231,8 +234,8 @@ void OVMasterOrderDetailHeader::p_showAmount() {
   const std::string& shown = model->alreadyCloseAll ? model->totalCloseProfit : model->profit;
   amountL->setText(OVMarketsUtil::currencyString(shown));
   // Zero falls; the colour is that of the figure shown.
-  amountL->setTextColor(std::strtod(shown.c_str(), nullptr) > 0 ? theme.increasePriceColor
-                                                                : theme.decreasePriceColor);
+  amountL->setTextColor(std::strtod(shown.c_str(), nullptr) > 0 ? theme.increasePriceTextColor
+                                                                : theme.decreasePriceTextColor);
 }
 
 void OVMasterOrderDetailHeader::p_handle() {

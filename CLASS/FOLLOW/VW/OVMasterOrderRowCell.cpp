@@ -57,7 +57,8 @@ void OVMasterOrderRowCell::p_setupSymbolAndPanel(const ui::ViewPtr& sideTag, con
 std::shared_ptr<ui::Label> OVMasterOrderRowCell::p_rightLabel() const {
   auto label = std::make_shared<ui::Label>();
   label->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
-  label->setTextColor(ui::Color::hexOr("9296B9", OVApplicationThemeManager::sharedManager().subTitleColor));
+  label->setTextColor(OVApplicationThemeManager::textToneOn(
+      ui::Color::hexOr("9296B9", OVApplicationThemeManager::sharedManager().subTitleColor), ui::Color::whiteColor()));
   label->setTextAlignment(ui::TextAlignment::Right);
   return label;
 }

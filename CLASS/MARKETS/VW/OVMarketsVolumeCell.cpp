@@ -17,7 +17,9 @@ const std::shared_ptr<OVNumberEditView>& OVMarketsVolumeCell::digigtalView() {
     auto weak = foundation::weakSelf(this);
     digigtalView_->setValueChangeBlock([weak](const std::string& text) {
       auto self = weak.lock();
-      if (self && self->onLotChangedBlock) self->onLotChangedBlock(text);
+      if (!self) return;
+      ovMarkPresetLotButtons(self->valuesBtnArray, self->optionsArray, text);
+      if (self->onLotChangedBlock) self->onLotChangedBlock(text);
     });
   }
   return digigtalView_;
@@ -70,6 +72,7 @@ void OVMarketsVolumeCell::updateLots(const std::string& lots, const std::string&
   digigtalView()->updateDefault(lots, step, places, min, max);
   digigtalView_->updateTextFiled(lots);
   setOptionsArray(options);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, lots);
 }
 
 void OVMarketsVolumeCell::setOptionsArray(std::vector<std::string> options) {
@@ -86,5 +89,6 @@ void OVMarketsVolumeCell::p_onValueButtonAction(ui::Button& sender) {
   const auto lots = ovPresetLotOfButton(sender, optionsArray);
   if (!lots) return;
   digigtalView()->updateTextFiled(*lots);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, *lots);
   if (onLotChangedBlock) onLotChangedBlock(*lots);
 }
