@@ -114,6 +114,9 @@ void OVMasterHomeFollowCell::p_setupStrip() {
   });
   recentlyProfitRateL = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Regular", 13), theme.subTitleColor_new_lighter,
                               ui::TextAlignment::Left);
+  // A long language's line shrinks a little beside the Follow button rather than lose its figure.
+  recentlyProfitRateL->setAdjustsFontSizeToFitWidth(true);
+  recentlyProfitRateL->setMinimumScaleFactor(0.75);
   strip->addSubview(recentlyProfitRateL);
   auto nick = nickNameL;
   ui::makeConstraints(*recentlyProfitRateL, [&](ui::ConstraintMaker& m) {

@@ -4,6 +4,7 @@
 #include "MARKETS/VW/OVPresetLotButtons.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -37,7 +38,9 @@ void OVMarketsVolumeCell::qrn_onInitViews() {
   infoLabel = std::make_shared<ui::Label>();
   infoLabel->setTextAlignment(ui::TextAlignment::Center);
   infoLabel->setFont(ui::Font::systemFont(10));
-  infoLabel->setTextColor(theme.titleColor.withAlpha(0.4));
+  // The sheets lay these rows on a blue-grey tint (F4F7FF), darker than the theme's own grounds.
+  infoLabel->setTextColor(ui::darkenedToContrast(theme.subTitleColor, ui::Color::hexOr("F4F7FF", theme.backgroundColor),
+                                                 ui::kTextContrast));
   infoLabel->setNumberOfLines(0);
   content->addSubview(nameLabel);
   content->addSubview(digigtalView());
