@@ -15,7 +15,6 @@
 #include "UTIL/ROUTER/OVRouter.h"
 
 #include <optional>
-#include <set>
 
 OVMasterManager& OVMasterManager::sharedManager() {
   static OVMasterManager manager;
@@ -92,21 +91,9 @@ void OVMasterManager::showPublishAlert(const std::shared_ptr<ui::ViewController>
       ->ov_showAlertPopupOn(controller);
 }
 
-namespace {
-std::set<std::string>& publishedThisRun() {
-  static std::set<std::string> ids;
-  return ids;
-}
-}  // namespace
-
 void OVMasterManager::publish(const std::string& orderId, OVCompletionClosure completion) {
-  OVMasterNetwork::geniusPushOrderWithId(orderId, [orderId, completion = std::move(completion)](const OVResponse& r) {
-    if (r.responseCode == 200) {
-      publishedThisRun().insert(orderId);
-      foundation::NotificationCenter::defaultCenter().post(kMasterOrderPublishedNotification);
-    }
+  OVMasterNetwork::geniusPushOrderWithId(orderId, [completion = std::move(completion)](const OVResponse& r) {
+    if (r.responseCode == 200) foundation::NotificationCenter::defaultCenter().post(kMasterOrderPublishedNotification);
     if (completion) completion(r);
   });
 }
-
-bool OVMasterManager::wasPublished(const std::string& orderId) { return publishedThisRun().count(orderId) > 0; }

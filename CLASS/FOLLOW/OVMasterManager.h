@@ -2,9 +2,8 @@
 // The two copy-trading flows that start outside the copy screens: copying one published order
 // (log-in, market and account checks, the one-time risk notice, then the copy sheet) and
 // publishing one of the user's open positions after a confirmation; and whether the user is a
-// master. Class operations keep no state but the positions published in this run (the position
-// list's answer tells only what can still be published); the notice's "no more tips" choice lives in
-// the defaults store for the whole device. Main thread only.
+// master. Class operations keep no state; the notice's "no more tips" choice lives in the defaults
+// store for the whole device. Main thread only.
 
 #include "NETWORK/NETWORK/OVBaseNetwork.h"
 #include "UIKit/Controllers/ViewController.h"
@@ -39,8 +38,6 @@ class OVMasterManager {
   // Publishes the open position `orderId`; a taken order is posted as
   // kMasterOrderPublishedNotification before `completion` runs.
   static void publish(const std::string& orderId, OVCompletionClosure completion);
-  // The back end took the position `orderId` for publishing in this run.
-  static bool wasPublished(const std::string& orderId);
 
  private:
   OVMasterManager() = default;

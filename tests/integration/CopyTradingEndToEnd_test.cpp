@@ -168,21 +168,6 @@ TEST_F(CopyTradingEndToEnd, CopyFromTheHomeListThenPublishFromTheTradeTab) {
   ASSERT_TRUE(waitFor([] { return control().requests("/follow/order/publishOrder").size() == 1; }));
   EXPECT_EQ(lastRequest("/follow/order/publishOrder").at("params").at("openOrderId"), boost::json::value(orderId));
 
-  // The list reloads with the position no longer offered; its row keeps the strip, marked published.
-  std::shared_ptr<OVTradePositionListWithTipCell> publishedRow;
-  ASSERT_TRUE(waitFor([&] {
-    window->layoutIfNeeded();
-    publishedRow.reset();
-    for (const auto& cell : page.tableView()->visibleCells())
-      if (auto tip = std::dynamic_pointer_cast<OVTradePositionListWithTipCell>(cell);
-          tip && tip->positionModel() && std::to_string(tip->positionModel()->orderId) == orderId &&
-          !tip->positionModel()->publishOrderFlag)
-        publishedRow = tip;
-    return publishedRow != nullptr;
-  })) << "the published position's row";
-  EXPECT_FALSE(publishedRow->tipButton->isEnabled()) << "a published position is not offered again";
-  EXPECT_EQ(publishedRow->tipButton->currentTitle(), OVLocalizedString("Genius_Order_Published"));
-
   const OVResponse feed = answer([](OVCompletionClosure d) {
     return OVMasterNetwork::followListWithModelClass(OVModelClass::of<OVMasterFollowListModel>(), "", "", 1, 20, d);
   });

@@ -234,7 +234,7 @@ void OVMasterHomeFollowCell::setModel(const std::shared_ptr<OVMasterFollowListMo
   typeL->setTextColor(OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.1)));
   typeL->setBorderColor(side);
   typeL->setBackgroundColor(side.withAlpha(0.1));
-  openPriceL->setText(model->openPrice);
+  openPriceL->setText(OVMasterOrderTexts::priceText(*model, model->openPrice));
   lotsL->setText(ov_lotsText(model->volume()));
   p_showProfit();
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));

@@ -142,6 +142,30 @@ TEST_F(PublishedOrderViews, TheCardShowsTheFiguresInTheirFormats) {
   EXPECT_EQ(c->recentlyProfitRateL->text(), "Profit this week +12.25%");
 }
 
+TEST_F(PublishedOrderViews, PricesTakeTheirSymbolsDecimalsAsTheTradingScreensWriteThem) {
+  const struct {
+    const char* tickSize;
+    const char* price;
+    const char* shown;
+  } cases[] = {{"0.01", "2320.5", "2320.50"}, {"0.00001", "1.08", "1.08000"}, {"0.01", "67114.044", "67114.04"},
+               {"", "2320.5", "2320.5"},      {"1", "2320.5", "2320.5"},        {"0.01", "", ""},
+               {"0.01", "n/a", "n/a"}};
+  for (const auto& c : cases) {
+    auto o = order();
+    o->tickSize = c.tickSize;
+    EXPECT_EQ(OVMasterOrderTexts::priceText(*o, c.price), c.shown) << c.tickSize << " " << c.price;
+  }
+  // The card, like the Trade tab, writes a gold price with two decimals, its stops too.
+  auto o = order("SELL");
+  o->symbol = "XAUUSD";
+  o->tickSize = "0.01";
+  o->openPrice = "2320.5";
+  o->sl = "2330";
+  auto c = card(o);
+  EXPECT_EQ(c->openPriceL->text(), "2320.50");
+  EXPECT_EQ(c->sltpL->text(), "2330.00/--");
+}
+
 TEST_F(PublishedOrderViews, ARowOfFiguresKeepsOneSizeWhenOneOfThemMustShrink) {
   // A pair of long stop levels shrinks the whole row with it, further than short ones do.
   const struct {

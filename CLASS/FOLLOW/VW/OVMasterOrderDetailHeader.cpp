@@ -218,15 +218,15 @@ void OVMasterOrderDetailHeader::setModel(const std::shared_ptr<OVMasterFollowLis
   if (const auto at = copiers.find("%@"); at != std::string::npos)
     copiers.replace(at, 2, ov_countText(model->followPeopleCount));
   followersL->setText(copiers);
-  openPriceL->setText(model->openPrice);
+  openPriceL->setText(OVMasterOrderTexts::priceText(*model, model->openPrice));
   // A closed order has no price of the moment: it says when it closed.
   currentPriceTitleL->setText(OVLocalizedString(model->alreadyCloseAll ? "Position_CloseTime" : "Position_CurrentPrice"));
   currentPriceL->setText(model->alreadyCloseAll ? OVMasterOrderTexts::openTimeText(model->lastCloseTime)
-                                                : model->currentPrice);
+                                                : OVMasterOrderTexts::priceText(*model, model->currentPrice));
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));
   marginL->setText(ov_moneyText(model->openMargin));
-  slL->setText(model->sl.empty() ? "--" : model->sl);
-  tpL->setText(model->tp.empty() ? "--" : model->tp);
+  slL->setText(model->sl.empty() ? "--" : OVMasterOrderTexts::priceText(*model, model->sl));
+  tpL->setText(model->tp.empty() ? "--" : OVMasterOrderTexts::priceText(*model, model->tp));
 }
 
 void OVMasterOrderDetailHeader::p_showAmount() {
@@ -241,7 +241,7 @@ void OVMasterOrderDetailHeader::p_showAmount() {
 void OVMasterOrderDetailHeader::p_handle() {
   // A closed order's figures are final.
   if (!model || model->alreadyCloseAll) return;
-  currentPriceL->setText(model->currentPrice);
+  currentPriceL->setText(OVMasterOrderTexts::priceText(*model, model->currentPrice));
   p_showAmount();
 }
 

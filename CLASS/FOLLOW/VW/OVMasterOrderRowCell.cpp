@@ -90,7 +90,7 @@ void OVMasterOrderRowCell::p_fillShared(const OVMasterFollowListModel& order) {
   typeL->setText(OVMasterOrderTexts::sideText(order));
   typeL->setTextColor(OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.1)));
   typeL->setBackgroundColor(side.withAlpha(0.1));
-  openPriceL->setText(order.openPrice);
+  openPriceL->setText(OVMasterOrderTexts::priceText(order, order.openPrice));
   lotsL->setText(ov_lotsText(order.volume()));
   sltpL->setText(OVMasterOrderTexts::sltpText(order));
   followsL->setText(ov_countText(order.followPeopleCount));

@@ -79,7 +79,7 @@ void OVTradePositionController::onMTAccountManagerPositionChanged(
 ui::TableViewCellPtr OVTradePositionController::cellForRowAtIndexPath(ui::TableView& table,
                                                                      const ui::IndexPath& indexPath) {
   auto position = positionAt(size_t(indexPath.row));
-  const bool tip = p_showsPublishStrip(position);
+  const bool tip = position && position->publishOrderFlag;
   auto cell = std::dynamic_pointer_cast<OVTradePositionListCell>(table.dequeueReusableCellWithIdentifier(
       tip ? OVTradePositionListWithTipCell::cellID() : OVTradePositionListCell::cellID(), indexPath));
   if (!cell || !position) return cell;
@@ -92,7 +92,6 @@ ui::TableViewCellPtr OVTradePositionController::cellForRowAtIndexPath(ui::TableV
     if (auto self = weak.lock()) self->p_editStops(position);
   };
   if (auto withTip = std::dynamic_pointer_cast<OVTradePositionListWithTipCell>(cell)) {
-    withTip->setPublished(!position->publishOrderFlag);
     withTip->onFollowBlock = [weak, position] {
       if (auto self = weak.lock()) self->p_showFollowAlert(position);
     };
@@ -102,13 +101,8 @@ ui::TableViewCellPtr OVTradePositionController::cellForRowAtIndexPath(ui::TableV
 
 std::optional<double> OVTradePositionController::heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {
   auto position = positionAt(size_t(indexPath.row));
-  return p_showsPublishStrip(position) ? OVTradePositionListWithTipCell::rowHeight()
-                                       : OVTradePositionListCell::rowHeight();
-}
-
-bool OVTradePositionController::p_showsPublishStrip(const std::shared_ptr<OVTradePositionModel>& position) {
-  // Offered for publishing, or published already: the strip then marks it.
-  return position && (position->publishOrderFlag || OVMasterManager::wasPublished(std::to_string(position->orderId)));
+  return position && position->publishOrderFlag ? OVTradePositionListWithTipCell::rowHeight()
+                                                : OVTradePositionListCell::rowHeight();
 }
 
 void OVTradePositionController::didSelectRowAtIndexPath(ui::TableView&, const ui::IndexPath& indexPath) {

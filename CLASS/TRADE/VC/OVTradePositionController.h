@@ -19,7 +19,6 @@ class OVTradePositionController : public OVOneSectionRowList<OVTradeBaseStatusCo
   void onMTAccountManagerPositionChanged(const std::shared_ptr<OVTradePositionModel>& position) override;
 
   void p_onDataSourceCountChanged();
-  static bool p_showsPublishStrip(const std::shared_ptr<OVTradePositionModel>& position);
   void p_closePosition(const std::shared_ptr<OVTradePositionModel>& position);
   void p_showFollowAlert(const std::shared_ptr<OVTradePositionModel>& position);
   void p_editStops(const std::shared_ptr<OVTradePositionModel>& position);

@@ -142,8 +142,6 @@ void OVTradePositionListWithTipCell::qrn_onInitViews() {
                                        if (self && self->onFollowBlock) self->onFollowBlock();
                                      });
   tipButton->setImage(ui::Image::named("icon_in_theme"));
-  tipButton->setTitle(OVLocalizedString("Genius_Order_Published"), ui::ControlStateDisabled);
-  tipButton->setTitleColor(theme.mainTextColorOn(tipStrip), ui::ControlStateDisabled);
   // Sized before the spacing is worked out from its title and image; the constraints place it.
   tipButton->setFrame({{0, 0}, {300, 28}});
   contentView()->addSubview(tipButton);
@@ -154,10 +152,4 @@ void OVTradePositionListWithTipCell::qrn_onInitViews() {
     make.left().equalTo(15);
   });
   mx_horizontalCenterTitleAndImage(*tipButton, 4);
-}
-
-void OVTradePositionListWithTipCell::setPublished(bool published) {
-  tipButton->setEnabled(!published);
-  tipButton->setImage(published ? nullptr : ui::Image::named("icon_in_theme"));
-  mx_horizontalCenterTitleAndImage(*tipButton, published ? 0 : 4);
 }

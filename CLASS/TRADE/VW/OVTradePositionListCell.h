@@ -49,9 +49,6 @@ class OVTradePositionListWithTipCell : public OVTradePositionListCell {
 
   void qrn_onInitViews() override;
 
-  // A published position keeps its strip, which then says so and takes no tap.
-  void setPublished(bool published);
-
   std::function<void()> onFollowBlock;
   ui::ViewPtr tipButtonBackgroundView;
   std::shared_ptr<ui::Button> tipButton;

@@ -105,13 +105,6 @@ TEST_F(PositionRowTest, TheTipRowIsThirtyFourPointsTaller) {
   tip->tipButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_EQ(follows, 1);
   EXPECT_EQ(tip->tipButton->currentTitle(), OVLocalizedString("Position_Publish_Order_Tip"));
-  // Published: the strip says so and no longer offers the publish flow; a reused row offers it again.
-  for (const bool published : {true, false}) {
-    tip->setPublished(published);
-    EXPECT_EQ(tip->tipButton->isEnabled(), !published) << "a disabled button takes no touch";
-    EXPECT_EQ(tip->tipButton->currentTitle(),
-              OVLocalizedString(published ? "Genius_Order_Published" : "Position_Publish_Order_Tip"));
-  }
 }
 
 }  // namespace
