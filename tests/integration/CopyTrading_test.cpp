@@ -19,6 +19,7 @@
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/Animation.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Drawing/Render.h"
@@ -216,8 +217,10 @@ TEST_F(CopyTrading, TheSheetStartsWithTheMastersValuesAndTheSidesPrice) {
     EXPECT_EQ(sheet->submitModel->enableStopLoss, c.slOpen);
     EXPECT_EQ(bool(std::dynamic_pointer_cast<OVMarketsStopLossExpandTableViewCell>(sheet->takeProfitCell)), c.tpOpen);
     EXPECT_EQ(bool(std::dynamic_pointer_cast<OVMarketsStopLossExpandTableViewCell>(sheet->stopLossCell)), c.slOpen);
-    EXPECT_EQ(sheet->actionB->backgroundColor(), c.side == 0 ? OVApplicationThemeManager::sharedManager().increasePriceColor
-                                                             : OVApplicationThemeManager::sharedManager().decreasePriceColor);
+    // The side's colour, deep enough for the white title to read on it.
+    const auto& theme = OVApplicationThemeManager::sharedManager();
+    EXPECT_EQ(sheet->actionB->backgroundColor(), c.side == 0 ? theme.increasePriceTextColor : theme.decreasePriceTextColor);
+    EXPECT_GE(ui::contrastRatio(ui::Color::whiteColor(), sheet->actionB->backgroundColor()), ui::kTextContrast);
     sheet->ov_dismissPopup();
     waitFor([] { return testsupport::listedPopups<OVBasePopup>().empty(); }, 2);
   }

@@ -88,7 +88,7 @@ TEST_F(ProfitPlaza, TheTopBarFadesInAndTurnsDarkHalfWay) {
 }
 
 TEST_F(ProfitPlaza, ACardShowsItsProfitAndCloseTime) {
-  const auto rise = OVApplicationThemeManager::sharedManager().increasePriceColor;
+  const auto rise = OVApplicationThemeManager::sharedManager().increasePriceTextColor;
   const std::string oneMinute = OVLocalizedPlural("Transcation_Message_Minute", 1);
   const struct {
     const char* profit;

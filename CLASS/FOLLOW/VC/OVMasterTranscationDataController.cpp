@@ -124,7 +124,7 @@ ui::ViewPtr OVMasterTranscationDataController::viewForHeaderInSection(ui::TableV
   box->addSubview(title);
   auto period = std::make_shared<ui::Label>();
   period->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
-  period->setTextColor(ui::Color::hexOr("9296B9", theme.subTitleColor));
+  period->setTextColor(OVApplicationThemeManager::textToneOn(ui::Color::hexOr("9296B9", theme.subTitleColor), ui::Color::whiteColor()));
   const auto record = recordAt(section);
   period->setText(record ? OVMasterPeriodText::periodText(*record) : std::string());
   box->addSubview(period);

@@ -6,6 +6,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
@@ -16,7 +17,8 @@ std::shared_ptr<ui::Button> periodButton(const char* key) {
   auto button = std::make_shared<ui::Button>();
   button->setTitle(OVLocalizedString(key));
   button->titleLabel()->setFont(ui::Font::systemFont(12));
-  button->setTitleColor(theme.subTitleColor_new_lighter);
+  // The toggle stands on the podium's brand-yellow gradient.
+  button->setTitleColor(ui::darkenedToContrast(theme.subTitleColor_new_lighter, theme.mainColor, ui::kTextContrast));
   button->setTitleColor(theme.titleColor, ui::ControlStateSelected);
   return button;
 }

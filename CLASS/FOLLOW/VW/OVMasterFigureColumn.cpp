@@ -1,6 +1,9 @@
 #include "FOLLOW/VW/OVMasterFigureColumn.h"
 
+#include "CATEGORY/NSString+TextSize.h"
 #include "UIKit/Layout/Constraint.h"
+
+#include <algorithm>
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 using A = ui::LayoutAttribute;
@@ -43,4 +46,14 @@ OVMasterFigureColumn OVMasterFigureColumn::make(const std::string& captionKey, c
     m.height().equalTo(style.captionHeight);
   });
   return column;
+}
+
+void OVMasterFigureColumn::fitRow(const std::vector<std::shared_ptr<ui::Label>>& values, const ui::Font& font,
+                                  double width) {
+  double scale = 1;
+  for (const auto& label : values) {
+    const double needed = mx_sizeWithFont(label->text(), font).width;
+    if (needed > width && needed > 0) scale = std::min(scale, width / needed);
+  }
+  for (const auto& label : values) label->setFont(font.withSize(font.pointSize * scale));
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct OVMasterFigureStyle {
   ui::Font valueFont;
@@ -28,4 +29,8 @@ struct OVMasterFigureColumn {
 
   // The caption is the text of `captionKey`.
   static OVMasterFigureColumn make(const std::string& captionKey, const OVMasterFigureStyle& style, double width);
+
+  // The values of one row in one size: `font` shrunk as far as the widest text of them needs to fit
+  // `width`, never grown, so a long figure does not stand smaller than its neighbours.
+  static void fitRow(const std::vector<std::shared_ptr<ui::Label>>& values, const ui::Font& font, double width);
 };

@@ -138,7 +138,9 @@ void OVMasterFollowView::handleData() {
   typeL->setBackgroundColor(sideColor.withAlpha(0.1));
   actionB->setTitle(OVLocalizedString(buying ? "Deal_Buy" : "Deal_Sell") + " " + price);
   // The market's state, not the order of the answers, decides: a late price never colours a closed market.
-  actionB->setBackgroundColor(symbolInfo && symbolInfo->tradeOpen ? sideColor : theme.titleColor.withAlpha(0.2));
+  // Its white title needs the side's deeper text tone as the fill to read.
+  const ui::Color sideFill = buying ? theme.increasePriceTextColor : theme.decreasePriceTextColor;
+  actionB->setBackgroundColor(symbolInfo && symbolInfo->tradeOpen ? sideFill : theme.titleColor.withAlpha(0.2));
 }
 
 // Cashback ---

@@ -114,6 +114,9 @@ void OVMasterHomeFollowCell::p_setupStrip() {
   });
   recentlyProfitRateL = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Regular", 13), theme.subTitleColor_new_lighter,
                               ui::TextAlignment::Left);
+  // A long language's line shrinks a little beside the Follow button rather than lose its figure.
+  recentlyProfitRateL->setAdjustsFontSizeToFitWidth(true);
+  recentlyProfitRateL->setMinimumScaleFactor(0.75);
   strip->addSubview(recentlyProfitRateL);
   auto nick = nickNameL;
   ui::makeConstraints(*recentlyProfitRateL, [&](ui::ConstraintMaker& m) {
@@ -231,12 +234,16 @@ void OVMasterHomeFollowCell::setModel(const std::shared_ptr<OVMasterFollowListMo
   typeL->setTextColor(OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.1)));
   typeL->setBorderColor(side);
   typeL->setBackgroundColor(side.withAlpha(0.1));
-  openPriceL->setText(model->openPrice);
+  openPriceL->setText(OVMasterOrderTexts::priceText(*model, model->openPrice));
   lotsL->setText(ov_lotsText(model->volume()));
   p_showProfit();
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));
   sltpL->setText(OVMasterOrderTexts::sltpText(*model));
   followsL->setText(ov_countText(model->followPeopleCount));
+  const double width = (OVBasePopup::shorterScreenSide() - 120) / 3;
+  const ui::Font valueFont = OVCommon::numberFontWithFontName("Roboto-Medium", 15);
+  OVMasterFigureColumn::fitRow({openPriceL, lotsL, profitL}, valueFont, width);
+  OVMasterFigureColumn::fitRow({openTimeL, sltpL, followsL}, valueFont, width);
 }
 
 void OVMasterHomeFollowCell::setIsFollowed(bool followed) {

@@ -35,7 +35,11 @@ namespace {
 const OVApplicationThemeManager& theme() { return OVApplicationThemeManager::sharedManager(); }
 ui::Color hex(const char* text) { return ui::Color::hexOr(text, theme().subTitleColor); }
 // The captions' lavender, dark enough to read on the card's white.
-ui::Color captionColour() { return ui::darkenedToContrast(hex("9296B9"), ui::Color::whiteColor(), ui::kTextContrast); }
+// The figures' panel is the darkest ground the captions and figures stand on; what reads there reads on the card.
+ui::Color panelGround() { return hex("F4F7FF"); }
+ui::Color captionColour() { return ui::darkenedToContrast(hex("9296B9"), panelGround(), ui::kTextContrast); }
+ui::Color riseTone() { return OVApplicationThemeManager::textToneOn(theme().increasePriceColor, panelGround()); }
+ui::Color fallTone() { return OVApplicationThemeManager::textToneOn(theme().decreasePriceColor, panelGround()); }
 
 }  // namespace
 
@@ -160,7 +164,7 @@ void OVMasterInfoHeaderView::p_setupFigures() {
   const double width = (s - 92) / 3;
   auto cardView = card;
   auto panel = std::make_shared<ui::View>();
-  panel->setBackgroundColor(hex("F4F7FF"));
+  panel->setBackgroundColor(panelGround());
   panel->setCornerRadius(6);
   card->addSubview(panel);
   auto box = container;
@@ -185,9 +189,9 @@ void OVMasterInfoHeaderView::p_setupFigures() {
     return column.value;
   };
   const auto panelTop = ui::anchor(panel, A::Top);
-  recentProfitL = place(panel, panelTop, 10, 10, 0, "Genius_Recently_Profit", theme().increasePriceColor);
-  profitAmountL = place(panel, panelTop, 10, 10, 1, "Genius_Profit_Amount", theme().increasePriceColor);
-  lossAmountL = place(panel, panelTop, 10, 10, 2, "Genius_Loss_Amount", theme().decreasePriceColor);
+  recentProfitL = place(panel, panelTop, 10, 10, 0, "Genius_Recently_Profit", riseTone());
+  profitAmountL = place(panel, panelTop, 10, 10, 1, "Genius_Profit_Amount", riseTone());
+  lossAmountL = place(panel, panelTop, 10, 10, 2, "Genius_Loss_Amount", fallTone());
   const auto under = ui::anchor(panel, A::Bottom);
   fansCountL = place(cardView, under, 12, 23, 0, "Genius_Fans_Number", theme().titleColor);
   followersL = place(cardView, under, 12, 23, 1, "Home_Follows_Number", theme().titleColor);
@@ -209,9 +213,9 @@ void OVMasterInfoHeaderView::setModel(std::shared_ptr<OVMasterInfoModel> model) 
     recentProfitL->setText(ov_percentChangeText(m.lastProfitPercent));
     profitAmountL->setText(OVMarketsUtil::currencyString(m.totalProfit));
     lossAmountL->setText(OVMarketsUtil::currencyString(m.lossProfit));
-    recentProfitL->setTextColor(theme().increasePriceColor);
-    profitAmountL->setTextColor(theme().increasePriceColor);
-    lossAmountL->setTextColor(theme().decreasePriceColor);
+    recentProfitL->setTextColor(riseTone());
+    profitAmountL->setTextColor(riseTone());
+    lossAmountL->setTextColor(fallTone());
   } else {
     statusImageV->setImage(ui::Image::named("icon_genius_status_normal"));
     for (const auto& label : {recentProfitL, profitAmountL, lossAmountL}) {

@@ -12,6 +12,8 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ManualClock.h"
 
+#include "UIKit/ColorContrast.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,7 +95,11 @@ TEST_F(MasterInfoHeader, AMasterShowsHisFiguresAndAFormerMasterDashes) {
   EXPECT_EQ(header->recentProfitL->text(), "+12.34%");
   EXPECT_EQ(header->profitAmountL->text(), "$1,234.50");
   EXPECT_EQ(header->lossAmountL->text(), "--");
-  EXPECT_EQ(header->lossAmountL->textColor(), theme.decreasePriceColor);
+  // The rise and fall figures and their captions read on the figures' panel.
+  const ui::Color panel = ui::Color::hexOr("F4F7FF", theme.backgroundColor);
+  for (const auto& label : {header->recentProfitL, header->profitAmountL, header->lossAmountL})
+    EXPECT_GE(ui::contrastRatio(label->textColor(), panel), ui::kTextContrast) << label->text();
+  EXPECT_GT(header->lossAmountL->textColor().red, header->lossAmountL->textColor().green) << "still the fall colour";
   EXPECT_TRUE(samePicture(header->statusImageV->image(), ui::Image::named("icon_genius_status_highlighted")));
 
   m = profile("20001");

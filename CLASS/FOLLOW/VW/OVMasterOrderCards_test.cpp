@@ -142,6 +142,52 @@ TEST_F(PublishedOrderViews, TheCardShowsTheFiguresInTheirFormats) {
   EXPECT_EQ(c->recentlyProfitRateL->text(), "Profit this week +12.25%");
 }
 
+TEST_F(PublishedOrderViews, PricesTakeTheirSymbolsDecimalsAsTheTradingScreensWriteThem) {
+  const struct {
+    const char* tickSize;
+    const char* price;
+    const char* shown;
+  } cases[] = {{"0.01", "2320.5", "2320.50"}, {"0.00001", "1.08", "1.08000"}, {"0.01", "67114.044", "67114.04"},
+               {"", "2320.5", "2320.5"},      {"1", "2320.5", "2320.5"},        {"0.01", "", ""},
+               {"0.01", "n/a", "n/a"}};
+  for (const auto& c : cases) {
+    auto o = order();
+    o->tickSize = c.tickSize;
+    EXPECT_EQ(OVMasterOrderTexts::priceText(*o, c.price), c.shown) << c.tickSize << " " << c.price;
+  }
+  // The card, like the Trade tab, writes a gold price with two decimals, its stops too.
+  auto o = order("SELL");
+  o->symbol = "XAUUSD";
+  o->tickSize = "0.01";
+  o->openPrice = "2320.5";
+  o->sl = "2330";
+  auto c = card(o);
+  EXPECT_EQ(c->openPriceL->text(), "2320.50");
+  EXPECT_EQ(c->sltpL->text(), "2330.00/--");
+}
+
+TEST_F(PublishedOrderViews, ARowOfFiguresKeepsOneSizeWhenOneOfThemMustShrink) {
+  // A pair of long stop levels shrinks the whole row with it, further than short ones do.
+  const struct {
+    const char* sl;
+    const char* tp;
+  } cases[] = {{"", ""}, {"63945.56", "74826.56"}};
+  double shortSize = 0;
+  for (const auto& c : cases) {
+    auto o = order();
+    o->sl = c.sl;
+    o->tp = c.tp;
+    auto v = card(o);
+    SCOPED_TRACE(v->sltpL->text());
+    const double size = v->sltpL->font().pointSize;
+    EXPECT_EQ(v->openTimeL->font().pointSize, size);
+    EXPECT_EQ(v->followsL->font().pointSize, size);
+    if (shortSize == 0) shortSize = size;
+    else EXPECT_LT(size, shortSize);
+    EXPECT_EQ(v->lotsL->font().pointSize, 15) << "the panel's row has room for its own figures";
+  }
+}
+
 TEST_F(PublishedOrderViews, TheWeeklyLineOfANonMasterEndsInDashesInTheValueColour) {
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto o = order();
@@ -329,7 +375,7 @@ TEST_F(PublishedOrderViews, TheDetailShowsTheOrderInTheDevicesTimeAndColoursTheP
     o->openMargin = "21.6";
     header->setModel(o);
     EXPECT_EQ(header->amountL->text(), c.shown) << c.profit;
-    EXPECT_EQ(header->amountL->textColor(), c.rise ? theme.increasePriceColor : theme.decreasePriceColor) << c.profit;
+    EXPECT_EQ(header->amountL->textColor(), c.rise ? theme.increasePriceTextColor : theme.decreasePriceTextColor) << c.profit;
   }
   EXPECT_EQ(header->openTimeL->text(), "1/2/1970, 12:00\u00a0AM");
   EXPECT_EQ(header->marginL->text(), "$21.60");

@@ -11,6 +11,7 @@
 #include "FOLLOW/VW/OVMasterOrderTexts.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
@@ -161,7 +162,9 @@ void OVMasterOrderDetailHeader::p_setupFigureBox(const ui::ViewPtr& above) {
   // Row r's title stands 22 below the box, then 20 below the values above: 57 points a row.
   std::shared_ptr<ui::Label> lastTitle;
   auto figure = [&](const char* key, int row, int col) {
-    auto title = detailLabel(detailMedium(13), theme.subTitleColor);
+    // The box is darker than the grounds the theme's greys are made for.
+    auto title = detailLabel(detailMedium(13), ui::darkenedToContrast(theme.subTitleColor, box->backgroundColor(),
+                                                                      ui::kTextContrast));
     lastTitle = title;
     title->setText(OVLocalizedString(key));
     auto value = detailLabel(ui::Font::boldSystemFont(16), theme.titleColor);
@@ -215,15 +218,15 @@ void OVMasterOrderDetailHeader::setModel(const std::shared_ptr<OVMasterFollowLis
   if (const auto at = copiers.find("%@"); at != std::string::npos)
     copiers.replace(at, 2, ov_countText(model->followPeopleCount));
   followersL->setText(copiers);
-  openPriceL->setText(model->openPrice);
+  openPriceL->setText(OVMasterOrderTexts::priceText(*model, model->openPrice));
   // A closed order has no price of the moment: it says when it closed.
   currentPriceTitleL->setText(OVLocalizedString(model->alreadyCloseAll ? "Position_CloseTime" : "Position_CurrentPrice"));
   currentPriceL->setText(model->alreadyCloseAll ? OVMasterOrderTexts::openTimeText(model->lastCloseTime)
-                                                : model->currentPrice);
+                                                : OVMasterOrderTexts::priceText(*model, model->currentPrice));
   openTimeL->setText(OVMasterOrderTexts::openTimeText(model->openTime));
   marginL->setText(ov_moneyText(model->openMargin));
-  slL->setText(model->sl.empty() ? "--" : model->sl);
-  tpL->setText(model->tp.empty() ? "--" : model->tp);
+  slL->setText(model->sl.empty() ? "--" : OVMasterOrderTexts::priceText(*model, model->sl));
+  tpL->setText(model->tp.empty() ? "--" : OVMasterOrderTexts::priceText(*model, model->tp));
 }
 
 void OVMasterOrderDetailHeader::p_showAmount() {
@@ -231,14 +234,14 @@ void OVMasterOrderDetailHeader::p_showAmount() {
   const std::string& shown = model->alreadyCloseAll ? model->totalCloseProfit : model->profit;
   amountL->setText(OVMarketsUtil::currencyString(shown));
   // Zero falls; the colour is that of the figure shown.
-  amountL->setTextColor(std::strtod(shown.c_str(), nullptr) > 0 ? theme.increasePriceColor
-                                                                : theme.decreasePriceColor);
+  amountL->setTextColor(std::strtod(shown.c_str(), nullptr) > 0 ? theme.increasePriceTextColor
+                                                                : theme.decreasePriceTextColor);
 }
 
 void OVMasterOrderDetailHeader::p_handle() {
   // A closed order's figures are final.
   if (!model || model->alreadyCloseAll) return;
-  currentPriceL->setText(model->currentPrice);
+  currentPriceL->setText(OVMasterOrderTexts::priceText(*model, model->currentPrice));
   p_showAmount();
 }
 

@@ -57,7 +57,8 @@ void OVMasterOrderRowCell::p_setupSymbolAndPanel(const ui::ViewPtr& sideTag, con
 std::shared_ptr<ui::Label> OVMasterOrderRowCell::p_rightLabel() const {
   auto label = std::make_shared<ui::Label>();
   label->setFont(ui::Font::systemFont(12, ui::FontWeight::Medium));
-  label->setTextColor(ui::Color::hexOr("9296B9", OVApplicationThemeManager::sharedManager().subTitleColor));
+  label->setTextColor(OVApplicationThemeManager::textToneOn(
+      ui::Color::hexOr("9296B9", OVApplicationThemeManager::sharedManager().subTitleColor), ui::Color::whiteColor()));
   label->setTextAlignment(ui::TextAlignment::Right);
   return label;
 }
@@ -89,7 +90,7 @@ void OVMasterOrderRowCell::p_fillShared(const OVMasterFollowListModel& order) {
   typeL->setText(OVMasterOrderTexts::sideText(order));
   typeL->setTextColor(OVApplicationThemeManager::textToneOn(side, side.withAlpha(0.1)));
   typeL->setBackgroundColor(side.withAlpha(0.1));
-  openPriceL->setText(order.openPrice);
+  openPriceL->setText(OVMasterOrderTexts::priceText(order, order.openPrice));
   lotsL->setText(ov_lotsText(order.volume()));
   sltpL->setText(OVMasterOrderTexts::sltpText(order));
   followsL->setText(ov_countText(order.followPeopleCount));

@@ -16,6 +16,7 @@
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "UTIL/SOCKET/OVLatestRateModel.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace OVMasterOrderTexts {
@@ -27,8 +28,21 @@ std::string openTimeText(std::string_view milliseconds) {
   return ov_dateText(foundation::Date(ms / 1000), OVDateShown::dayAndTime);
 }
 
+std::string priceText(const OVMasterFollowListModel& order, std::string_view price) {
+  const std::string text(price);
+  const auto point = order.tickSize.find('.');
+  if (text.empty() || point == std::string::npos) return text;
+  const int decimals = int(order.tickSize.size() - point - 1);
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || decimals <= 0 || decimals > 10) return text;
+  char out[64];
+  std::snprintf(out, sizeof out, "%.*f", decimals, value);
+  return out;
+}
+
 std::string sltpText(const OVMasterFollowListModel& order) {
-  return (order.sl.empty() ? "--" : order.sl) + "/" + (order.tp.empty() ? "--" : order.tp);
+  return (order.sl.empty() ? "--" : priceText(order, order.sl)) + "/" + (order.tp.empty() ? "--" : priceText(order, order.tp));
 }
 
 ui::AttributedString weeklyProfitLine(const OVMasterFollowListModel& order, const ui::Font& font,

@@ -20,7 +20,10 @@ namespace OVMasterOrderTexts {
 std::string signedMoney(std::string_view amount);
 // Milliseconds since 1970 as "MM/dd HH:mm" in the device's time zone.
 std::string openTimeText(std::string_view milliseconds);
-// "<sl>/<tp>", each "--" when missing.
+// A price of the order written with its symbol's decimals (those of `tickSize`), as the trading
+// screens write it; as held when the tick size is unknown or the text is no number; "" stays "".
+std::string priceText(const OVMasterFollowListModel& order, std::string_view price);
+// "<sl>/<tp>", each "--" when missing, each in its symbol's decimals.
 std::string sltpText(const OVMasterFollowListModel& order);
 // "<Home_Genius_Profit_Week> <rate>%", or "... --" when the publisher holds no master status; the
 // rate (its first occurrence) in `valueColor`, the rest in `lineColor`.

@@ -26,7 +26,7 @@ void OVMasterRecordListHeaderView::p_setupViews() {
     return l;
   };
   titleL = label(ui::Font::boldSystemFont(16), theme.titleColor);
-  timeL = label(ui::Font::systemFont(12, ui::FontWeight::Medium), ui::Color::hexOr("9296B9", theme.subTitleColor));
+  timeL = label(ui::Font::systemFont(12, ui::FontWeight::Medium), OVApplicationThemeManager::textToneOn(ui::Color::hexOr("9296B9", theme.subTitleColor), ui::Color::whiteColor()));
   rankL = label(ui::Font::boldSystemFont(12), theme.titleColor);
   auto title = titleL;
   ui::makeConstraints(*titleL, [&](ui::ConstraintMaker& m) {

@@ -9,6 +9,7 @@
 #include "CATEGORY/UIView+LSCore.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "FOLLOW/ML/OVMasterInfoModel.h"
+#include "UIKit/ColorContrast.h"
 #include "FOLLOW/OVMasterManager.h"
 #include "FOLLOW/VC/OVMasterMyFocusedController.h"
 #include "FOLLOW/VC/OVMasterMyFollowedController.h"
@@ -27,7 +28,8 @@ using A = ui::LayoutAttribute;
 namespace {
 
 const OVApplicationThemeManager& theme() { return OVApplicationThemeManager::sharedManager(); }
-ui::Color grey() { return ui::Color::hexOr("9296B9", theme().subTitleColor); }
+// Read on the figures' grey strip (F4F4F4), the darkest ground it stands on.
+ui::Color grey() { return ui::darkenedToContrast(ui::Color::hexOr("9296B9", theme().subTitleColor), ui::Color::hexOr("F4F4F4", theme().backgroundColor), ui::kTextContrast); }
 
 }  // namespace
 

@@ -19,7 +19,7 @@ std::shared_ptr<OVMasterTranscationDataNewCellView> OVMasterTranscationDataNewCe
 
 void OVMasterTranscationDataNewCellView::p_setupViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  const ui::Color grey = ui::Color::hexOr("9296B9", theme.subTitleColor);
+  const ui::Color grey = OVApplicationThemeManager::textToneOn(ui::Color::hexOr("9296B9", theme.subTitleColor), ui::Color::whiteColor());
   const double width = (OVBasePopup::shorterScreenSide() - 76) / 3;
   auto self = shared_from_this();
   auto label = [&](const ui::Font& font, const ui::Color& colour, ui::TextAlignment align) {

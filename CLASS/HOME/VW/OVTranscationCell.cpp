@@ -55,7 +55,7 @@ void OVTranscationCell::qrn_onInitViews() {
     return l;
   };
   phoneLabel = label(13, grey);
-  profitAmountLabel = label(18, theme.increasePriceColor, ui::FontWeight::Bold);
+  profitAmountLabel = label(18, theme.increasePriceTextColor, ui::FontWeight::Bold);
   profitAmountLabel->setTextAlignment(ui::TextAlignment::Right);
   profitLabel = label(10, grey);
   profitLabel->setTextAlignment(ui::TextAlignment::Right);

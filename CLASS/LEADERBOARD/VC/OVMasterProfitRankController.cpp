@@ -111,6 +111,7 @@ void OVMasterProfitRankController::p_requestDate() {
         self->header->setDaysAgo(days.front());
         self->dateView->setDatas(days);
         self->daysAgo = days.front()->daysAgo;
+        self->dateView->setSelectedDaysAgo(self->daysAgo);
         self->p_requestProfit();
       });
 }
@@ -170,6 +171,7 @@ void OVMasterProfitRankController::p_showPicker(bool open) {
 void OVMasterProfitRankController::p_chooseDay(const std::shared_ptr<OVApplicationsProfitTimeModel>& day) {
   if (!day) return;
   daysAgo = day->daysAgo;
+  dateView->setSelectedDaysAgo(daysAgo);
   header->setDaysAgo(day);
   header->arrowButton->setSelected(false);
   p_showPicker(false);

@@ -70,7 +70,7 @@ void OVApplicationsProfitRankCell::qrn_onInitViews() {
   profitLabel = label(OVCommon::numberFontWithFontName("Roboto-Medium", 13), theme.titleColor_new,
                       ui::TextAlignment::Right);
   ov_compressionHigh(*profitLabel);
-  bonusLabel = label(OVCommon::numberFontWithFontName("Roboto-Medium", 13), theme.increasePriceColor,
+  bonusLabel = label(OVCommon::numberFontWithFontName("Roboto-Medium", 13), theme.increasePriceTextColor,
                      ui::TextAlignment::Right);
   bonusLabel->setAdjustsFontSizeToFitWidth(true);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The daily profit ranking's day picker: one 33-point row per day's text in a box exactly five
-// rows high, so days beyond the fifth are out of reach. Choosing a row calls the block with that
-// day. Built by create(); main thread only.
+// rows high, so days beyond the fifth are out of reach and none shows in part. The day in effect
+// reads as chosen (bold, brand text tone, a tick). Choosing a row calls the block with that day.
+// Built by create(); main thread only.
 
 #include "LEADERBOARD/ML/OVApplicationsProfitRankModel.h"
 #include "UIKit/Lists/TableView.h"
@@ -22,6 +23,9 @@ class OVApplicationsProfitRankDateView : public ui::View,
   static std::shared_ptr<OVApplicationsProfitRankDateView> create();
 
   void setDatas(std::vector<std::shared_ptr<OVApplicationsProfitTimeModel>> days);
+  // The day in effect, by its daysAgo.
+  void setSelectedDaysAgo(int64_t daysAgo);
+  int64_t selectedDaysAgo() const { return selectedDaysAgo_; }
   void setBlock(std::function<void(const std::shared_ptr<OVApplicationsProfitTimeModel>&)> block) {
     block_ = std::move(block);
   }
@@ -36,4 +40,5 @@ class OVApplicationsProfitRankDateView : public ui::View,
 
  private:
   std::function<void(const std::shared_ptr<OVApplicationsProfitTimeModel>&)> block_;
+  int64_t selectedDaysAgo_ = -1;
 };

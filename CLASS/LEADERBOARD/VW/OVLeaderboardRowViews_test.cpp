@@ -1,6 +1,7 @@
 // The daily profit ranking's rows and bar, and the podium's places: medals, gradients and place
 // numbers by place, money texts, the day toggle, and the sizes, colours and badges by position.
 #include "LEADERBOARD/VW/OVApplicationsProfitRankCell.h"
+#include "LEADERBOARD/VW/OVApplicationsProfitRankDateView.h"
 #include "LEADERBOARD/VW/OVApplicationsProfitRankHeaderView.h"
 #include "LEADERBOARD/VW/OVMasterRankHeaderAvatarView.h"
 #include "LEADERBOARD/VW/OVMasterRankHeaderInfoView.h"
@@ -176,3 +177,30 @@ TEST(PodiumPlace, TheNameBlockScalesWithTheScreen) {
 }
 
 }  // namespace
+
+TEST(ProfitRankDayPicker, DayInEffectReadsChosenAndNoDayShowsInPart) {
+  auto picker = OVApplicationsProfitRankDateView::create();
+  std::vector<std::shared_ptr<OVApplicationsProfitTimeModel>> days;
+  for (int d = 0; d < 8; ++d) {
+    auto day = std::make_shared<OVApplicationsProfitTimeModel>();
+    day->daysAgo = d;
+    day->time = "12/" + std::to_string(31 - d);
+    days.push_back(day);
+  }
+  picker->setDatas(days);
+  // Whole rows only: the list's box holds exactly five of them.
+  EXPECT_DOUBLE_EQ(picker->table->ui::View::frame().size.height, 5 * OVApplicationsProfitRankDateView::kRowHeight);
+  EXPECT_TRUE(picker->table->clipsToBounds());
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  for (int64_t chosen : {0, 3}) {
+    picker->setSelectedDaysAgo(chosen);
+    for (int64_t r = 0; r < 5; ++r) {
+      SCOPED_TRACE(testing::Message() << "chosen " << chosen << " row " << r);
+      auto cell = picker->cellForRowAtIndexPath(*picker->table, {0, r});
+      const bool on = r == chosen;
+      EXPECT_EQ(cell->isSelected(), on);
+      EXPECT_EQ(cell->accessoryView() != nullptr, on);
+      EXPECT_EQ(hexOf(cell->textLabel()->textColor()), hexOf(on ? theme.mainTextColor : theme.titleColor_new));
+    }
+  }
+}

@@ -5,6 +5,7 @@
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -84,7 +85,9 @@ void OVMarketsStopLossExpandTableViewCell::qrn_onInitViews() {
   infoLabel = std::make_shared<ui::Label>();
   infoLabel->setTextAlignment(ui::TextAlignment::Center);
   infoLabel->setFont(ui::Font::systemFont(10));
-  infoLabel->setTextColor(theme.titleColor.withAlpha(0.4));
+  // The sheets lay these rows on a blue-grey tint (F4F7FF), darker than the theme's own grounds.
+  infoLabel->setTextColor(ui::darkenedToContrast(theme.subTitleColor, ui::Color::hexOr("F4F7FF", theme.backgroundColor),
+                                                 ui::kTextContrast));
   content->addSubview(infoLabel);
   ui::remakeConstraints(*nameLabel, [&](ui::ConstraintMaker& make) {
     make.top().equalTo(content).offset(10);

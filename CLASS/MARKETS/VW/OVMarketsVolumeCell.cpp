@@ -4,6 +4,7 @@
 #include "MARKETS/VW/OVPresetLotButtons.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -17,7 +18,9 @@ const std::shared_ptr<OVNumberEditView>& OVMarketsVolumeCell::digigtalView() {
     auto weak = foundation::weakSelf(this);
     digigtalView_->setValueChangeBlock([weak](const std::string& text) {
       auto self = weak.lock();
-      if (self && self->onLotChangedBlock) self->onLotChangedBlock(text);
+      if (!self) return;
+      ovMarkPresetLotButtons(self->valuesBtnArray, self->optionsArray, text);
+      if (self->onLotChangedBlock) self->onLotChangedBlock(text);
     });
   }
   return digigtalView_;
@@ -35,7 +38,9 @@ void OVMarketsVolumeCell::qrn_onInitViews() {
   infoLabel = std::make_shared<ui::Label>();
   infoLabel->setTextAlignment(ui::TextAlignment::Center);
   infoLabel->setFont(ui::Font::systemFont(10));
-  infoLabel->setTextColor(theme.titleColor.withAlpha(0.4));
+  // The sheets lay these rows on a blue-grey tint (F4F7FF), darker than the theme's own grounds.
+  infoLabel->setTextColor(ui::darkenedToContrast(theme.subTitleColor, ui::Color::hexOr("F4F7FF", theme.backgroundColor),
+                                                 ui::kTextContrast));
   infoLabel->setNumberOfLines(0);
   content->addSubview(nameLabel);
   content->addSubview(digigtalView());
@@ -70,6 +75,7 @@ void OVMarketsVolumeCell::updateLots(const std::string& lots, const std::string&
   digigtalView()->updateDefault(lots, step, places, min, max);
   digigtalView_->updateTextFiled(lots);
   setOptionsArray(options);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, lots);
 }
 
 void OVMarketsVolumeCell::setOptionsArray(std::vector<std::string> options) {
@@ -86,5 +92,6 @@ void OVMarketsVolumeCell::p_onValueButtonAction(ui::Button& sender) {
   const auto lots = ovPresetLotOfButton(sender, optionsArray);
   if (!lots) return;
   digigtalView()->updateTextFiled(*lots);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, *lots);
   if (onLotChangedBlock) onLotChangedBlock(*lots);
 }

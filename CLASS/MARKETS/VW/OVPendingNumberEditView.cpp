@@ -2,6 +2,7 @@
 
 #include "CATEGORY/NSString+Decimal.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -18,7 +19,10 @@ void OVPendingNumberEditView::onInitView() {
   infoLabel = std::make_shared<ui::Label>();
   infoLabel->setTextAlignment(ui::TextAlignment::Center);
   infoLabel->setFont(ui::Font::systemFont(10));
-  infoLabel->setTextColor(OVApplicationThemeManager::sharedManager().titleColor.withAlpha(0.4));
+  // The sheets lay these rows on a blue-grey tint (F4F7FF), darker than the theme's own grounds.
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  infoLabel->setTextColor(ui::darkenedToContrast(theme.subTitleColor, ui::Color::hexOr("F4F7FF", theme.backgroundColor),
+                                                 ui::kTextContrast));
   addSubview(infoLabel);
   layoutParts({30, 30}, 5, 0, 25);
   auto self = shared_from_this();

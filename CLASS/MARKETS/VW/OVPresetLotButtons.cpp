@@ -1,13 +1,16 @@
 #include "MARKETS/VW/OVPresetLotButtons.h"
 
 #include "CATEGORY/UIButton+Common.h"
+#include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/UIButton+SpringAnimation.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 
 namespace {
 constexpr int64_t kFirstTag = 1000;
-}
+
+ui::Color presetChosenGround() { return OVApplicationThemeManager::sharedManager().mainColor.withAlpha(0.18); }
+}  // namespace
 
 std::vector<std::shared_ptr<ui::Button>> ovMakePresetLotButtons(const ui::ViewPtr& container, const ui::ViewPtr& above,
                                                                 double topGap, double bottomGap,
@@ -20,7 +23,8 @@ std::vector<std::shared_ptr<ui::Button>> ovMakePresetLotButtons(const ui::ViewPt
     button->titleLabel()->setFont(ui::Font::systemFont(16));
     button->setTitleColor(theme.subTitleColor);
     button->setTitleColor(ui::Color::white(2.0 / 3), ui::ControlStateDisabled);
-    button->setTitleColor(ui::Color::white(2.0 / 3), ui::ControlStateSelected);
+    button->setTitleColor(theme.mainTextColorOn(presetChosenGround()), ui::ControlStateSelected);
+    button->setCornerRadius(4);
     button->setTitle(std::string());
     mx_addTouchUpSpringAnimation(*button);
     ov_addEvent(*button, ui::ControlEventTouchUpInside, action);
@@ -47,6 +51,19 @@ std::vector<std::shared_ptr<ui::Button>> ovMakePresetLotButtons(const ui::ViewPt
 void ovTitlePresetLotButtons(const std::vector<std::shared_ptr<ui::Button>>& buttons,
                              const std::vector<std::string>& options) {
   for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setTitle(i < options.size() ? options[i] : std::string());
+}
+
+void ovMarkPresetLotButtons(const std::vector<std::shared_ptr<ui::Button>>& buttons,
+                            const std::vector<std::string>& options, const std::string& lots) {
+  const bool known = !lots.empty();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const bool chosen = known && i < options.size() && !options[i].empty() &&
+                        foundation::Decimal::compare(mx_decimalOperand(options[i]), mx_decimalOperand(lots)) == 0;
+    auto& button = *buttons[i];
+    button.setSelected(chosen);
+    button.titleLabel()->setFont(ui::Font::systemFont(16, chosen ? ui::FontWeight::Medium : ui::FontWeight::Regular));
+    button.setBackgroundColor(chosen ? presetChosenGround() : ui::Color::clear());
+  }
 }
 
 std::optional<std::string> ovPresetLotOfButton(const ui::Button& button, const std::vector<std::string>& options) {

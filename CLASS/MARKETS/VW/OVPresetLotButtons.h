@@ -19,5 +19,9 @@ std::vector<std::shared_ptr<ui::Button>> ovMakePresetLotButtons(const ui::ViewPt
 // Button i shows option i; buttons beyond the list get an empty title.
 void ovTitlePresetLotButtons(const std::vector<std::shared_ptr<ui::Button>>& buttons,
                              const std::vector<std::string>& options);
+// The button whose preset equals `lots` in value reads as chosen (selected: brand text tone, medium
+// weight, a tinted chip); the others as plain.
+void ovMarkPresetLotButtons(const std::vector<std::shared_ptr<ui::Button>>& buttons,
+                            const std::vector<std::string>& options, const std::string& lots);
 // The preset of a tapped button, none for a button without one.
 std::optional<std::string> ovPresetLotOfButton(const ui::Button& button, const std::vector<std::string>& options);

@@ -248,3 +248,29 @@ TEST(OVVolumeEditView, StepsAndPresets) {
   EXPECT_EQ(r.text(), "1") << "a preset above the maximum is still taken";
   EXPECT_EQ(r.told, (std::vector<std::string>{"0.40", "1"}));
 }
+
+TEST(OVVolumeEditView, ThePresetEqualToTheLotsReadsChosen) {
+  Recorded<OVVolumeEditView> r;
+  r.stepper->minValue = "0.01";
+  r.stepper->maxValue = "5";
+  r.stepper->step = "0.01";
+  r.stepper->setOptionsArray({"0.01", "0.1", "1"});
+  auto chosen = [&] {
+    std::string marks;
+    for (const auto& b : r.stepper->valuesBtnArray) marks += b->isSelected() ? '1' : '0';
+    return marks;
+  };
+  // Equal in value, not in text; lots between presets choose none; a tap or a step moves the mark.
+  const struct {
+    const char* lots;
+    const char* marks;
+  } cases[] = {{"0.10", "0100"}, {"1.00", "0010"}, {"0.02", "0000"}, {"", "0000"}, {"0.01", "1000"}};
+  for (const auto& c : cases) {
+    r.stepper->setDefaultValue(c.lots);
+    EXPECT_EQ(chosen(), c.marks) << c.lots;
+  }
+  r.stepper->valuesBtnArray[2]->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  EXPECT_EQ(chosen(), "0010");
+  r.stepper->p_onMinusAction();
+  EXPECT_EQ(chosen(), "0000") << r.text();
+}

@@ -23,17 +23,20 @@ void OVVolumeEditView::onInitView() {
 void OVVolumeEditView::setDefaultValue(const std::string& value) {
   defaultValue = value;
   textField->setText(value);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, value);
 }
 
 void OVVolumeEditView::setOptionsArray(std::vector<std::string> options) {
   optionsArray = std::move(options);
   ovTitlePresetLotButtons(valuesBtnArray, optionsArray);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, textField->text());
 }
 
 void OVVolumeEditView::p_onAddAction() {
   const std::string candidate = p_sum(textField->text(), step, true);
   if (compare(candidate, maxValue) > 0) return;
   textField->setText(candidate);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, candidate);
   p_report();
 }
 
@@ -41,6 +44,7 @@ void OVVolumeEditView::p_onMinusAction() {
   const std::string candidate = p_sum(textField->text(), step, false);
   if (compare(candidate, minValue) < 0) return;
   textField->setText(candidate);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, candidate);
   p_report();
 }
 
@@ -48,5 +52,6 @@ void OVVolumeEditView::p_onValueButtonAction(ui::Button& sender) {
   const auto lots = ovPresetLotOfButton(sender, optionsArray);
   if (!lots) return;
   textField->setText(*lots);
+  ovMarkPresetLotButtons(valuesBtnArray, optionsArray, *lots);
   p_report();
 }

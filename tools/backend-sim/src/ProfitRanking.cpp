@@ -14,8 +14,9 @@ namespace json = boost::json;
 
 namespace {
 
+// Traders of their own: no name of the desk, the masters or the manager, and ids in a range of their own.
 const char* const kProfitNames[] = {"Hana Kim", "Ivan Petrov", "Jonas Berg", "Kira Sato", "Luca Bianchi",
-                                    "Mia Chen", "Noah Silva", "Olga Novak", "Priya Nair", "Quinn Ellis"};
+                                    "Maya Lind", "Noah Silva", "Olga Novak", "Priya Nair", "Quinn Ellis"};
 
 std::string money(std::int64_t cents) {
   char text[32];
@@ -30,6 +31,11 @@ std::int64_t profitCents(int daysAgo, int ranking) {
 }
 
 }  // namespace
+
+std::int64_t profitTraderId(int person, int place) {
+  // One name, one id on every day: a name with a place number is a trader of its own.
+  return kProfitFirstTraderId + person + (place >= 10 ? 10 * place : 0);
+}
 
 int dailyProfitReward(int ranking) {
   if (ranking == 1) return 100;
@@ -48,9 +54,10 @@ json::object profitRankingLine(const DemoWorld& world, int daysAgo, int ranking,
                                const std::string& picturesBase) {
   const int i = ranking - 1;
   const bool mine = user && ranking == userProfitRanking(daysAgo);
+  const int person = (i + daysAgo) % 10;
   const std::string nickname =
-      std::string(kProfitNames[(i + daysAgo) % 10]) + (i >= 10 ? " " + std::to_string(i) : std::string());
-  json::object line{{"userId", 30001 + i},
+      std::string(kProfitNames[person]) + (i >= 10 ? " " + std::to_string(i) : std::string());
+  json::object line{{"userId", profitTraderId(person, i)},
                     {"nickname", nickname},
                     {"profilePhoto", picturesBase + personPhotoName(nickname)},
                     {"profit", money(profitCents(daysAgo, ranking))},

@@ -436,3 +436,33 @@ TEST(WorldPeriodsAroundTheStart, PeriodsHoldTheStartDayOnAnyDay) {
 }
 
 }  // namespace
+
+TEST_F(WorldCoherence, ARankedTraderIsOnePersonApartFromTheDeskTheMastersAndTheManager) {
+  std::set<std::int64_t> others;
+  const json::value desk = data("GET", "/chat/searchUser",
+                                {{"keywords", "desk"}, {"pageNo", "1"}, {"pageSize", "100"}, {"imUserId", "900001"}});
+  ASSERT_TRUE(desk.is_object());
+  for (const auto& p : desk.at("list").as_array()) others.insert(p.at("userId").as_int64());
+  const json::value week = data("GET", "/follow/master/masterRankingList?rankingRequest=WEEK");
+  for (const auto& m : week.at("rankingList").as_array()) others.insert(std::stoll(text(m.at("userId"))));
+  ASSERT_GT(others.size(), 20u);
+  const json::value agent = data("GET", "/crm/agent/info");
+  ASSERT_TRUE(agent.is_object());
+  const std::string manager = text(agent.at("name"));
+  std::map<std::int64_t, std::string> nameOf;
+  std::map<std::string, std::int64_t> idOf;
+  for (int day = 0; day <= 6; ++day) {
+    const json::value list =
+        data("GET", "/follow/master/profitRankingList?daysAgo=" + std::to_string(day) + "&pageNum=1&pageSize=100");
+    for (const auto& row : list.at("profitRankingList").as_array()) {
+      const std::int64_t id = row.at("userId").as_int64();
+      const std::string name = text(row.at("nickname"));
+      if (id == 10001) continue;  // the user himself
+      SCOPED_TRACE(name + " on day " + std::to_string(day));
+      EXPECT_FALSE(others.count(id)) << "an id of the desk or of a master";
+      EXPECT_NE(name, manager);
+      EXPECT_TRUE(nameOf.emplace(id, name).first->second == name) << "one id, one name";
+      EXPECT_TRUE(idOf.emplace(name, id).first->second == id) << "one name, one id";
+    }
+  }
+}
