@@ -40,6 +40,9 @@ void OVTradeController::viewDidLoad() {
 
 void OVTradeController::viewDidAppear(bool animated) {
   OVApplicationCommonPagerListRefreshViewController::viewDidAppear(animated);
+  // Laid out before its tab bar was shown (a new root after logging in, a route), the lists would
+  // still run under the bar: shown now, they end above it.
+  view()->setNeedsLayout();
   OVTradeAccountManager::shardManager().syncOpenInfoAndAccountList();
 }
 

@@ -44,7 +44,8 @@ class OVTradePositionListWithTipCell : public OVTradePositionListCell {
  public:
   using OVTradePositionListCell::OVTradePositionListCell;
   OV_CELL_CLASS(OVTradePositionListWithTipCell)
-  static constexpr double kTipGap = 5, kTipHeight = 44;
+  // The gap leaves room for scripts whose lines stand taller than Latin ones above the buttons.
+  static constexpr double kTipGap = 8, kTipHeight = 44;
   static double rowHeight() { return OVTradePositionListCell::rowHeight() + kTipGap + kTipHeight; }
   double classRowHeight() const override { return rowHeight(); }
 

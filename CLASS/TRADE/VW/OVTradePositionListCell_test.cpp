@@ -100,7 +100,7 @@ TEST_F(PositionRowTest, TitleStopsAndSideBadge) {
 
 TEST_F(PositionRowTest, TheTipRowIsTallerByItsPublishStrip) {
   EXPECT_EQ(OVTradePositionListCell::rowHeight(), 140);
-  EXPECT_EQ(OVTradePositionListWithTipCell::rowHeight(), 189);
+  EXPECT_EQ(OVTradePositionListWithTipCell::rowHeight(), 192);
   auto tip = row<OVTradePositionListWithTipCell>();
   int follows = 0;
   tip->onFollowBlock = [&] { ++follows; };
