@@ -25,7 +25,6 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ProgressHUD.h"
-#include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 #include "support/RenderPath.h"
 #include "support/MarketQuote.h"
@@ -190,7 +189,8 @@ TEST_F(PendingOrders, OneQuoteMovesEveryOrderOfItsSymbolOnItsOwnSide) {
   const auto gold = place("XAUUSD", 0, "100.00");
   auto list = showList(3);
   auto& theme = OVApplicationThemeManager::sharedManager();
-  const ui::Color grey = OVMarketsUtil::colorWithRise(0);
+  // The card's price is text on the white card: the rise and fall text tones, a readable grey unmoved.
+  const ui::Color grey = theme.subTitleColor;
   shot("pending-list.png");
 
   struct Step {
@@ -200,10 +200,10 @@ TEST_F(PendingOrders, OneQuoteMovesEveryOrderOfItsSymbolOnItsOwnSide) {
     ui::Color buyColour, sellColour;
   };
   const Step steps[] = {
-      {"first push", marketQuote("EURUSD", "1.30000", "0.90000"), "1.30000", "0.90000", theme.increasePriceColor,
-       theme.decreasePriceColor},
+      {"first push", marketQuote("EURUSD", "1.30000", "0.90000"), "1.30000", "0.90000", theme.increasePriceTextColor,
+       theme.decreasePriceTextColor},
       {"identical texts keep the colour", marketQuote("EURUSD", "1.30000", "0.90000"), "1.30000", "0.90000",
-       theme.increasePriceColor, theme.decreasePriceColor},
+       theme.increasePriceTextColor, theme.decreasePriceTextColor},
       {"equal values written differently turn grey", marketQuote("EURUSD", "1.3000", "0.900000"), "1.3000", "0.900000",
        grey, grey},
       {"another symbol changes nothing", marketQuote("GBPUSD", "5", "5"), "1.3000", "0.900000", grey, grey},
@@ -519,7 +519,7 @@ TEST_F(PendingOrders, TheDetailReportsAnEditOnceAndStaysAndACancelBeforeItLeaves
   detail->onReceivedLatestQuotation(marketQuote("EURUSD", "1.50000", "1.49990"));
   EXPECT_EQ(detail->detailPriceView->currentPriceView->valueLabel()->text(), "1.50000");
   EXPECT_EQ(detail->detailPriceView->currentPriceView->valueLabel()->textColor(),
-            OVApplicationThemeManager::sharedManager().increasePriceColor);
+            OVApplicationThemeManager::sharedManager().increasePriceTextColor);
   shot("pending-detail.png");
 
   int edits = 0, closes = 0;

@@ -17,6 +17,7 @@
 #include "TRADE/VC/OVTradeClosePositionDetailController.h"
 #include "TRADE/VC/OVTradeHistoryController.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
@@ -26,6 +27,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -234,7 +236,11 @@ TEST_F(ClosedDealDetail, AStopOutShowsItsReasonInRedAndItsSheetLeadsToTheDeposit
   const auto reason = value(*screen, 4)->attributedText().value_or(ui::AttributedString());
   ASSERT_FALSE(reason.runs().empty());
   EXPECT_TRUE(reason.runs().front().attributes.attachment);
-  EXPECT_EQ(reason.runs().back().attributes.foregroundColor, ui::Color::rgb255(255, 0, 0));
+  // Red, in the tone that reads as text on the white row.
+  const auto red = reason.runs().back().attributes.foregroundColor;
+  ASSERT_TRUE(red);
+  EXPECT_GT(red->red, 2 * std::max(red->green, red->blue));
+  EXPECT_GE(ui::contrastRatio(*red, ui::Color::whiteColor()), ui::kTextContrast);
   EXPECT_NE(reason.string().find("Stop out"), std::string::npos);
   window_->layoutIfNeeded();
   EXPECT_TRUE(ui::renderViewToPng(*window_, historyPicture("trade-closed-detail-stop-out.png"), 1));

@@ -7,6 +7,7 @@
 #include "Shapes.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace artwork {
@@ -113,7 +114,7 @@ double tabs(cairo_t* cr, double y, int selected) {
 // One card of the Trade tab's lists: what it is, its prices, its figure and the buttons it offers.
 struct MockRow {
   const char* title;
-  const char* prices;
+  std::string prices;
   const char* figure;  // none on a pending order
   const char* left;    // outlined button, or none
   const char* right;   // filled button, or none
@@ -130,7 +131,7 @@ void card(cairo_t* cr, double y, double h, const MockRow& row) {
     textRight(cr, kW - 25, y + 26, 15, true, row.figure);
   }
   setHex(cr, 0x8A9099);
-  sansText(cr, 25, y + 50, 12, false, row.prices);
+  sansText(cr, 25, y + 50, 12, false, row.prices.c_str());
   if (row.right) {
     fillRoundedRect(cr, kRightButtonX, y + h - 34, kButtonW, 26, 4, 0x1F4FD1);
     setHex(cr, 0xFFFFFF);
@@ -145,22 +146,41 @@ void card(cairo_t* cr, double y, double h, const MockRow& row) {
   }
 }
 
+// One price a symbol on every page: the positions' current price is the orders' "Now".
+struct Quote {
+  const char* symbol;
+  const char* now;
+};
+constexpr Quote kQuotes[] = {{"EURUSD", "1.08540"}, {"XAUUSD", "2329.97"}, {"GBPUSD", "1.26535"}, {"USDJPY", "155.757"}};
+
+std::string now(const std::string& symbol) {
+  for (const Quote& q : kQuotes)
+    if (symbol == q.symbol) return q.now;
+  return "--";
+}
+
+std::string held(const char* open, const char* symbol) { return std::string(open) + "  >  " + now(symbol); }
+std::string pending(const char* price, const char* symbol) {
+  return "Price " + std::string(price) + "     Now " + now(symbol);
+}
+
 // Each profit follows from its lots and prices (contract 100,000, gold 100).
 const MockRow kPositions[] = {
-    {"EURUSD 0.50", "1.08450  >  1.08540", "+$45.00", "SL/TP", "Close"},
-    {"XAUUSD 0.10", "2331.20  >  2329.97", "-$12.30", "SL/TP", "Close"},
-    {"GBPUSD 0.20", "1.26310  >  1.26535", "+$45.00", "SL/TP", "Close"},
-    {"USDJPY 0.30", "155.820  >  155.757", "-$12.13", "SL/TP", "Close"},
-    {"EURUSD 0.10", "1.08600  >  1.08540", "-$6.00", "SL/TP", "Close"},
-    {"GBPUSD 0.10", "1.26475  >  1.26535", "+$6.00", "SL/TP", "Close"},
+    {"EURUSD 0.50", held("1.08450", "EURUSD"), "+$45.00", "SL/TP", "Close"},
+    {"XAUUSD 0.10", held("2331.20", "XAUUSD"), "-$12.30", "SL/TP", "Close"},
+    {"GBPUSD 0.20", held("1.26310", "GBPUSD"), "+$45.00", "SL/TP", "Close"},
+    {"USDJPY 0.30", held("155.820", "USDJPY"), "-$12.13", "SL/TP", "Close"},
+    {"EURUSD 0.10", held("1.08600", "EURUSD"), "-$6.00", "SL/TP", "Close"},
+    {"GBPUSD 0.10", held("1.26475", "GBPUSD"), "+$6.00", "SL/TP", "Close"},
 };
+// Limits wait on the better side of the price, stops on the worse.
 const MockRow kOrders[] = {
-    {"EURUSD 0.20  Buy limit", "Price 1.08200     Now 1.08634", nullptr, "Modify", "Cancel"},
-    {"XAUUSD 0.05  Sell limit", "Price 2345.00     Now 2328.23", nullptr, "Modify", "Cancel"},
-    {"USDJPY 0.10  Buy stop", "Price 155.900     Now 155.312", nullptr, "Modify", "Cancel"},
-    {"GBPUSD 0.10  Sell stop", "Price 1.25800     Now 1.26535", nullptr, "Modify", "Cancel"},
-    {"EURUSD 0.30  Sell limit", "Price 1.09100     Now 1.08634", nullptr, "Modify", "Cancel"},
-    {"XAUUSD 0.02  Buy limit", "Price 2300.00     Now 2328.23", nullptr, "Modify", "Cancel"},
+    {"EURUSD 0.20  Buy limit", pending("1.08200", "EURUSD"), nullptr, "Modify", "Cancel"},
+    {"XAUUSD 0.05  Sell limit", pending("2345.00", "XAUUSD"), nullptr, "Modify", "Cancel"},
+    {"USDJPY 0.10  Buy stop", pending("155.900", "USDJPY"), nullptr, "Modify", "Cancel"},
+    {"GBPUSD 0.10  Sell stop", pending("1.25800", "GBPUSD"), nullptr, "Modify", "Cancel"},
+    {"EURUSD 0.30  Sell limit", pending("1.09100", "EURUSD"), nullptr, "Modify", "Cancel"},
+    {"XAUUSD 0.02  Buy limit", pending("2300.00", "XAUUSD"), nullptr, "Modify", "Cancel"},
 };
 const MockRow kDeals[] = {
     {"EURUSD 0.10", "1.08120  >  1.08460", "+$34.00", nullptr, nullptr},

@@ -16,6 +16,7 @@
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Text/LinkLabel.h"
@@ -432,6 +433,14 @@ TEST_F(AccountOpeningFlow, TheQuitAlertNamesTheServersBonusAndTheStepsLeft) {
   EXPECT_EQ(alert->subTitleLabel->text(), "• 3 steps left to your $100.50\n• Up to $150.00 waits") << "no flow on top: 3";
   EXPECT_EQ(alert->giveupButton->currentTitle().value_or(""), "Give up $100.50");
   EXPECT_EQ(alert->frame().width(), 315);
+  // The headline's bonus and the bullets' amounts keep their colours, each dark enough to read on the card.
+  for (const auto* label : {alert->titleLabel.get(), alert->subTitleLabel.get()}) {
+    ASSERT_TRUE(label->attributedText());
+    for (const auto& run : label->attributedText()->runs())
+      if (run.attributes.foregroundColor)
+        EXPECT_GE(ui::contrastRatio(*run.attributes.foregroundColor, ui::Color::whiteColor()), ui::kTextContrast)
+            << label->attributedText()->string().substr(run.range.location, run.range.length);
+  }
 
   struct Case {
     bool email, accepted;

@@ -31,6 +31,7 @@ std::shared_ptr<OVTradeCapitalModel> capital(const char* equity, const char* pro
   c->equity = equity;
   c->floatProfitLoss = profit;
   c->marginLevel = level;
+  c->margin = "100";  // a level is shown only while margin is held
   c->cashBonusBalance = bonus;
   return c;
 }
@@ -171,7 +172,7 @@ TEST_F(AccountCardsTest, FiguresWithoutCapitalAndUnderTheMask) {
   auto card = OVTradeBaseAccountCard::create<OVTradeDemoAccountInfoCard>();
   EXPECT_EQ(card->totalEquityView->valueLabel()->text(), "$0.00");
   EXPECT_EQ(card->profitView->valueLabel()->text(), "$0.00");
-  EXPECT_EQ(card->levelView->valueLabel()->text(), "0.00%");
+  EXPECT_EQ(card->levelView->valueLabel()->text(), "--") << "no margin held: no level, never a stop-out's 0%";
 
   card->eyeButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   fake.capital(capital("1234.5", "-20", "350.12"));

@@ -79,6 +79,9 @@ void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   countDownLabel->sizeToFit();
   const double badgeWidth = countDownLabel->frame().width();
 
+  // Each colour of the card's text keeps its hue, darkened where it is too faint on the white card.
+  const ui::Color card = theme.backgroundColor;
+  auto readable = [&](const ui::Color& colour) { return ui::darkenedToContrast(colour, card, ui::kTextContrast); };
   ui::TextAttributes headline;
   headline.font = OVCommon::numberFontWithFontName("HarmonyOS_Sans_Bold", 24);
   headline.foregroundColor = theme.titleColor_new;
@@ -89,23 +92,23 @@ void OVTradeActiveAccountFlowQuitAlert::setupViews() {
   ui::AttributedString title =
       toAttrMWith(ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Giveup"), {bonusPhrase}), headline);
   ui::TextAttributes phraseStyle;
-  phraseStyle.foregroundColor = ui::Color::hexOr("0BB8E0", theme.mainColor);
+  phraseStyle.foregroundColor = readable(ui::Color::hexOr("0BB8E0", theme.mainColor));
   changeWithText(title, bonusPhrase, phraseStyle);
 
   ui::TextAttributes bullet;
   bullet.font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
-  bullet.foregroundColor = ui::Color::hexOr("9B9B9B", theme.subTitleColor);
+  bullet.foregroundColor = readable(ui::Color::hexOr("9B9B9B", theme.subTitleColor));
   const std::string first =
       "• " + ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Desc1"), {std::to_string(stepsLeft()), opening});
   const std::string second = "\n• " + ov_stringWithFormat(OVLocalizedString("Open_Account_Flow_Quit_Desc2"), {total});
   ui::AttributedString bullets = toAttrMWith(first, bullet);
   ui::TextAttributes openingStyle;
-  openingStyle.foregroundColor = ui::Color::hexOr("2A54FF", theme.mainColor);
+  openingStyle.foregroundColor = readable(ui::Color::hexOr("2A54FF", theme.mainColor));
   openingStyle.font = OVCommon::numberFontWithFontName("Roboto-Bold", 14);
   changeWithText(bullets, opening, openingStyle);
   ui::AttributedString secondLine = toAttrMWith(second, bullet);
   ui::TextAttributes totalStyle;
-  totalStyle.foregroundColor = ui::Color::hexOr("FFA200", theme.mainColor);
+  totalStyle.foregroundColor = readable(ui::Color::hexOr("FFA200", theme.mainColor));
   totalStyle.font = openingStyle.font;
   changeWithText(secondLine, total, totalStyle);
   bullets.append(secondLine);

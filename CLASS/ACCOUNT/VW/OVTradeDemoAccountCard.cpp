@@ -178,14 +178,14 @@ void OVTradeDemoAccountCard::onMTAccountManagerCapitalChanged(const std::shared_
   if (capital) {
     profit = OVMarketsUtil::currencyString(capital->floatProfitLoss);
     equity = OVMarketsUtil::currencyString(capital->equity);
-    level = OVMarketsUtil::marginLevelPercentFormmate(capital->marginLevel);
+    level = OVMarketsUtil::marginLevelText(capital->marginLevel, capital->margin);
   } else {
     const auto* account = OVTradeAccountManager::shardManager().currentAccount();
     if (account && account->isDemoExpiredAccount()) {
       profit = equity = level = "-- --";
     } else {
       profit = equity = OVMarketsUtil::currencyString("0");
-      level = OVMarketsUtil::marginLevelPercentFormmate("0");
+      level = OVMarketsUtil::marginLevelText("0", "0");
     }
   }
   if (eyeButton->isSelected()) return;

@@ -19,6 +19,7 @@ void OVOrderSheet::p_makeSheetParts(const std::string& title, bool crossForSelec
 
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_close"));
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   if (crossForSelected) closeButton->setImage(ui::Image::named("icon_close"), ui::ControlStateSelected);
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->p_onCloseButtonAction();

@@ -94,7 +94,7 @@ void OVTradeNewbieCoverView2::p_setupViews() {
 void OVTradeNewbieCoverView3::p_setupViews() {
   moveSkipToTheRight();
   placeCentre(*fitted("Trade_Guide_Pending_Text"), v(135, 150));
-  placeLeft(*wrapped("Trade_Guide_Product_Text", 200), 15 * s, v(420, 450));
+  placeLeft(*wrapped("Trade_Guide_Order_Text", 200), 15 * s, v(420, 450));
   placeRight(*wrapped("Trade_Guide_Update_Text", width() - 250 * s - 10), 235 * s, v(495, 520));
   placeRight(*fitted("Trade_Guide_Cancel_Text"), 6 * s, v(565, 600));
   placeCentre(*fitted("Guide_Next_Step_Text"), v(650, 720));

@@ -19,7 +19,9 @@ constexpr double kHeaderHeight = 20;
 
 std::shared_ptr<OVEdgeLabel> sectionHeader(const char* key, double top, double width) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto label = OVEdgeLabel::ov_createEdgeLabelWith({0, 15, 0, 0}, OVLocalizedString(key), theme.subTitleColor,
+  // The grey darkened to read on the band.
+  const ui::Color ink = OVApplicationThemeManager::textToneOn(theme.subTitleColor, warningBandColor());
+  auto label = OVEdgeLabel::ov_createEdgeLabelWith({0, 15, 0, 0}, OVLocalizedString(key), ink,
                                                   ui::Font::systemFont(12, ui::FontWeight::Medium),
                                                   ui::TextAlignment::Left);
   label->setBackgroundColor(warningBandColor());

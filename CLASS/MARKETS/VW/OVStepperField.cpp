@@ -23,6 +23,8 @@ void OVStepperField::buildParts(ui::Size buttonSize, bool repeat) {
     button->setImage(ui::Image::named(image));
     button->setTitleColor(theme.subTitleColor);
     button->setFrame({{0, 0}, buttonSize});
+    // Icon only: a screen reader says what it does.
+    button->setAccessibilityLabel(OVLocalizedString(add ? "Stepper_Increase" : "Stepper_Decrease"));
     ov_addEvent(*button, ui::ControlEventTouchUpInside, [weak, add](ui::Button&) {
       auto self = weak.lock();
       if (!self) return;

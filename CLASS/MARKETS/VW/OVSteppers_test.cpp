@@ -4,6 +4,7 @@
 
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Gestures/TouchDispatcher.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
@@ -273,4 +274,26 @@ TEST(OVVolumeEditView, ThePresetEqualToTheLotsReadsChosen) {
   EXPECT_EQ(chosen(), "0010");
   r.stepper->p_onMinusAction();
   EXPECT_EQ(chosen(), "0000") << r.text();
+}
+
+// The minus and plus are icons: each is named for a screen reader.
+TEST(Steppers, TheIconButtonsAreNamed) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<OVStepperField> stepper;
+  };
+  const Case cases[] = {{"number", OVNumberEditView::create({0, 0, 120, 30})},
+                        {"pending price", OVPendingNumberEditView::create({0, 0, 300, 40})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto row = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 120});
+    c.stepper->setFrame({40, 40, c.stepper->frame().width(), c.stepper->frame().height()});
+    row->addSubview(c.stepper);
+    ui::AuditOptions options;
+    options.kinds = {ui::AuditKind::MissingPicture};
+    for (const auto& f : ui::auditScreen(*row, options))
+      EXPECT_NE(f.viewClass, "Button") << ui::auditFindingLine(f);
+    EXPECT_EQ(c.stepper->minusButton->accessibilityLabel(), OVLocalizedString("Stepper_Decrease"));
+    EXPECT_EQ(c.stepper->addButton->accessibilityLabel(), OVLocalizedString("Stepper_Increase"));
+  }
 }

@@ -28,6 +28,17 @@ bool mt5RowSends(int64_t row) { return row == 1 || row == 2 || row == 4; }
 
 }  // namespace
 
+std::string OVTradeMT5ViewController::shownPhone(const std::string& phone) {
+  const size_t dash = phone.find('-');
+  const std::string code = dash == std::string::npos ? "" : phone.substr(0, dash);
+  const std::string number = dash == std::string::npos ? phone : phone.substr(dash + 1);
+  std::string hidden;
+  if (number.size() >= 8) hidden = number.substr(0, 3) + "****" + number.substr(number.size() - 4);
+  else if (number.size() > 4) hidden = "****" + number.substr(number.size() - 4);
+  else hidden = number;
+  return code.empty() ? hidden : "+" + code + " " + hidden;
+}
+
 void OVTradeMT5ViewController::viewDidLoad() {
   OVApplicationBaseTableViewController::viewDidLoad();
   setTitle(OVLocalizedString("Setting_MT5"));
@@ -38,7 +49,7 @@ void OVTradeMT5ViewController::viewDidLoad() {
   const auto& info = manager.openInfo;
   rows_ = {
       {OVLocalizedString("MT5_AccountNumber"), live ? live->mtId : ""},
-      {OVLocalizedString("MT5_GetPwdBySMS"), info ? info->mobile : ""},
+      {OVLocalizedString("MT5_GetPwdBySMS"), info ? shownPhone(info->mobile) : ""},
       {OVLocalizedString("MT5_GetPwdByEmail"), info ? info->email : ""},
       {OVLocalizedString("MT5_EditPwd"), ""},
       {OVLocalizedString("Setting_MT5"), ""},
@@ -141,6 +152,7 @@ ui::TableViewCellPtr OVTradeMT5ViewController::cellForRowAtIndexPath(ui::TableVi
     cell->textLabel()->setFont(ui::Font::systemFont(16));
     cell->textLabel()->setTextColor(theme.titleColor);
     cell->detailTextLabel()->setFont(ui::Font::systemFont(13));
+    cell->detailTextLabel()->setTextColor(theme.subTitleColor);
     if (mt5RowSends(row)) {
       auto dot = std::make_shared<ui::ImageView>(ui::Image::named("mt5_dot"));
       dot->setFrame({0, 0, 12, 12});

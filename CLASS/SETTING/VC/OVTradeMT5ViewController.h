@@ -17,6 +17,11 @@ class OVTradeMT5ViewController : public OVApplicationBaseTableViewController {
  public:
   OVTradeMT5ViewController() = default;
 
+  // The account's phone ("81-13800000001") as the row shows it, where it is not edited: the
+  // country code with its "+", the number's middle hidden as the sent-code message hides it
+  // ("+81 138****0001"). A short number keeps only its last four digits.
+  static std::string shownPhone(const std::string& phone);
+
   // The five rows as built on loading: localised title and detail text.
   const std::vector<std::pair<std::string, std::string>>& rows() const { return rows_; }
 

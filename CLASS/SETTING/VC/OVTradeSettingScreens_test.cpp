@@ -149,7 +149,7 @@ TEST_F(TradeSettingScreen, MT5RowsShowTheLiveLoginAndTheBoundContacts) {
   auto screen = push(std::make_shared<OVTradeMT5ViewController>());
   using Row = std::pair<std::string, std::string>;
   EXPECT_EQ(screen->rows(), (std::vector<Row>{{"MT5_AccountNumber", "61001"},
-                                              {"MT5_GetPwdBySMS", "81-138"},
+                                              {"MT5_GetPwdBySMS", "+81 138"},
                                               {"MT5_GetPwdByEmail", "a@b.invalid"},
                                               {"MT5_EditPwd", ""},
                                               {"Setting_MT5", ""}}));
@@ -159,6 +159,17 @@ TEST_F(TradeSettingScreen, MT5RowsShowTheLiveLoginAndTheBoundContacts) {
   OVTradeAccountManager::shardManager().openInfo.reset();
   auto bare = push(std::make_shared<OVTradeMT5ViewController>());
   for (const auto& [title, detail] : bare->rows()) EXPECT_EQ(detail, "") << title;
+}
+
+TEST(MT5Phone, TheRowHidesThePhonesMiddleAsTheSentCodeMessageDoes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"81-13800000001", "+81 138****0001"},  // as the sent-code message writes it
+      {"13800000001", "138****0001"},         // no country code
+      {"81-1234567", "+81 ****4567"},         // too short for the first three: the last four
+      {"81-138", "+81 138"},
+      {"", ""},
+  };
+  for (const auto& [phone, shown] : cases) EXPECT_EQ(OVTradeMT5ViewController::shownPhone(phone), shown) << phone;
 }
 
 TEST_F(TradeSettingScreen, MT5TapsAskFirstExceptTheLoginRowAndThePasswordChange) {

@@ -9,11 +9,14 @@ ui::ViewPtr ov_settingSectionHeader(const std::string& title) {
   if (title.empty()) return std::make_shared<ui::View>();
   const double width = OVScreenShortSide();
   auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, kSettingSectionHeaderHeight});
-  header->setBackgroundColor(colorWithHexStringOrClear("EEF1FA"));
+  const ui::Color ground = colorWithHexStringOrClear("EEF1FA");
+  header->setBackgroundColor(ground);
   auto label = std::make_shared<ui::Label>();
   label->setText(title);
   label->setFont(ui::Font::systemFont(12));
-  label->setTextColor(OVApplicationThemeManager::sharedManager().subTitleColor);
+  // The grey darkened to read on the tinted strip.
+  label->setTextColor(
+      OVApplicationThemeManager::textToneOn(OVApplicationThemeManager::sharedManager().subTitleColor, ground));
   label->setTextAlignment(ui::TextAlignment::Left);
   label->setFrame({15, 0, width - 30, kSettingSectionHeaderHeight});
   header->addSubview(label);

@@ -154,7 +154,9 @@ ui::TableViewCellPtr OVTradeClosePositionDetailController::cellForRowAtIndexPath
     warning.bounds = {{0, -2}, {12, 12}};
     ui::AttributedString stopOut = ui::AttributedString::withAttachment(warning);
     ui::TextAttributes red;
-    red.foregroundColor = ui::Color::rgb255(255, 0, 0);
+    // The warning's red, darkened to read as text on the white row.
+    red.foregroundColor = OVApplicationThemeManager::textToneOn(ui::Color::rgb255(255, 0, 0),
+                                                               OVApplicationThemeManager::sharedManager().backgroundColor);
     stopOut.append(ui::AttributedString(" " + d.closeReason, red));
     value->setAttributedText(stopOut);
   }

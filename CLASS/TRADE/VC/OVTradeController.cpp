@@ -40,6 +40,9 @@ void OVTradeController::viewDidLoad() {
 
 void OVTradeController::viewDidAppear(bool animated) {
   OVApplicationCommonPagerListRefreshViewController::viewDidAppear(animated);
+  // Laid out before its tab bar was shown (a new root after logging in, a route), the lists would
+  // still run under the bar: shown now, they end above it.
+  view()->setNeedsLayout();
   OVTradeAccountManager::shardManager().syncOpenInfoAndAccountList();
 }
 
@@ -83,7 +86,8 @@ void OVTradeController::onInitContentView() {
 
   openLiveButton = std::make_shared<ui::Button>();
   openLiveButton->setTitle(OVLocalizedString("Open_LiveName"));
-  openLiveButton->setTitleColor(theme.mainTextColor);
+  // The brand yellow itself reads on the bar's near-black; its darkened text tone is for light grounds.
+  openLiveButton->setTitleColor(theme.mainColor);
   openLiveButton->titleLabel()->setFont(ui::Font::systemFont(14, ui::FontWeight::Medium));
   openLiveButton->setImage(mx_imageTintedWithColor(ui::Image::named("icon_in"), theme.mainColor));
   openLiveButton->setBackgroundColor(theme.titleColor);

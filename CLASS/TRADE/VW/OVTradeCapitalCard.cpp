@@ -251,7 +251,7 @@ void OVTradeCapitalCard::p_updateCard(const std::shared_ptr<OVTradeCapitalModel>
   setFigure(*totalProfitView, ov_profitText(capital->floatProfitLoss, "USD", kPlaceholder));
   setFigure(*marginView, money(capital->margin));
   setFigure(*freeMarginView, money(capital->freeMargin));
-  setFigure(*marginLevelView, OVMarketsUtil::marginLevelPercentFormmate(capital->marginLevel));
+  setFigure(*marginLevelView, OVMarketsUtil::marginLevelText(capital->marginLevel, capital->margin));
   marginLevelView->titleImageView->setImage(tradeImage(isMarginWarning() ? "icon_trade_warning" : "icon_trade_question"));
 }
 

@@ -84,11 +84,12 @@ TEST_F(CapitalCardTest, FiguresReplacingPlaceholdersOfTheSameLengthKeepTheirFull
   fake.set({account("L1", "LIVE")}, std::nullopt);
   auto card = OVTradeCapitalCard::create();
   card->layoutIfNeeded();
-  auto empty = std::make_shared<OVTradeCapitalModel>();  // a new demo account: "$0.00", "0.00%"
+  auto empty = std::make_shared<OVTradeCapitalModel>();  // a new demo account: "$0.00", no level
   empty->equity = empty->freeMargin = "100000";
   empty->floatProfitLoss = empty->margin = empty->marginLevel = "0";
   fake.capital(empty);
   card->layoutIfNeeded();
+  EXPECT_EQ(card->marginLevelView->valueLabel()->text(), "--") << "no margin held: no level, never a stop-out's 0%";
   for (OVTitleValueImageView* figure :
        {card->totalProfitView.get(), card->marginView.get(), card->freeMarginView.get(), card->marginLevelView.get()}) {
     SCOPED_TRACE(figure->valueLabel()->text());

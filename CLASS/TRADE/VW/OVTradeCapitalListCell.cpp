@@ -17,7 +17,7 @@ void OVTradeCapitalListCell::qrn_onInitViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   container = tradecard::addCard(*this);
 
-  amountLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.decreasePriceColor,
+  amountLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.decreasePriceTextColor,
                                     ui::TextAlignment::Right);
   amountLabel->setContentCompressionResistancePriority(1000, ui::LayoutAxis::Horizontal);
   container->addSubview(amountLabel);
@@ -56,8 +56,8 @@ void OVTradeCapitalListCell::setCapitalFlowModel(const std::shared_ptr<OVTradeCa
   auto& theme = OVApplicationThemeManager::sharedManager();
   amountLabel->setText(OVMarketsUtil::currencyString(model->amount));
   // Unlike a deal's profit, 0 and non-numbers fall here.
-  amountLabel->setTextColor(OVMarketsUtil::compare(model->amount, "0") > 0 ? theme.increasePriceColor
-                                                                           : theme.decreasePriceColor);
+  amountLabel->setTextColor(OVMarketsUtil::compare(model->amount, "0") > 0 ? theme.increasePriceTextColor
+                                                                           : theme.decreasePriceTextColor);
   titleLabel->setText(model->desc);
   timeLabel->setText(timeSpane(model->time));
 }

@@ -126,6 +126,13 @@ void tradeCardSetSide(OVEdgeLabel& badge, const std::string& direction) {
   badge.setBackgroundColor(tint);
 }
 
+ui::Color tradeRiseTextColor(int64_t riseType) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  if (riseType == 1) return theme.increasePriceTextColor;
+  if (riseType == 2) return theme.decreasePriceTextColor;
+  return theme.subTitleColor;
+}
+
 OVTradeCardStops tradeCardStopLabels(ui::View& container, const ui::ViewPtr& above, std::optional<double> height) {
   auto& theme = OVApplicationThemeManager::sharedManager();
   OVTradeCardStops stops;

@@ -6,6 +6,7 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ OVTradeCardFooter tradeCardFooter(ui::View& container, const ui::ViewPtr& above,
 
 // Shows a side as the badge does: the side's text, its colour for text and border, a tint behind.
 void tradeCardSetSide(OVEdgeLabel& badge, const std::string& direction);
+// A price written as text on a light card, by its last move (1 up, 2 down): the rise and fall
+// text tones, a readable grey when it has not moved.
+ui::Color tradeRiseTextColor(int64_t riseType);
 // The side tag stops 8 before `figure` at the header's right; a narrow card shrinks the title
 // beside them ("Verkaufen" ran into the profit at 320 points).
 void tradeCardKeepSideBefore(ui::Label& title, ui::View& side, const ui::ViewPtr& figure);

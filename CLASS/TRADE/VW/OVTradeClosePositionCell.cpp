@@ -39,7 +39,7 @@ void OVTradeClosePositionCell::qrn_onInitViews() {
     make.height().equalTo(15);
   });
 
-  profitLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceColor,
+  profitLabel = tradeCardLabel(OVCommon::numberFontWithFontName("Roboto-Medium", 16), theme.increasePriceTextColor,
                                     ui::TextAlignment::Right);
   container->addSubview(profitLabel);
   ui::makeConstraints(*profitLabel, [&](ui::ConstraintMaker& make) {
@@ -93,6 +93,6 @@ void OVTradeClosePositionCell::setClosePositionModel(const std::shared_ptr<OVTra
 
   profitLabel->setText(OVMarketsUtil::currencyString(deal.u_profit()));
   // The colour follows the profit alone; 0 and non-numbers rise.
-  profitLabel->setTextColor(OVMarketsUtil::compare(deal.profit, "0") < 0 ? theme.decreasePriceColor
-                                                                         : theme.increasePriceColor);
+  profitLabel->setTextColor(OVMarketsUtil::compare(deal.profit, "0") < 0 ? theme.decreasePriceTextColor
+                                                                         : theme.increasePriceTextColor);
 }

@@ -34,12 +34,13 @@ TEST_F(HistoryRowTest, ClosedDealShowsItsResultColouredByProfit) {
     ui::Color profitColour;
     const char* side;
   };
+  // The result is text on the white row: the rise and fall text tones.
   const Case cases[] = {
-      {"BUY", "12.5", "-0.5", "$12.00", theme.increasePriceColor, "Buy"},
-      {"SELL", "-3", "0", "-$3.00", theme.decreasePriceColor, "Sell"},
-      {"BUY", "0", "-1", "-$1.00", theme.increasePriceColor, "Buy"},   // a profit of 0 rises
-      {"", "abc", "", "--", theme.increasePriceColor, "Sell"},   // no result shows dashes; not a number rises; no side sells
-      {"buy", "-0.01", "0.02", "$0.01", theme.decreasePriceColor, "Sell"},
+      {"BUY", "12.5", "-0.5", "$12.00", theme.increasePriceTextColor, "Buy"},
+      {"SELL", "-3", "0", "-$3.00", theme.decreasePriceTextColor, "Sell"},
+      {"BUY", "0", "-1", "-$1.00", theme.increasePriceTextColor, "Buy"},   // a profit of 0 rises
+      {"", "abc", "", "--", theme.increasePriceTextColor, "Sell"},   // no result shows dashes; not a number rises; no side sells
+      {"buy", "-0.01", "0.02", "$0.01", theme.decreasePriceTextColor, "Sell"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.direction) + " " + c.profit);
@@ -72,10 +73,10 @@ TEST_F(HistoryRowTest, FundsAmountRisesOnlyAboveZero) {
   auto& theme = OVApplicationThemeManager::sharedManager();
   testsupport::DeviceTimeZone utc("UTC");
   const std::pair<const char*, ui::Color> cases[] = {
-      {"25.50", theme.increasePriceColor},
-      {"0", theme.decreasePriceColor},
-      {"-10", theme.decreasePriceColor},
-      {"n/a", theme.decreasePriceColor},
+      {"25.50", theme.increasePriceTextColor},
+      {"0", theme.decreasePriceTextColor},
+      {"-10", theme.decreasePriceTextColor},
+      {"n/a", theme.decreasePriceTextColor},
   };
   for (const auto& [amount, colour] : cases) {
     SCOPED_TRACE(amount);

@@ -3,9 +3,9 @@
 #include "COMPONENT/TITLEVALUE/OVTitleValueView.h"
 #include "MARKETS/ML/OVTradePendingModel.h"
 #include "TRADE/VC/OVTradeDetailChrome.h"
+#include "TRADE/VW/OVTradeCardText.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Label.h"
-#include "UTIL/MARKETS/OVMarketsUtil.h"
 
 std::shared_ptr<OVTradePendingDetailPriceView> OVTradePendingDetailPriceView::initWithFrame(const ui::Rect& frame) {
   auto view = std::make_shared<OVTradePendingDetailPriceView>();
@@ -27,5 +27,5 @@ void OVTradePendingDetailPriceView::setPositionModel(const std::shared_ptr<OVTra
   positionModel_ = pending;
   currentPriceView->valueLabel()->setText(pending ? pending->currentPrice : "");
   openPriceView->valueLabel()->setText(pending ? pending->pendingPrice : "");
-  if (pending) currentPriceView->valueLabel()->setTextColor(OVMarketsUtil::colorWithRise(pending->u_RiseType));
+  if (pending) currentPriceView->valueLabel()->setTextColor(tradeRiseTextColor(pending->u_RiseType));
 }

@@ -40,7 +40,7 @@ void OVTradePendingHungEditCell::qrn_onInitViews() {
   infoLabel = std::make_shared<ui::Label>();
   infoLabel->setTextAlignment(ui::TextAlignment::Center);
   infoLabel->setFont(ui::Font::systemFont(10));
-  infoLabel->setTextColor(theme.titleColor.withAlpha(0.4));
+  infoLabel->setTextColor(theme.subTitleColor);
   content->addSubview(nameLabel);
   content->addSubview(limitView);
   content->addSubview(infoLabel);

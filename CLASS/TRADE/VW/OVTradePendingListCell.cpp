@@ -8,7 +8,6 @@
 #include "TRADE/VW/OVTradeCardText.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
-#include "UTIL/MARKETS/OVMarketsUtil.h"
 
 namespace {
 
@@ -64,7 +63,7 @@ void OVTradePendingListCell::setPendingModel(const std::shared_ptr<OVTradePendin
   pendingPriceView->titleLabel()->setText(p.pendingPrice);
   pendingPriceView->titleLabel()->setTextColor(theme.titleColor_new);
   currentPriceView->titleLabel()->setText(p.currentPrice);
-  currentPriceView->titleLabel()->setTextColor(OVMarketsUtil::colorWithRise(p.u_RiseType));
+  currentPriceView->titleLabel()->setTextColor(tradeRiseTextColor(p.u_RiseType));
   pendingPriceView->setNeedsLayout();
   currentPriceView->setNeedsLayout();
 

@@ -8,6 +8,7 @@
 #include "TRADE/VW/TradeRowTesting.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
+#include "UIKit/ColorContrast.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,12 @@ TEST_F(PendingRowTest, TheCardShowsTheOrderAsItCame) {
     ui::Color sideColour, priceColour;
     std::string slText, tpText;
   } cases[] = {
-      {"BUY", 1, "1.07000", "", OVLocalizedString("Deal_Buy"), theme.increasePriceColor, theme.increasePriceColor,
+      // The current price is text on the white card: the rise and fall text tones, grey unmoved.
+      {"BUY", 1, "1.07000", "", OVLocalizedString("Deal_Buy"), theme.increasePriceColor, theme.increasePriceTextColor,
        ": 1.07000", ": --"},
-      {"SELL", 2, "", "1.09000", OVLocalizedString("Deal_Sell"), theme.decreasePriceColor, theme.decreasePriceColor,
+      {"SELL", 2, "", "1.09000", OVLocalizedString("Deal_Sell"), theme.decreasePriceColor, theme.decreasePriceTextColor,
        ": --", ": 1.09000"},
-      {"OTHER", 0, "", "", OVLocalizedString("Deal_Sell"), theme.decreasePriceColor, OVMarketsUtil::colorWithRise(0),
+      {"OTHER", 0, "", "", OVLocalizedString("Deal_Sell"), theme.decreasePriceColor, theme.subTitleColor,
        ": --", ": --"},
   };
   for (const auto& c : cases) {
@@ -54,6 +56,7 @@ TEST_F(PendingRowTest, TheCardShowsTheOrderAsItCame) {
     EXPECT_EQ(cell->pendingPriceView->titleLabel()->text(), "1.08000");
     EXPECT_EQ(cell->currentPriceView->titleLabel()->text(), "1.0850") << "shown as held, no digits added";
     EXPECT_EQ(cell->currentPriceView->titleLabel()->textColor(), c.priceColour);
+    EXPECT_GE(ui::contrastRatio(c.priceColour, theme.backgroundColor), ui::kTextContrast) << "readable on the card";
     EXPECT_EQ(cell->slLabel->attributedText()->string(), OVLocalizedString("Position_SL") + c.slText);
     EXPECT_EQ(cell->tpLabel->attributedText()->string(), OVLocalizedString("Position_TP") + c.tpText);
     cell->setPendingModel(nullptr);

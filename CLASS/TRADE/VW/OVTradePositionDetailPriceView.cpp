@@ -66,7 +66,7 @@ void OVTradePositionDetailPriceView::setPositionModel(const std::shared_ptr<OVTr
   auto& theme = OVApplicationThemeManager::sharedManager();
   // Zero counts with the losses here, unlike the money figures of other rows; a move is coloured
   // as its result for the position is (a rise loses a sell).
-  const auto& colour = p.u_moveForPosition() > 0 ? theme.increasePriceColor : theme.decreasePriceColor;
+  const auto& colour = p.u_moveForPosition() > 0 ? theme.increasePriceTextColor : theme.decreasePriceTextColor;
   riseLabel->setTextColor(colour);
   openLabel->setTextColor(colour);
   openLabel->setText(ov_priceText(p.currentPrice, digits));

@@ -36,7 +36,7 @@ void OVTradePositionDetailProfitCell::qrn_onInitViews() {
   nameView = OVTitleValueView::initWithDirection(
       1, OVLocalizedString("Position_Profit"), ui::Font::systemFont(15, ui::FontWeight::Medium), theme.titleColor,
       ui::TextAlignment::Left, OVLocalizedString("Position_Detail_ProfitTips"),
-      ui::Font::systemFont(10, ui::FontWeight::Medium), theme.titleColor.withAlpha(0.4), ui::TextAlignment::Left);
+      ui::Font::systemFont(10, ui::FontWeight::Medium), theme.subTitleColor, ui::TextAlignment::Left);
   profitLabel = std::make_shared<ui::Label>();
   profitLabel->setFont(ui::Font::boldSystemFont(20));
   profitLabel->setTextAlignment(ui::TextAlignment::Right);
@@ -88,7 +88,8 @@ void OVTradePositionDetailProfitCell::p_fill(const std::string& withoutSwap, con
   swapView->titleLabel()->setText(OVMarketsUtil::currencyString(swap));
   commissionView->titleLabel()->setText(OVMarketsUtil::currencyString(commission));
   profitLabel->setText(OVMarketsUtil::currencyString(headline));
-  profitLabel->setTextColor(detailProfitAboveZero(headline) ? theme.increasePriceColor : theme.decreasePriceColor);
+  profitLabel->setTextColor(detailProfitAboveZero(headline) ? theme.increasePriceTextColor
+                                                             : theme.decreasePriceTextColor);
 }
 
 void OVTradePositionDetailProfitCell::setPositionModel(const std::shared_ptr<OVTradePositionModel>& position) {

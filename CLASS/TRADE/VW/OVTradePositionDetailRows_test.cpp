@@ -13,8 +13,9 @@
 
 namespace {
 
-const ui::Color& rise() { return OVApplicationThemeManager::sharedManager().increasePriceColor; }
-const ui::Color& fall() { return OVApplicationThemeManager::sharedManager().decreasePriceColor; }
+// Figures written as text on the white page take the rise and fall colours' text tones.
+const ui::Color& rise() { return OVApplicationThemeManager::sharedManager().increasePriceTextColor; }
+const ui::Color& fall() { return OVApplicationThemeManager::sharedManager().decreasePriceTextColor; }
 
 TEST(PositionDetailPriceView, ChangeSignAndColour) {
   struct Case {

@@ -117,9 +117,10 @@ std::optional<OVTradeCardCell::CardSymbol> OVTradePositionListCell::p_cardSymbol
 void OVTradePositionListWithTipCell::qrn_onInitViews() {
   OVTradePositionListCell::qrn_onInitViews();
   auto& theme = OVApplicationThemeManager::sharedManager();
+  // The strip is a whole touch target, far enough below the card's buttons that theirs are whole too.
   ui::remakeConstraints(*container, [&](ui::ConstraintMaker& make) {
     make.top().equalTo(6);
-    make.bottom().equalTo(-40);
+    make.bottom().equalTo(-(kTipGap + kTipHeight + 6));
     make.left().equalTo(theme.xPadding);
     make.right().equalTo(-theme.xPadding);
   });
@@ -146,7 +147,7 @@ void OVTradePositionListWithTipCell::qrn_onInitViews() {
   tipButton->setFrame({{0, 0}, {300, 28}});
   contentView()->addSubview(tipButton);
   ui::makeConstraints(*tipButton, [&](ui::ConstraintMaker& make) {
-    make.top().equalTo(ui::anchor(container, ui::LayoutAttribute::Bottom));
+    make.top().equalTo(ui::anchor(container, ui::LayoutAttribute::Bottom)).offset(kTipGap);
     make.bottom().equalTo(-6);
     make.centerX().equalTo(0);
     make.left().equalTo(15);

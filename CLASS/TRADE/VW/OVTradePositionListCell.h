@@ -39,12 +39,14 @@ class OVTradePositionListCell : public OVTradeCardCell {
   std::shared_ptr<OVTradePositionModel> positionModel_;
 };
 
-// The row with the publish tip under its card; 34 points taller.
+// The row with the publish tip under its card, taller by the tip and the gap above it.
 class OVTradePositionListWithTipCell : public OVTradePositionListCell {
  public:
   using OVTradePositionListCell::OVTradePositionListCell;
   OV_CELL_CLASS(OVTradePositionListWithTipCell)
-  static double rowHeight() { return OVTradePositionListCell::rowHeight() + 34; }
+  // The gap leaves room for scripts whose lines stand taller than Latin ones above the buttons.
+  static constexpr double kTipGap = 8, kTipHeight = 44;
+  static double rowHeight() { return OVTradePositionListCell::rowHeight() + kTipGap + kTipHeight; }
   double classRowHeight() const override { return rowHeight(); }
 
   void qrn_onInitViews() override;

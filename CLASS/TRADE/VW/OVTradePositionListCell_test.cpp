@@ -5,6 +5,8 @@
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/VW/TradeRowTesting.h"
+#include "UIKit/Audit/ScreenAudit.h"
+#include "UIKit/Views/Button.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ManualClock.h"
 
@@ -96,15 +98,48 @@ TEST_F(PositionRowTest, TitleStopsAndSideBadge) {
   EXPECT_EQ(cell->sideLabel->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
 }
 
-TEST_F(PositionRowTest, TheTipRowIsThirtyFourPointsTaller) {
+TEST_F(PositionRowTest, TheTipRowIsTallerByItsPublishStrip) {
   EXPECT_EQ(OVTradePositionListCell::rowHeight(), 140);
-  EXPECT_EQ(OVTradePositionListWithTipCell::rowHeight(), 174);
+  EXPECT_EQ(OVTradePositionListWithTipCell::rowHeight(), 192);
   auto tip = row<OVTradePositionListWithTipCell>();
   int follows = 0;
   tip->onFollowBlock = [&] { ++follows; };
   tip->tipButton->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
   EXPECT_EQ(follows, 1);
   EXPECT_EQ(tip->tipButton->currentTitle(), OVLocalizedString("Position_Publish_Order_Tip"));
+}
+
+// Rows stacked as the list stacks them, each kind above the other: every button of a row (its
+// publish strip's included) takes a whole touch target, between its neighbours and the next row.
+TEST_F(PositionRowTest, EveryButtonOfAListOfRowsTakesAWholeTouchTarget) {
+  struct Case {
+    const char* name;
+    bool firstHasTip, secondHasTip;
+  };
+  const Case cases[] = {{"plain rows", false, false},
+                        {"rows with the publish strip", true, true},
+                        {"a plain row above a tip row", false, true},
+                        {"a tip row above a plain row", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 420});
+    double y = 0;
+    for (bool tip : {c.firstHasTip, c.secondHasTip}) {
+      std::shared_ptr<OVTradePositionListCell> cell;
+      if (tip) cell = row<OVTradePositionListWithTipCell>();
+      else cell = row<OVTradePositionListCell>();
+      cell->setPositionModel(position("BUY", "0.0005", 1, "5"));
+      const double h = tip ? OVTradePositionListWithTipCell::rowHeight() : OVTradePositionListCell::rowHeight();
+      cell->setFrame({0, y, 375, h});
+      screen->addSubview(cell);
+      y += h;
+    }
+    screen->layoutIfNeeded();
+    ui::AuditOptions options;
+    options.kinds = {ui::AuditKind::TouchTarget};
+    for (const auto& f : ui::auditScreen(*screen, options))
+      EXPECT_NE(f.viewClass, "Button") << f.text << " " << f.figure;
+  }
 }
 
 }  // namespace

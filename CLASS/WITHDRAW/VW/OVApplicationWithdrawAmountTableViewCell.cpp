@@ -1,6 +1,7 @@
 #include "WITHDRAW/VW/OVApplicationWithdrawAmountTableViewCell.h"
 
 #include "CATEGORY/NSString+Decimal.h"
+#include "CATEGORY/UIImage+TintColor.h"
 #include "CATEGORY/OVCommon.h"
 #include "COMPONENT/BASE/OVApplicationCommonCustomTitleView.h"
 #include "COMPONENT/BASE/OVClassRegistry.h"
@@ -244,13 +245,19 @@ std::string OVApplicationWithdrawAmountTableViewCell::p_calcuteAvaiableAmount() 
   setAvaiableAmount(OVMarketsUtil::compare(a, c) > 0 ? c : a);
 
   if (OVMarketsUtil::compare(r, "0") > 0) {
-    const std::string text = OVLocalizedString("Bonus_Cash_Bonus") + ": " + money(r) + " " +
-                             OVLocalizedString("WithDraw_RiskAmount_Unavailable") + ">>";
     ui::TextAttributes look;
     look.font = ui::Font::systemFont(13);
     look.foregroundColor = cashBonusLabel->textColor();
-    if (!cashBonusLabel->attributedText() || cashBonusLabel->attributedText()->string() != text)
-      cashBonusLabel->setAttributedText(ui::AttributedString(text, look));
+    ui::AttributedString line(OVLocalizedString("Bonus_Cash_Bonus") + ": " + money(r) + " " +
+                                  OVLocalizedString("WithDraw_RiskAmount_Unavailable") + " ",
+                              look);
+    // The line opens the reason: it ends in the links' chevron, in its own colour.
+    ui::TextAttachment chevron;
+    chevron.image = mx_imageTintedWithColor(ui::Image::named("icon_vip_arrow"), cashBonusLabel->textColor());
+    chevron.bounds = {{0, -1}, {10, 10}};
+    line.append(ui::AttributedString::withAttachment(chevron));
+    if (!cashBonusLabel->attributedText() || cashBonusLabel->attributedText()->string() != line.string())
+      cashBonusLabel->setAttributedText(line);
   } else if (!cashBonusLabel->text().empty()) {
     cashBonusLabel->setText("");
   }

@@ -94,7 +94,12 @@ TEST_F(WithdrawAmountRow, HeldBackCashBonusLineAndItsTap) {
   useCapital(capital("1000", "800", "100"));
   cell->handleDepositDesc(std::string(""), std::string("50"));
   ASSERT_TRUE(cell->cashBonusLabel->attributedText());
-  EXPECT_EQ(cell->cashBonusLabel->attributedText()->string(), "Cash bonus: $50.00 is held back>>");
+  const ui::AttributedString& line = *cell->cashBonusLabel->attributedText();
+  EXPECT_EQ(line.string().find(">>"), std::string::npos) << "a drawn chevron, not typed arrows";
+  EXPECT_EQ(line.string().rfind("Cash bonus: $50.00 is held back ", 0), 0u) << line.string();
+  ASSERT_FALSE(line.runs().empty());
+  const auto& last = line.runs().back().attributes.attachment;
+  ASSERT_TRUE(last && last->image) << "the line ends in the chevron";
   cell->p_onCheckReasonAction();
   EXPECT_EQ(taps, 1);
   cell->handleDepositDesc(std::nullopt, std::string("0"));

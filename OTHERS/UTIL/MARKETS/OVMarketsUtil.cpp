@@ -250,6 +250,12 @@ std::string OVMarketsUtil::marginLevelPercentFormmate(std::optional<std::string_
   return ov_percentText("0");
 }
 
+std::string OVMarketsUtil::marginLevelText(std::optional<std::string_view> marginLevel,
+                                           std::optional<std::string_view> margin) {
+  if (signOf(readAmount(margin)) <= 0) return "--";
+  return marginLevelPercentFormmate(marginLevel);
+}
+
 // Live quotes ---
 
 std::shared_ptr<OVMarketsSymbolModel> OVMarketsUtil::syncLatestQuotation(

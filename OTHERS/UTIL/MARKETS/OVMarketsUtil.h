@@ -104,6 +104,9 @@ class OVMarketsUtil {
   static std::string USDCurrencyString() { return "USD"; }
   // The level as a percentage ("643.37%") when above 0, else "0.00%".
   static std::string marginLevelPercentFormmate(std::optional<std::string_view> marginLevel);
+  // An account's margin level: "--" while no margin is held (the level is equity over margin), else
+  // as above.
+  static std::string marginLevelText(std::optional<std::string_view> marginLevel, std::optional<std::string_view> margin);
 
   // Live quotes ---
 
