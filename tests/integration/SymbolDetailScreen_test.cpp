@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using resttest::SymbolDetailScreen;
@@ -123,6 +125,12 @@ TEST_F(SymbolDetailScreen, ThePanelsStandAboveTheTradingBarAndFoldOut) {
 
   block->block(true);
   EXPECT_FALSE(none->coverView->isHidden());
+  // Unfolded, the positions dim the page and the spread banner with it.
+  const auto& layers = none->view()->subviews();
+  const auto layer = [&](const ui::View& v) {
+    return std::find_if(layers.begin(), layers.end(), [&](const auto& s) { return s.get() == &v; }) - layers.begin();
+  };
+  EXPECT_LT(layer(*none->vipView), layer(*none->coverView));
   settle();
   EXPECT_EQ(none->vipView->frame().maxY(), barTop(*none) - 12 - block->frame().height());
   shot(none, "symbol-detail-positions-open.png");

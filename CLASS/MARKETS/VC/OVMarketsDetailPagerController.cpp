@@ -378,10 +378,11 @@ void OVMarketsDetailPagerController::updatePosition() {
     s->positionView->topButton->setSelected(!s->positionView->topButton->isSelected());
     if (s->positionView->block) s->positionView->block(false);
   }));
-  view()->addSubview(coverView);
+  // The spread banner stays under the dim: unfolded positions cover the page, banner included.
   vipView = OVMarketsDetailVipView::init();
   vipView->updateSpread(spread, payload->priceDiff);
   view()->addSubview(vipView);
+  view()->addSubview(coverView);
   panelOffset_ = -kPanelGap;
   if (!payload->u_tradingHoldPositionList.empty() || !payload->u_tradingPendingList.empty()) {
     positionView = OVMarketsDetailPositionView::initWithModel(payload);

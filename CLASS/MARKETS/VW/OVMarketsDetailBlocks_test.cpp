@@ -377,11 +377,29 @@ TEST_F(SymbolBlocks, ThePositionsBlockCountsOrdersAndTintsTheTotal) {
 TEST_F(SymbolBlocks, APositionRowShowsItsMoveAndAPendingRowWaitsForItsOrder) {
   auto row = ui::ReusableView::create<OVMarketsDetailPositionListCell>(ui::TableViewCellStyle::Default,
                                                                       OVMarketsDetailPositionListCell::cellID());
+  // As on the Trade tab: the symbol's decimals, the move coloured by what it did to the position.
+  const struct {
+    const char* side;
+    const char* open;
+    const char* profit;
+    const char* written;
+    bool moveGains;
+  } rows[] = {{"BUY", "1.085", "0", "1.08500 ", true}, {"SELL", "1.085", "-1.20", "1.08500 ", false}};
+  for (const auto& c : rows) {
+    SCOPED_TRACE(c.side);
+    auto p = position(c.profit);
+    p->direction = c.side, p->openPrice = c.open, p->priceScale = 5;
+    row->setModel(p);
+    const auto& price = *row->priceLabel->attributedText();
+    EXPECT_EQ(price.string().substr(0, 8), c.written);
+    EXPECT_EQ(price.string().substr(price.length() - 7), "1.08620");
+    EXPECT_EQ(hexOf(*price.attributesAt(price.length() - 1).foregroundColor),
+              hexOf(c.moveGains ? theme().increasePriceTextColor : theme().decreasePriceTextColor));
+    EXPECT_EQ(hexOf(row->profitLabel->textColor()),
+              hexOf(c.moveGains ? theme().increasePriceTextColor : theme().decreasePriceTextColor))
+        << "zero in the rise colour's tone";
+  }
   row->setModel(position("0"));
-  const auto& price = *row->priceLabel->attributedText();
-  EXPECT_EQ(price.string().substr(0, 8), "1.08500 ");
-  EXPECT_EQ(hexOf(*price.attributesAt(price.length() - 1).foregroundColor), hexOf(theme().increasePriceColor));
-  EXPECT_EQ(hexOf(row->profitLabel->textColor()), hexOf(theme().increasePriceColor)) << "zero in the rise colour";
   EXPECT_EQ(hexOf(row->sideLabel->backgroundColor()), hexOf(theme().increasePriceColor));
   EXPECT_NEAR(row->sideLabel->backgroundColor().alpha, 0.1, 1e-9);
   bool closed = false;

@@ -1,6 +1,7 @@
 #include "MARKETS/VW/OVMarketsDetailPositionView.h"
 
 #include "CATEGORY/NSString+Lots.h"
+#include "CATEGORY/NSString+Price.h"
 #include "CATEGORY/OVCommon.h"
 #include "CATEGORY/UIButton+Common.h"
 #include "CATEGORY/UIGestureRecognizer+Extension.h"
@@ -129,20 +130,23 @@ void OVMarketsDetailPositionListCell::setModel(const std::shared_ptr<OVTradePosi
   if (!position) return;
   const auto& theme = OVApplicationThemeManager::sharedManager();
   fillCommonParts(*titleLabel, *sideLabel, *position);
-  const ui::Color move = position->u_priceCompareResult == 1    ? theme.increasePriceColor
-                         : position->u_priceCompareResult == -1 ? theme.decreasePriceColor
-                                                                : theme.subTitleColor;
-  ui::AttributedString price(position->openPrice + " ");
+  // As on the Trade tab: the symbol's decimals, and the colour says what the move did to the position.
+  const ui::Color move = position->u_moveForPosition() == 1    ? theme.increasePriceTextColor
+                         : position->u_moveForPosition() == -1 ? theme.decreasePriceTextColor
+                                                               : theme.subTitleColor;
+  const int64_t digits = position->priceScale > 0 ? position->priceScale : -1;
+  ui::AttributedString price(ov_priceText(position->openPrice, digits) + " ");
   ui::TextAttachment arrow;
   arrow.image = ui::Image::named("icon_trade_arrow_right");
   arrow.bounds = {{0, -2}, {15, 15}};
   price.append(ui::AttributedString::withAttachment(arrow));
   ui::TextAttributes current;
   current.foregroundColor = move;
-  price.append(" " + position->currentPrice, current);
+  price.append(" " + ov_priceText(position->currentPrice, digits), current);
   priceLabel->setAttributedText(price);
   profitLabel->setText(OVMarketsUtil::currencyString(position->profit.text()));
-  profitLabel->setTextColor(std::strtod(position->profit.text().c_str(), nullptr) < 0 ? theme.decreasePriceColor : theme.increasePriceColor);
+  profitLabel->setTextColor(std::strtod(position->profit.text().c_str(), nullptr) < 0 ? theme.decreasePriceTextColor
+                                                                                       : theme.increasePriceTextColor);
 }
 
 // Pending row ---
