@@ -118,10 +118,10 @@ inline constexpr const char* kDemoAgentId = "A-7001";
 inline constexpr const char* kDemoAgentUserId = "10010";
 inline constexpr std::int64_t kDemoAgentImUserId = 900010;
 inline constexpr const char* kDemoAgentName = "Mia Chen";
-// Users who register get numbers of their own range, counted by registrations alone, so that
-// a record added to the seeded world moves nobody's number.
-inline constexpr std::int64_t kFirstRegisteredUserId = 40001;
-inline constexpr std::int64_t kFirstRegisteredImUserId = 940001;
+// Users who register get numbers of their own range (past the ranked traders' 40001 on), counted
+// by registrations alone, so that a record added to the seeded world moves nobody's number.
+inline constexpr std::int64_t kFirstRegisteredUserId = 50001;
+inline constexpr std::int64_t kFirstRegisteredImUserId = 950001;
 
 // The coupon the demo user may claim once.
 inline constexpr const char* kDemoCouponId = "CP10001";

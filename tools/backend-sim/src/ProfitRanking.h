@@ -15,7 +15,8 @@ namespace sim {
 class DemoWorld;
 struct User;
 
-// The ranked traders' ids start here, apart from the desk's people (30001 on) and the masters (20001 on).
+// The ranked traders' ids start here, apart from the desk's people (30001 on), the masters (20001 on)
+// and the users who register (50001 on).
 inline constexpr std::int64_t kProfitFirstTraderId = 40001;
 // The id of the trader named kProfitNames[person] at a place (0 first) of some day.
 std::int64_t profitTraderId(int person, int place);

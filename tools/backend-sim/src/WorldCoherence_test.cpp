@@ -437,7 +437,7 @@ TEST(WorldPeriodsAroundTheStart, PeriodsHoldTheStartDayOnAnyDay) {
 
 }  // namespace
 
-TEST_F(WorldCoherence, ARankedTraderIsOnePersonApartFromTheDeskTheMastersAndTheManager) {
+TEST_F(WorldCoherence, ARankedTraderIsOnePersonApartFromTheDeskTheMastersTheManagerAndNewUsers) {
   std::set<std::int64_t> others;
   const json::value desk = data("GET", "/chat/searchUser",
                                 {{"keywords", "desk"}, {"pageNo", "1"}, {"pageSize", "100"}, {"imUserId", "900001"}});
@@ -446,6 +446,11 @@ TEST_F(WorldCoherence, ARankedTraderIsOnePersonApartFromTheDeskTheMastersAndTheM
   const json::value week = data("GET", "/follow/master/masterRankingList?rankingRequest=WEEK");
   for (const auto& m : week.at("rankingList").as_array()) others.insert(std::stoll(text(m.at("userId"))));
   ASSERT_GT(others.size(), 20u);
+  for (const char* mobile : {"81-13900000011", "81-13900000012"}) {  // people who join the world
+    auto env = send(request("POST", "/user/auth/register", {{"mobile", mobile}, {"password", "secret1"}, {"verificationCode", "888888"}}));
+    ASSERT_EQ(env.at("code").as_int64(), 200) << mobile;
+    others.insert(std::stoll(std::string(env.at("data").at("userId").as_string())));
+  }
   const json::value agent = data("GET", "/crm/agent/info");
   ASSERT_TRUE(agent.is_object());
   const std::string manager = text(agent.at("name"));
@@ -459,7 +464,7 @@ TEST_F(WorldCoherence, ARankedTraderIsOnePersonApartFromTheDeskTheMastersAndTheM
       const std::string name = text(row.at("nickname"));
       if (id == 10001) continue;  // the user himself
       SCOPED_TRACE(name + " on day " + std::to_string(day));
-      EXPECT_FALSE(others.count(id)) << "an id of the desk or of a master";
+      EXPECT_FALSE(others.count(id)) << "an id of the desk, a master or a new user";
       EXPECT_NE(name, manager);
       EXPECT_TRUE(nameOf.emplace(id, name).first->second == name) << "one id, one name";
       EXPECT_TRUE(idOf.emplace(name, id).first->second == id) << "one name, one id";
