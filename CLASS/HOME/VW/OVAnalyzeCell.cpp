@@ -42,8 +42,8 @@ void OVAnalyzeCell::qrn_onInitViews() {
   contentL->setNumberOfLines(0);
 
   subscribeContainer = std::make_shared<ui::View>();
+  // Its ground is drawn rounded without a clip, which would hold the button's touches to 26 points.
   subscribeContainer->setCornerRadius(2);
-  subscribeContainer->setClipsToBounds(true);
   subscribeB = std::make_shared<ui::Button>();
   subscribeB->titleLabel()->setFont(ui::Font::systemFont(13));
   subscribeB->setTitle(OVLocalizedString("Home_Market_Analysize_Subscribed"));

@@ -189,7 +189,7 @@ void OVMarketsController::onInitContentView(const std::vector<std::shared_ptr<OV
   };
   view()->addSubview(pageTitleView);
 
-  arrowButtonContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 18, 40});
+  arrowButtonContainer = std::make_shared<ui::View>(ui::Rect{0, 0, kTitleArrowWidth, kTitleBarHeight});
   const ui::Color bar = pageTitleView->backgroundColor();
   ov_makeLayerGrandientWithFrame(*arrowButtonContainer, arrowButtonContainer->bounds(), 0, bar.withAlpha(0.5), bar);
   arrowButtonContainer->setHidden(true);
@@ -234,7 +234,10 @@ void OVMarketsController::onInitContentView(const std::vector<std::shared_ptr<OV
   ui::makeConstraints(*arrowButtonContainer, [&](ui::ConstraintMaker& m) {
     m.right().equalTo(root);
     m.top().bottom().equalTo(titles);
-    m.width().equalTo(18);
+    m.width().equalTo(kTitleArrowWidth);
+  });
+  ui::makeConstraints(*arrowButton, [&](ui::ConstraintMaker& m) {
+    m.left().right().top().bottom().equalTo(arrowButtonContainer);
   });
   ui::makeConstraints(*pageContentView, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(ui::anchor(titles, A::Bottom));
@@ -260,7 +263,7 @@ void OVMarketsController::onInitContentView(const std::vector<std::shared_ptr<OV
       auto root = self->view();
       ui::remakeConstraints(*self->pageTitleView, [&](ui::ConstraintMaker& m) {
         m.left().top().equalTo(root);
-        m.right().equalTo(root).offset(-18);
+        m.right().equalTo(root).offset(-kTitleArrowWidth);
         m.height().equalTo(kTitleBarHeight);
       });
       self->p_updateArrowDirection();

@@ -22,7 +22,10 @@ class ScrollView;
 
 class OVMarketsController : public OVApplicationBaseViewController {
  public:
-  static constexpr double kTitleBarHeight = 40;
+  // Tall and wide enough for a whole touch target: the titles and the arrow have touch-takers flush
+  // beside them, so the platform cannot widen them.
+  static constexpr double kTitleBarHeight = 44;
+  static constexpr double kTitleArrowWidth = 44;
   ~OVMarketsController() override;
 
   void viewDidLoad() override;

@@ -463,3 +463,35 @@ TEST(ScreenAudit, ASecretFieldIsNamedByItsPlaceholderNeverItsText) {
   EXPECT_EQ(found[0].text, "Password");
   EXPECT_EQ(found[0].figure, "200x30");
 }
+
+// A small control that no touch reaches now is not measured; one that a touch still reaches in part is.
+TEST(ScreenAudit, ASmallControlIsMeasuredOnlyWhereATouchReachesIt) {
+  struct Case {
+    const char* name;
+    Rect over;  // a view over the 30-point button at 100,200, taking touches
+    bool drawn;  // dark, or clear
+    size_t findings;
+  };
+  const Case cases[] = {
+      {"under a sheet's dim that leaves the navigation bar free", {0, 64, kScreenWidth, kScreenHeight - 64}, true, 0},
+      {"under a chart drawn over the whole of it", {0, 150, kScreenWidth, 300}, true, 0},
+      {"under a clear view that eats its touches", {0, 150, kScreenWidth, 300}, false, 1},
+      {"with its right half out from under a panel", {0, 150, 115, 300}, true, 1},
+      {"beside a panel", {200, 150, 100, 300}, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = whiteScreen();
+    auto box = std::make_shared<View>(Rect{100, 200, 30, 30});  // clips: the button cannot grow
+    box->setClipsToBounds(true);
+    auto toggle = std::make_shared<Button>(Rect{0, 0, 30, 30});
+    toggle->setImage(picture());
+    toggle->setAccessibilityLabel("Fold");
+    box->addSubview(toggle);
+    s->addSubview(box);
+    auto panel = std::make_shared<View>(c.over);
+    if (c.drawn) panel->setBackgroundColor(Color::black().withAlpha(0.4));
+    s->addSubview(panel);
+    EXPECT_EQ(audit(*s, {AuditKind::TouchTarget}).size(), c.findings) << lines(audit(*s, {AuditKind::TouchTarget}));
+  }
+}

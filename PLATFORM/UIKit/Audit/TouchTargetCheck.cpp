@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 namespace ui {
 
@@ -34,12 +35,43 @@ double reach(const View& view, Point from, Point step) {
   return gained;
 }
 
+// Whether a touch on the view can still land in it: not when what is drawn over it takes the
+// touches at its centre and its corners (a sheet's dim, a chart over a hidden control). The user
+// sees the cover there, not the control; a clear view that eats its touches stays a finding.
+bool reachedByTouch(View& root, const View& view, const std::unordered_map<const View*, bool>& draws) {
+  const Rect b = view.bounds();
+  const double in = std::min({1.0, b.size.width / 2, b.size.height / 2});
+  const Point probes[] = {{b.midX(), b.midY()},
+                          {b.minX() + in, b.minY() + in},
+                          {b.maxX() - in, b.minY() + in},
+                          {b.minX() + in, b.maxY() - in},
+                          {b.maxX() - in, b.maxY() - in}};
+  auto isAncestorOfView = [&](const View* a) {
+    for (const View* up = &view; up; up = up->superview().get())
+      if (up == a) return true;
+    return false;
+  };
+  for (const Point& p : probes) {
+    bool drawnOver = false;
+    for (ViewPtr hit = root.hitTest(view.convertPointTo(p, &root)); hit; hit = hit->superview()) {
+      if (hit.get() == &view) return true;
+      if (isAncestorOfView(hit.get())) break;
+      const auto it = draws.find(hit.get());
+      drawnOver = drawnOver || (it != draws.end() && it->second);
+    }
+    if (!drawnOver) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void checkTouchTargets(const AuditTree& tree, std::vector<AuditFinding>& out) {
   const auto& views = tree.views();
   if (views.empty()) return;
   const TouchAreas areas(*views.front().view);
+  std::unordered_map<const View*, bool> draws;
+  for (const AuditedView& v : views) draws.emplace(v.view, v.draws && !v.visible.isEmpty());
   for (size_t i = tree.firstShown(); i < views.size(); ++i) {
     const AuditedView& v = views[i];
     if (v.visible.isEmpty() || !v.interactive || !tappable(*v.view)) continue;
@@ -51,7 +83,7 @@ void checkTouchTargets(const AuditTree& tree, std::vector<AuditFinding>& out) {
     const double midX = b.origin.x + b.size.width / 2, midY = b.origin.y + b.size.height / 2;
     // Under a layer that takes every touch (an open menu's catcher), no touch reaches it now.
     const Rect area = areas.areaOf(*v.view);
-    if (area.isEmpty()) continue;
+    if (area.isEmpty() || !reachedByTouch(*views.front().view, *v.view, draws)) continue;
     const Size widened = area.size;
     const double width = std::max(widened.width, b.size.width + reach(*v.view, {b.minX(), midY}, {-kProbe, 0}) +
                                                      reach(*v.view, {b.maxX() - kProbe, midY}, {kProbe, 0}));

@@ -31,6 +31,11 @@ Rect fromEdges(double minX, double minY, double maxX, double maxY) {
   return {{minX, minY}, {std::max(0.0, maxX - minX), std::max(0.0, maxY - minY)}};
 }
 
+bool holds(const Rect& outer, const Rect& inner) {
+  return !outer.isEmpty() && outer.minX() <= inner.minX() && outer.minY() <= inner.minY() &&
+         outer.maxX() >= inner.maxX() && outer.maxY() >= inner.maxY();
+}
+
 double area(const Rect& r) { return r.isEmpty() ? 0 : r.size.width * r.size.height; }
 
 bool coversWindow(const Rect& frame, const Rect& window) {
@@ -93,6 +98,7 @@ Rect TouchAreas::grow(size_t index) const {
     if (j == index || !t.cuts || !reachable(j) || isAncestor(j, index) || isAncestor(index, j)) continue;
     const Rect other = t.frame.intersection(t.clip);
     if (other.isEmpty() || !other.intersects(g)) continue;
+    if (j < index && hiddenUnder(j, index, g)) continue;
     // How far a small neighbour grows toward this one: the gap beyond that is this one's.
     const double tdx = t.small ? std::max(0.0, kSmallestTouchTarget - t.frame.size.width) / 2 : 0;
     const double tdy = t.small ? std::max(0.0, kSmallestTouchTarget - t.frame.size.height) / 2 : 0;
@@ -120,6 +126,17 @@ Rect TouchAreas::grow(size_t index) const {
     g = best;
   }
   return g;
+}
+
+bool TouchAreas::hiddenUnder(size_t under, size_t index, const Rect& area) const {
+  // Hit testing tries a branch drawn later first: inside the frame of a control's ancestor that
+  // takes touches and is drawn after `under` (a popup over its dismissing dim), `under` gets none.
+  for (size_t a = under + 1; a < index; ++a) {
+    if (!isAncestor(a, index) || isAncestor(a, under)) continue;
+    const Entry& e = entries_[a];
+    if (receives(*e.view) && holds(e.frame.intersection(e.clip), area)) return true;
+  }
+  return false;
 }
 
 size_t TouchAreas::indexOf(const View* view) const {

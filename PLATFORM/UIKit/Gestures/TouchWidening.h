@@ -42,6 +42,9 @@ class TouchAreas {
   };
   void walk(View& view, const Rect& clip, bool reachable);
   Rect grow(size_t index) const;
+  // Whether entry `under`, drawn before entry `index`, takes no touch in `area` because one of
+  // `index`'s ancestors drawn after it holds the whole area.
+  bool hiddenUnder(size_t under, size_t index, const Rect& area) const;
   bool isAncestor(size_t ancestor, size_t of) const { return ancestor < of && of < entries_[ancestor].subtreeEnd; }
   // Entries drawn before the last view that takes every touch in the window are out of reach.
   bool reachable(size_t index) const {

@@ -162,3 +162,24 @@ TEST(TouchWidening, ATapInTheWidenedAreaFiresTheButton) {
   finger.tap({110, 112});
   EXPECT_EQ(taps, 1);
 }
+
+TEST(TouchWidening, APopupsSmallButtonGrowsOverTheDimThatClosesIt) {
+  const struct {
+    const char* name;
+    Rect popup;
+    Rect area;  // the close button's at 300,200 24x24
+  } cases[] = {
+      {"with room inside the popup", {40, 150, 300, 200}, {290, 190, 44, 44}},
+      {"at the popup's corner: the dim takes what lies outside it", {40, 200, 284, 200}, {300, 200, 24, 24}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WideningScreen s;
+    s.add<Button>("dim", {0, 0, 375, 812});  // a tap on it closes the popup
+    auto popup = s.add<View>("popup", c.popup);
+    auto close = s.add<Button>("close", {300 - c.popup.origin.x, 200 - c.popup.origin.y, 24, 24}, popup);
+    EXPECT_EQ(TouchAreas(*s.root).areaOf(*close), c.area);
+    EXPECT_EQ(s.who({c.area.minX() + 1, c.area.minY() + 1}), "close");
+    EXPECT_EQ(s.who({20, 100}), "dim");
+  }
+}
