@@ -20,9 +20,10 @@ std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& 
 }
 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithImage(ui::ViewController& screen, ui::ImagePtr image,
-                                                             OVButtonBlock block) {
+                                                             const std::string& label, OVButtonBlock block) {
   auto button = std::make_shared<ui::Button>();
   button->setImage(std::move(image));
+  button->setAccessibilityLabel(label);
   if (block) ov_addEvent(*button, ui::ControlEventTouchUpInside, std::move(block));
   screen.navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(button));
   return button;

@@ -13,8 +13,9 @@
 
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithText(ui::ViewController& screen, const std::string& title,
                                                             OVButtonBlock block);
+// An icon alone says nothing to a screen reader: `label` names what it does.
 std::shared_ptr<ui::Button> ov_addRightNormalButtonWithImage(ui::ViewController& screen, ui::ImagePtr image,
-                                                             OVButtonBlock block);
+                                                             const std::string& label, OVButtonBlock block);
 void ov_addBackLineButtonWithClosure(ui::ViewController& screen, OVButtonBlock block);
 
 // Sharing ---

@@ -105,10 +105,10 @@ void OVTradeActiveAccountFlowController::p_setupNavigation() {
   });
   if (auto back = navigationItem()->leftBarButtonItem(); back && back->customView())
     back->customView()->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
-  auto service = ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_unlogin_service"), [](ui::Button&) {
+  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_unlogin_service"),
+                                   OVLocalizedString("Setting_Service_Title"), [](ui::Button&) {
     OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/app/service"), nullptr);
   });
-  if (service) service->setAccessibilityLabel("customer service");
 }
 
 void OVTradeActiveAccountFlowController::p_setupProgessView() {

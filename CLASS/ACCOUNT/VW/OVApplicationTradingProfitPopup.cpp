@@ -46,13 +46,13 @@ void OVApplicationTradingProfitPopup::p_setupViews() {
 
   p_addCard(false);
 
-  backgroundImageView = std::make_shared<ui::ImageView>();
-  backgroundImageView->setBackgroundColor(theme.backgroundColor);
-  backgroundImageView->setCornerRadius(13);
+  backgroundCard = std::make_shared<ui::View>();
+  backgroundCard->setBackgroundColor(theme.backgroundColor);
+  backgroundCard->setCornerRadius(13);
   auto ribbon = std::make_shared<ui::ImageView>();
   ribbon->setImage(ui::Image::named("icon_trade_profit_background"));
-  backgroundImageView->addSubview(ribbon);
-  container->addSubview(backgroundImageView);
+  backgroundCard->addSubview(ribbon);
+  container->addSubview(backgroundCard);
 
   topLabel = std::make_shared<ui::Label>();
   const std::string side = OVLocalizedString(p.direction == "BUY" ? "Deal_Buy" : "Deal_Sell");
@@ -104,11 +104,11 @@ void OVApplicationTradingProfitPopup::p_setupViews() {
     container->addSubview(v);
 
   p_pinCard(kProfitPopupWidth);
-  ui::makeConstraints(*backgroundImageView, [&](ui::ConstraintMaker& make) {
+  ui::makeConstraints(*backgroundCard, [&](ui::ConstraintMaker& make) {
     make.left().right().top().equalTo(container);
     make.bottom().equalTo(container).offset(-60);
   });
-  const auto& card = backgroundImageView;
+  const auto& card = backgroundCard;
   ui::makeConstraints(*ribbon, [&](ui::ConstraintMaker& make) {
     make.size().equalTo(ui::Size{156, 25});
     make.top().equalTo(card);

@@ -23,7 +23,7 @@ class OVApplicationTradingProfitPopup : public OVCardPopup {
   static std::shared_ptr<OVApplicationTradingProfitPopup> viewWithModel(const OVTradePositionModel& model);
 
   std::shared_ptr<OVTradePositionModel> position;
-  std::shared_ptr<ui::ImageView> backgroundImageView;
+  std::shared_ptr<ui::View> backgroundCard;  // the white card under the ribbon
   std::shared_ptr<ui::Label> topLabel, titleLabel, profitLabel, subtitleLabel;
   std::shared_ptr<ui::Button> depositButton, noTipButton, closeButton;
 

@@ -3,6 +3,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Image.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
 const char kBarKey = 0;
@@ -27,6 +28,7 @@ void OVNavigationBar::setupView() {
   addSubview(titleLabel_);
   backButton_ = std::make_shared<ui::Button>();
   backButton_->setImage(ui::Image::named("icon_back"));
+  backButton_->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   auto weak = foundation::weakSelf(this);
   backButton_->addTarget(
       [weak](ui::Control&, ui::ControlEvent) {

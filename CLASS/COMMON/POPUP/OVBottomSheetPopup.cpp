@@ -58,6 +58,7 @@ void OVBottomSheetPopup::p_setupViews() {
   } else {
     closeButton = std::make_shared<ui::Button>();
     closeButton->setImage(ui::Image::named("icon_close"));
+    closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto self = weak.lock()) self->ov_dismissPopup();

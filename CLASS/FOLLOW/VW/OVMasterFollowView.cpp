@@ -68,6 +68,7 @@ void OVMasterFollowView::p_setupFollowViews() {
   cashbackL->setTextColor(theme.titleColor);
   rulesB = std::make_shared<ui::Button>();
   rulesB->setImage(ui::Image::named("icon_genius_question"));
+  rulesB->setAccessibilityLabel(OVLocalizedString("Genius_Rules"));
   ov_addEvent(*rulesB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->p_onRulesAction();
   });

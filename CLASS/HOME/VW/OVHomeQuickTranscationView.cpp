@@ -288,6 +288,7 @@ void OVHomeQuickTranscationView::p_makeSharedViews(const ui::Color& tableBackgro
   priceL->setTextColor(theme.increasePriceTextColor);
   closeB = std::make_shared<ui::Button>();
   closeB->setImage(ui::Image::named("icon_close"));
+  closeB->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*closeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->ov_dismissPopup();
   });

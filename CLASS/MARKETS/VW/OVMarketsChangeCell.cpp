@@ -37,6 +37,7 @@ void OVMarketsChangeCell::qrn_onInitViews() {
   watchButton = std::make_shared<ui::Button>();
   watchButton->setImage(ui::Image::named("icon_add_star"), ui::ControlStateNormal);
   watchButton->setImage(ui::Image::named("icon_minus_star"), ui::ControlStateSelected);
+  watchButton->setAccessibilityLabel(OVLocalizedString("Market_WatchList"));
   std::weak_ptr<OVMarketsChangeCell> weak = std::static_pointer_cast<OVMarketsChangeCell>(shared_from_this());
   ov_addEvent(*watchButton, ui::ControlEventTouchUpInside, [weak](ui::Button& star) {
     auto self = weak.lock();

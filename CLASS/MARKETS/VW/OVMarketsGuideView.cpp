@@ -156,6 +156,7 @@ void OVMarketsGuideView::p_setupViews() {
 
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_quotation_guide_close"), ui::ControlStateNormal);
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto me = weak.lock()) me->p_hidden(false);
   });

@@ -47,6 +47,7 @@ void OVMarketsSubmitOrderSuccessView::p_build(bool showPublish) {
   titleLabel->setTextAlignment(ui::TextAlignment::Center);
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_close"));
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->ov_dismissPopup();
   });

@@ -42,6 +42,7 @@ void OVMarketsWarningTipView::p_setupViews() {
 
   closeB = std::make_shared<ui::Button>();
   closeB->setImage(ui::Image::named("icon_close"));
+  closeB->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   closeB->setFrame({w - 10 - 12, (kHeight - 12) / 2, 12, 12});
   ov_addEvent(*closeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_closeAction();

@@ -136,6 +136,7 @@ void OVNewLandscapeDetailHeader::p_setupViews() {
   bid = figure("Market_Bid"), ask = figure("Market_Ask");
   closeB = std::make_shared<ui::Button>();
   closeB->setImage(ui::Image::named("icon_close"));
+  closeB->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*closeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock(); s && s->closeBlock) s->closeBlock();

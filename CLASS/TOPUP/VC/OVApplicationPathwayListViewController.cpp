@@ -43,7 +43,7 @@ void OVApplicationPathwayListViewController::viewDidLoad() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
   setTitle(OVLocalizedString("Deposit_Options"));
-  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_deposit_history"), [weak](ui::Button&) {
+  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_deposit_history"), OVLocalizedString("Trade_History"), [weak](ui::Button&) {
     auto self = weak.lock();
     if (self) OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/history"), self);
   });

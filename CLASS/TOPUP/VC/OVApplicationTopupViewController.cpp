@@ -83,7 +83,7 @@ void OVApplicationTopupViewController::viewDidLoad() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
   setTitle(OVLocalizedString("Capital_Deposit"));
-  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_deposit_history"), [](ui::Button&) {
+  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_deposit_history"), OVLocalizedString("Trade_History"), [](ui::Button&) {
     OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/history"));
   });
   auto root = view();

@@ -177,7 +177,7 @@ void OVInitialTopupViewController::viewDidLoad() {
   auto root = view();
   root->setBackgroundColor(pageHex("F5F5F5"));
   p_buildTitleView();
-  ov_addRightNormalButtonWithImage(*this, ui::Image::named("first_deposit_customer_service"), [weak](ui::Button&) {
+  ov_addRightNormalButtonWithImage(*this, ui::Image::named("first_deposit_customer_service"), OVLocalizedString("Setting_Service_Title"), [weak](ui::Button&) {
     if (auto self = weak.lock()) gotoDefaultCustomServiceController(*self);
   });
 

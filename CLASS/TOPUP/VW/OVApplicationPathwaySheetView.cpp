@@ -25,6 +25,7 @@ void OVApplicationPathwaySheetView::setupViews() {
 
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_close"));
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   closeButton->setFrame({{w - 40, 13}, {20, 20}});
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->close();

@@ -38,7 +38,7 @@ void OVApplicationWithdrawChannelListViewController::viewDidLoad() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   auto weak = foundation::weakSelf(this);
   setTitle(OVLocalizedString("Withdraw_Options"));
-  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_deposit_history"), [](ui::Button&) {
+  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_deposit_history"), OVLocalizedString("Trade_History"), [](ui::Button&) {
     OVRouter::openURLString(OVRouter::urlWithScheme("vuvuz", "orv", "/account/history") + "?type=withdraw");
   });
   auto table = tableView();

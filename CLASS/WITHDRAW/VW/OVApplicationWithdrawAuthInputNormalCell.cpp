@@ -10,7 +10,7 @@
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Drawing/Image.h"
-#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TextField.h"
 
@@ -93,13 +93,19 @@ double OVApplicationWithdrawAuthInputBottomTextCell::calculateRowHeightWithBotto
 
 // Choice row ---
 
+ui::ViewPtr ov_withdrawAuthChoiceArrow() {
+  // A mark, not a button: the whole row opens the choice, so it has nothing of its own to say.
+  auto box = std::make_shared<ui::View>(ui::Rect{0, 0, 30, 30});
+  auto arrow = std::make_shared<ui::ImageView>(ui::Image::named("draw_auth_input_arrow_down"));
+  const ui::Size side = arrow->image() ? arrow->image()->size() : ui::Size{};
+  arrow->setFrame({{30 - side.width, 4 + (30 - side.height) / 2}, side});
+  box->addSubview(arrow);
+  return box;
+}
+
 void OVApplicationWithdrawAuthInputArrowCell::qrn_onInitViews() {
   OVApplicationWithdrawAuthInputNormalCell::qrn_onInitViews();
-  auto arrow = std::make_shared<ui::Button>(ui::Rect{0, 0, 30, 30});
-  arrow->setImage(ui::Image::named("draw_auth_input_arrow_down"), ui::ControlStateNormal);
-  arrow->setImageEdgeInsets({8, 0, 0, 0});
-  arrow->setContentHorizontalAlignment(ui::ContentHorizontalAlignment::Right);
-  animationView->textField()->setRightView(arrow, ui::TextFieldViewMode::Always);
+  animationView->textField()->setRightView(ov_withdrawAuthChoiceArrow(), ui::TextFieldViewMode::Always);
   auto weak = foundation::weakSelf(this);
   ov_addTapCover(*animationView, [weak] {
     if (auto self = weak.lock()) self->p_handleGesture();

@@ -15,10 +15,14 @@ class InputAnimationView;
 class OVApplicationWithdrawAuthInputCellModel;
 namespace ui {
 class Label;
+class View;
 }
 
 // The card width of the form's sections: the screen's shorter side less 30.
 double ov_withdrawAuthCardWidth();
+
+// The down arrow at the end of a field that opens a choice.
+std::shared_ptr<ui::View> ov_withdrawAuthChoiceArrow();
 
 class OVApplicationWithdrawAuthInputNormalCell : public OVApplicationBaseTableViewCell {
  public:

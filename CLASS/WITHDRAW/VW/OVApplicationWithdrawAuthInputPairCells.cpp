@@ -14,7 +14,6 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/Image.h"
-#include "UIKit/Views/Button.h"
 #include "UIKit/Views/TextField.h"
 
 OV_REGISTER_TABLE_CELL(OVApplicationWithdrawAuthInputNameCell);
@@ -55,11 +54,7 @@ std::shared_ptr<InputAnimationView> field(const ui::ViewPtr& content, const ui::
 }
 
 void addArrow(InputAnimationView& input) {
-  auto arrow = std::make_shared<ui::Button>(ui::Rect{0, 0, 30, 30});
-  arrow->setImage(ui::Image::named("draw_auth_input_arrow_down"), ui::ControlStateNormal);
-  arrow->setImageEdgeInsets({8, 0, 0, 0});
-  arrow->setContentHorizontalAlignment(ui::ContentHorizontalAlignment::Right);
-  input.textField()->setRightView(arrow, ui::TextFieldViewMode::Always);
+  input.textField()->setRightView(ov_withdrawAuthChoiceArrow(), ui::TextFieldViewMode::Always);
 }
 
 void endAllEditing() {

@@ -60,6 +60,7 @@ void OVApplicationVersionAlertView::setupViews() {
   updateButton_->setCornerRadius(16);
   closeButton_ = std::make_shared<ui::Button>(ui::Rect(kWidth - 35, 10, 25, 25));
   closeButton_->setImage(mx_imageTintedWithColor(ui::Image::named("icon_close"), ui::Color::white(1)));
+  closeButton_->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   closeButton_->setHidden(disableClose);
   setFrame(ui::Rect(0, 0, kWidth, 226));
 

@@ -82,6 +82,7 @@ void OVIMTeamAddAdminViewController::p_setupViews() {
   auto weak = foundation::weakSelf(this);
   auto close = std::make_shared<ui::Button>(ui::Rect{{0, 0}, {30, 30}});
   close->setImage(ui::Image::named("icon_close_black"));
+  close->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*close, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     auto me = weak.lock();
     if (auto* navigation = me ? me->navigationController() : nullptr) navigation->dismissViewController(true);

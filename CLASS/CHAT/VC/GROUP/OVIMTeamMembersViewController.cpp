@@ -53,9 +53,9 @@ void OVIMTeamMembersViewController::p_setupViews() {
   p_setTitleCount(infoModel ? infoModel->totalCount : int64_t(members.size()));
   if (infoModel && infoModel->roleLevel == kIMGroupRoleOwner) {
     auto weak = foundation::weakSelf(this);
-    ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_chat_more"), [weak](ui::Button&) {
+    ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_chat_more"), OVLocalizedString("Deal_Other"), [weak](ui::Button&) {
       if (auto me = weak.lock()) me->menuView()->show();
-    })->setAccessibilityLabel(OVLocalizedString("Deal_Other"));
+    });
   }
   auto table = tableView();
   ov_registeAllWith(*table, {OVIMTeamMemberListCell::cellID()});

@@ -17,7 +17,7 @@ void OVApplicationFCDetailViewController::viewDidLoad() {
   if (!listModel) listModel = std::make_shared<OVApplicationFCListModel>();
   setTitle(OVLocalizedString("Calendar_Financial_Data"));
   auto weak = foundation::weakSelf(this);
-  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_share"), [weak](ui::Button&) {
+  ov_addRightNormalButtonWithImage(*this, ui::Image::named("icon_share"), OVLocalizedString("Deal_Share"), [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_share();
   });
   p_setupTable();

@@ -37,6 +37,11 @@ namespace {
 using A = ui::LayoutAttribute;
 constexpr double kCardTop = 15, kCardHeight = 50, kCalendarTop = 65, kCalendarBottom = 8, kCalendarSide = 20;
 
+// The arrow opens the week into the month and folds it back: it says which it will do.
+void nameDropButton(ui::Button& drop) {
+  drop.setAccessibilityLabel(OVLocalizedString(drop.isSelected() ? "Message_Fold" : "Message_Unfold"));
+}
+
 ui::Color headerGrey() { return colorWithHexStringOrClear("F6F6F6"); }
 
 std::string millisecondsText(double ms) { return std::to_string(std::int64_t(std::llround(ms))); }
@@ -131,10 +136,12 @@ void OVApplicationFCViewController::p_setupHeader() {
   dropButton = std::make_shared<ui::Button>();
   dropButton->setImage(ui::Image::named("icon_calendar_arrow_down"));
   dropButton->setImage(ui::Image::named("icon_calendar_arrow_up"), ui::ControlStateSelected);
+  nameDropButton(*dropButton);
   ov_addEvent(*dropButton, ui::ControlEventTouchUpInside, [weak](ui::Button& b) {
     auto self = weak.lock();
     if (!self) return;
     b.setSelected(!b.isSelected());
+    nameDropButton(b);
     self->calendar->setScope(b.isSelected() ? ui::CalendarScope::Month : ui::CalendarScope::Week, true);
   });
   card->addSubview(dropButton);
@@ -412,6 +419,7 @@ void OVApplicationFCViewController::p_reloadAfterHandleAlert(const foundation::N
 
 void OVApplicationFCViewController::observeValueForKeyPath(ui::CalendarScope, ui::CalendarScope newScope) {
   dropButton->setSelected(newScope == ui::CalendarScope::Month);
+  nameDropButton(*dropButton);
 }
 
 // Calendar ---

@@ -114,6 +114,7 @@ void OVCustomerManagerViewController::p_setupViews() {
 
   imButton = std::make_shared<ui::Button>();
   imButton->setImage(ui::Image::named("icon_chat_in_agent"), ui::ControlStateNormal);
+  imButton->setAccessibilityLabel(OVLocalizedString("User_Agent_Chat_Now"));
   imButton->setFrame({ratingView->frame().maxX() + 10 - 50, ratingView->frame().maxY() + 60, 50, 50});
   imButton->setHidden(!userAgentInfo || userAgentInfo->agentImUserId == 0 || userAgentInfo->agentUserId == 0);
   auto weak = foundation::weakSelf(this);

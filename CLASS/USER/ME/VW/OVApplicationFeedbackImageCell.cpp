@@ -5,9 +5,11 @@
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
 
@@ -26,11 +28,13 @@ void OVApplicationFeedbackImageCell::qrn_onInitViews() {
   imageView->setBackgroundColor(ui::Color::whiteColor());
   imageView->setCornerRadius(8);
   imageView->setClipsToBounds(true);
+  // A slot without a picture is a plain tile, under the add mark when it is the next one.
+  ui::setAuditExemptions(*imageView, ui::AuditMayShowNoPicture);
   addImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_feedback_add"));
   addImageView->setAccessibilityLabel("add picture");
   deleteBtn = std::make_shared<ui::Button>();
   deleteBtn->setImage(ui::Image::named("icon_feedback_delete"), ui::ControlStateNormal);
-  deleteBtn->setAccessibilityLabel("delete picture");
+  deleteBtn->setAccessibilityLabel(OVLocalizedString("Btn_Delete"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*deleteBtn, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_deleteAction();

@@ -6,6 +6,7 @@
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Drawing/Path.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 std::shared_ptr<OVApplicationMineUnloginFeedbackAndServiceView> OVApplicationMineUnloginFeedbackAndServiceView::create() {
   auto view = std::make_shared<OVApplicationMineUnloginFeedbackAndServiceView>();
@@ -25,7 +26,7 @@ void OVApplicationMineUnloginFeedbackAndServiceView::p_setupViews() {
   feedbackButton_->setAccessibilityLabel("feedback");
   serviceButton_ = std::make_shared<ui::Button>();
   serviceButton_->setImage(ui::Image::named("icon_unlogin_service"));
-  serviceButton_->setAccessibilityLabel("customer service");
+  serviceButton_->setAccessibilityLabel(OVLocalizedString("Setting_Service_Title"));
   addSubview(feedbackButton_);
   addSubview(serviceButton_);
   ui::makeConstraints(*feedbackButton_, [](ui::ConstraintMaker& m) {

@@ -36,6 +36,7 @@ void OVCustomerRewardNavigationView::setupView() {
 
   backButton = std::make_shared<ui::Button>();
   backButton->setImage(backImage(false));
+  backButton->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   addSubview(backButton);
   ui::makeConstraints(*backButton, [](ui::ConstraintMaker& m) {
     m.left().equalTo(0);
