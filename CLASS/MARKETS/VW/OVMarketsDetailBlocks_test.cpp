@@ -380,8 +380,9 @@ TEST_F(SymbolBlocks, APositionRowShowsItsMoveAndAPendingRowWaitsForItsOrder) {
   row->setModel(position("0"));
   const auto& price = *row->priceLabel->attributedText();
   EXPECT_EQ(price.string().substr(0, 8), "1.08500 ");
-  EXPECT_EQ(hexOf(*price.attributesAt(price.length() - 1).foregroundColor), hexOf(theme().increasePriceColor));
-  EXPECT_EQ(hexOf(row->profitLabel->textColor()), hexOf(theme().increasePriceColor)) << "zero in the rise colour";
+  EXPECT_EQ(hexOf(*price.attributesAt(price.length() - 1).foregroundColor), hexOf(theme().increasePriceTextColor));
+  EXPECT_EQ(hexOf(row->profitLabel->textColor()), hexOf(theme().increasePriceTextColor))
+      << "zero in the rise colour's text tone, which reads on the white row";
   EXPECT_EQ(hexOf(row->sideLabel->backgroundColor()), hexOf(theme().increasePriceColor));
   EXPECT_NEAR(row->sideLabel->backgroundColor().alpha, 0.1, 1e-9);
   bool closed = false;

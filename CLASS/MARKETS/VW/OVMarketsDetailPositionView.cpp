@@ -108,7 +108,7 @@ void OVMarketsDetailPositionListCell::qrn_onInitViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   auto content = contentView();
   buildCommonParts(*this);
-  profitLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Bold", 15), theme.increasePriceColor, ui::TextAlignment::Right);
+  profitLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Bold", 15), theme.increasePriceTextColor, ui::TextAlignment::Right);
   priceLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new, ui::TextAlignment::Left);
   for (const ui::ViewPtr& v : {ui::ViewPtr(titleLabel), ui::ViewPtr(sideLabel), ui::ViewPtr(profitLabel), ui::ViewPtr(priceLabel),
                                ui::ViewPtr(closeButton)})
@@ -129,8 +129,8 @@ void OVMarketsDetailPositionListCell::setModel(const std::shared_ptr<OVTradePosi
   if (!position) return;
   const auto& theme = OVApplicationThemeManager::sharedManager();
   fillCommonParts(*titleLabel, *sideLabel, *position);
-  const ui::Color move = position->u_priceCompareResult == 1    ? theme.increasePriceColor
-                         : position->u_priceCompareResult == -1 ? theme.decreasePriceColor
+  const ui::Color move = position->u_priceCompareResult == 1    ? theme.increasePriceTextColor
+                         : position->u_priceCompareResult == -1 ? theme.decreasePriceTextColor
                                                                 : theme.subTitleColor;
   ui::AttributedString price(position->openPrice + " ");
   ui::TextAttachment arrow;
@@ -142,7 +142,7 @@ void OVMarketsDetailPositionListCell::setModel(const std::shared_ptr<OVTradePosi
   price.append(" " + position->currentPrice, current);
   priceLabel->setAttributedText(price);
   profitLabel->setText(OVMarketsUtil::currencyString(position->profit.text()));
-  profitLabel->setTextColor(std::strtod(position->profit.text().c_str(), nullptr) < 0 ? theme.decreasePriceColor : theme.increasePriceColor);
+  profitLabel->setTextColor(std::strtod(position->profit.text().c_str(), nullptr) < 0 ? theme.decreasePriceTextColor : theme.increasePriceTextColor);
 }
 
 // Pending row ---
