@@ -227,3 +227,7 @@ void OVApplicationThemeManager::updateAndSaveRiseFallSelectIndex(uint64_t index)
 
 ui::Color OVApplicationThemeManager::systemAskColor() const { return OVMarketsUtil::colorForSide(0); }
 ui::Color OVApplicationThemeManager::systemBidColor() const { return OVMarketsUtil::colorForSide(1); }
+
+ui::Color OVApplicationThemeManager::fillUnderWhiteText(const ui::Color& fill) {
+  return ui::darkenedToContrast(fill, ui::Color::whiteColor(), ui::kTextContrast);
+}

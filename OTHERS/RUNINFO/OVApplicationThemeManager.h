@@ -101,6 +101,8 @@ class OVApplicationThemeManager {
   ui::Color increasePriceTextColor, decreasePriceTextColor;
   // A text tone of `color` (a price or side colour) that reads on `ground` (a tinted badge or strip).
   static ui::Color textToneOn(const ui::Color& color, const ui::Color& ground);
+  // A fill (a price box, a Buy or Sell button) darkened just as far as a white title on it needs.
+  static ui::Color fillUnderWhiteText(const ui::Color& fill);
 
   // Side colours, derived on every read from the shared theme: buy and ask rise, sell and bid fall.
   ui::Color systemAskColor() const;

@@ -148,6 +148,23 @@ TEST_F(ThemeManager, PriceTextTonesReadOnEveryLightGroundAndFollowTheScheme) {
     EXPECT_GE(ui::contrastRatio(onTint, ui::compositeOver(tint, ground)), ui::kTextContrast);
 }
 
+TEST_F(ThemeManager, AFillUnderWhiteTitlesDarkensOnlyAsFarAsTheyNeed) {
+  auto theme = OVApplicationThemeManager::themeManagerWithStoredChoice();
+  const ui::Color white = ui::Color::whiteColor();
+  for (uint64_t scheme = 0; scheme < theme->riseFallArray().size(); ++scheme) {
+    SCOPED_TRACE(scheme);
+    theme->updateAndSaveRiseFallSelectIndex(scheme);
+    for (const ui::Color& fill : {theme->increasePriceColor, theme->decreasePriceColor, *ui::Color::fromHex("BEBEBE")}) {
+      const ui::Color dark = OVApplicationThemeManager::fillUnderWhiteText(fill);
+      EXPECT_GE(ui::contrastRatio(white, dark), ui::kTextContrast);
+      EXPECT_LE(ui::relativeLuminance(dark), ui::relativeLuminance(fill));
+    }
+  }
+  // A fill white already reads on keeps its colour.
+  const ui::Color navy = *ui::Color::fromHex("414B6E");
+  EXPECT_EQ(OVApplicationThemeManager::fillUnderWhiteText(navy), navy);
+}
+
 TEST_F(ThemeManager, DefaultThemeRecordsTheBarLook) {
   OVApplicationThemeManager::applyDefaultTheme();
   const auto& look = OVApplicationThemeManager::defaultBarAppearance();

@@ -157,10 +157,12 @@ void OVHomeQuickTranscationView::p_setupViews() {
     auto button = std::make_shared<ui::Button>();
     button->setTitle(OVLocalizedString(title));
     button->titleLabel()->setFont(ui::Font::boldSystemFont(16));
-    button->setTitleColor(ui::Color::hexOr("A9B6D8", theme.subTitleColor));
+    const ui::Color chip = ui::Color::hexOr("EEF1FA", theme.backgroundColor);
+    button->setTitleColor(OVApplicationThemeManager::textToneOn(ui::Color::hexOr("A9B6D8", theme.subTitleColor), chip));
     button->setTitleColor(ui::Color::whiteColor(), ui::ControlStateSelected);
-    button->setBackgroundImage(mx_imageWithPureColor(ui::Color::hexOr("EEF1FA", theme.backgroundColor)));
-    button->setBackgroundImage(mx_imageWithPureColor(OVMarketsUtil::colorForSide(side)), ui::ControlStateSelected);
+    button->setBackgroundImage(mx_imageWithPureColor(chip));
+    button->setBackgroundImage(mx_imageWithPureColor(OVApplicationThemeManager::fillUnderWhiteText(OVMarketsUtil::colorForSide(side))),
+                               ui::ControlStateSelected);
     button->setCornerRadius(4);
     button->setClipsToBounds(true);
     ov_addEvent(*button, ui::ControlEventTouchUpInside, [weak, side](ui::Button&) {
@@ -183,7 +185,7 @@ void OVHomeQuickTranscationView::p_setupViews() {
   marginL->setTextColor(theme.titleColor);
   freeMarginL = std::make_shared<ui::Label>();
   freeMarginL->setFont(ui::Font::systemFont(10, ui::FontWeight::Medium));
-  freeMarginL->setTextColor(ui::Color::hexOr("9296B9", theme.subTitleColor));
+  freeMarginL->setTextColor(OVApplicationThemeManager::textToneOn(ui::Color::hexOr("9296B9", theme.subTitleColor), ui::Color::whiteColor()));
   for (const auto& l : {marginL, freeMarginL}) {
     l->setAdjustsFontSizeToFitWidth(true);
     l->setMinimumScaleFactor(0.75);
@@ -306,7 +308,7 @@ void OVHomeQuickTranscationView::p_makeSharedViews(const ui::Color& tableBackgro
                                    ui::Font::systemFont(17, ui::FontWeight::Medium), [weak](ui::Button&) {
                                      if (auto s = weak.lock()) s->p_onSubmitAction();
                                    });
-  actionB->setBackgroundColor(theme.increasePriceColor);
+  actionB->setBackgroundColor(OVApplicationThemeManager::fillUnderWhiteText(theme.increasePriceColor));
   actionB->setCornerRadius(4);
   actionB->setClipsToBounds(true);
   // A long side with a five-digit price ("Verkaufen 67110.24") shrinks inside the button.
@@ -515,7 +517,7 @@ void OVHomeQuickTranscationView::handleData() {
   typeL->setBackgroundColor(sideColor.withAlpha(0.1));
   actionB->setTitle(OVLocalizedString(buying ? "Deal_Buy" : "Deal_Sell") + " " +
                     orDashes(buying ? symbolModel->ask.text() : symbolModel->bid.text()));
-  actionB->setBackgroundColor(sideColor);
+  actionB->setBackgroundColor(OVApplicationThemeManager::fillUnderWhiteText(sideColor));
   if (!symbolInfo || !symbolInfo->tradeOpen) actionB->setBackgroundColor(theme.titleColor.withAlpha(0.2));
 }
 

@@ -4,6 +4,7 @@
 #include "CATEGORY/UILabel+Category.h"
 #include "CATEGORY/UIView+LSCore.h"
 #include "COMPONENT/POPUP/OVBasePopup.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Drawing/Path.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
@@ -27,8 +28,10 @@ void OVAskBidChooseProgress::p_setupViews() {
   setFrame({{0, 0}, {OVBasePopup::shorterScreenSide(), kHeight}});
   setBackgroundColor(ui::Color::whiteColor());
   const ui::Color sell = OVMarketsUtil::colorForSide(1), buy = OVMarketsUtil::colorForSide(0);
-  bidL = labelWithText("", ui::Font::systemFont(13, ui::FontWeight::Semibold), sell, ui::TextAlignment::Left);
-  askL = labelWithText("", ui::Font::systemFont(13, ui::FontWeight::Semibold), buy, ui::TextAlignment::Right);
+  // The shares are words on the white ground: the sides' text tones; the bars keep the side colours.
+  const auto tone = [](const ui::Color& c) { return OVApplicationThemeManager::textToneOn(c, ui::Color::whiteColor()); };
+  bidL = labelWithText("", ui::Font::systemFont(13, ui::FontWeight::Semibold), tone(sell), ui::TextAlignment::Left);
+  askL = labelWithText("", ui::Font::systemFont(13, ui::FontWeight::Semibold), tone(buy), ui::TextAlignment::Right);
   auto solid = [](const ui::Color& c) {
     auto v = std::make_shared<ui::View>();
     v->setBackgroundColor(c);

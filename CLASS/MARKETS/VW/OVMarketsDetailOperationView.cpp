@@ -73,8 +73,8 @@ void OVMarketsDetailOperationView::p_setupViews() {
   };
   pendingB = make("Deal_Price_Pending", ui::Color::hexOr("414B6E", theme.darkColor), 0.2 * w, kPending);
   fitPendingTitle(*pendingB->titleLabel(), 0.2 * w - 4);
-  buyB = make("Deal_Buy", theme.increasePriceColor, 0.4 * w, kBuy);
-  sellB = make("Deal_Sell", theme.decreasePriceColor, 0.4 * w, kSell);
+  buyB = make("Deal_Buy", OVApplicationThemeManager::fillUnderWhiteText(theme.increasePriceColor), 0.4 * w, kBuy);
+  sellB = make("Deal_Sell", OVApplicationThemeManager::fillUnderWhiteText(theme.decreasePriceColor), 0.4 * w, kSell);
   auto line = std::make_shared<ui::View>();
   line->setBackgroundColor(theme.darkBackgroundColor);
   spreadL = OVEdgeLabel::ov_createEdgeLabelWith({0, 5, 0, 5}, "", ui::Color::hexOr("4D5484", theme.subTitleColor), ui::Font::systemFont(12),

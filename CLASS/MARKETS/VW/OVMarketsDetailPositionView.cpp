@@ -109,7 +109,7 @@ void OVMarketsDetailPositionListCell::qrn_onInitViews() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   auto content = contentView();
   buildCommonParts(*this);
-  profitLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Bold", 15), theme.increasePriceColor, ui::TextAlignment::Right);
+  profitLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Bold", 15), theme.increasePriceTextColor, ui::TextAlignment::Right);
   priceLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Regular", 14), theme.titleColor_new, ui::TextAlignment::Left);
   for (const ui::ViewPtr& v : {ui::ViewPtr(titleLabel), ui::ViewPtr(sideLabel), ui::ViewPtr(profitLabel), ui::ViewPtr(priceLabel),
                                ui::ViewPtr(closeButton)})

@@ -172,8 +172,10 @@ void OVMarketsSymbolListCell::handleBidGesture() {
 void OVMarketsSymbolListCell::p_colourCells() {
   const auto& m = symbolModel;
   const bool open = m && m->tradeOpen;
-  askLabel->setBackgroundColor(open ? OVMarketsUtil::colorWithRise(m->askRiseType) : grey());
-  bidLabel->setBackgroundColor(open ? OVMarketsUtil::colorWithRise(m->bidRiseType) : grey());
+  // White prices on the boxes: each fill darkened as far as its white figures need.
+  const auto fill = [](const ui::Color& c) { return OVApplicationThemeManager::fillUnderWhiteText(c); };
+  askLabel->setBackgroundColor(fill(open ? OVMarketsUtil::colorWithRise(m->askRiseType) : grey()));
+  bidLabel->setBackgroundColor(fill(open ? OVMarketsUtil::colorWithRise(m->bidRiseType) : grey()));
 }
 
 void OVMarketsSymbolListCell::p_writePrices() {

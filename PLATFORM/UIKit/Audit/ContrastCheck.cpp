@@ -3,7 +3,8 @@
 // is the ink; their ratio must reach what the text's size needs. What an opaque view drawn later
 // hides of the box is not sampled: those pixels are the cover's, and the cover check reports it.
 // A box that shows no ink at all while the text's colour would read is hidden text, not faint text.
-// A disabled control's text is let off only where the control says its faint look is meant.
+// A disabled control's text is let off only where the control says its faint look is meant. Text under
+// a panel's dim (the page below a dropped-down picker) is not measured: it is dimmed on purpose.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/ColorContrast.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kMostSamples = 6000;
 constexpr double kOpaque = 0.95;  // a fill this solid hides what is under it
 constexpr double kNoInk = 1.05;   // a box this even shows no glyph at all
+constexpr double kLeastDim = 0.3;  // a dark fill this solid dims what is under it
+constexpr double kDarkest = 0.05;  // the luminance under which a fill is a dim's black
 
 Color colorOf(uint32_t argb) {
   const Color c = Color::rgb255(argb >> 16 & 255, argb >> 8 & 255, argb & 255, (argb >> 24) / 255.0);
@@ -41,12 +44,25 @@ struct Measured {
   double ratio = 21;
 };
 
-// The opaque views drawn after the text at `index` over part of `box`: what they show (window coordinates).
+// A panel's dim: a dark see-through fill across the window's width and over much of its height, laid
+// below a bar that stays lit (a day picker, a filter panel). What lies under it is dimmed on purpose.
+bool isPanelDim(const AuditedView& v, const Rect& window) {
+  const Color fill = v.view->presentationBackgroundColor();
+  return fill.alpha >= kLeastDim && fill.alpha < kOpaque && relativeLuminance(fill) < kDarkest &&
+         v.visible.size.width >= window.size.width - 1 && v.visible.size.height >= window.size.height / 3;
+}
+
+// The opaque views and panel dims drawn after the text at `index` over part of `box`: what they show
+// (window coordinates).
 std::vector<Rect> hiddenParts(const AuditTree& tree, size_t index, const Rect& box) {
   std::vector<Rect> out;
   const auto& views = tree.views();
   for (size_t j = views[index].subtreeEnd; j < views.size(); ++j) {
     const AuditedView& v = views[j];
+    if (isPanelDim(v, tree.windowBounds())) {
+      if (!v.visible.intersection(box).isEmpty()) out.push_back(v.visible);
+      continue;
+    }
     if (v.view->presentationBackgroundColor().alpha < kOpaque) continue;
     // A rounded fill leaves its corners open: the part kept stays inside the curve.
     const double corner = std::min(v.view->cornerRadius(), std::min(v.frame.size.width, v.frame.size.height) / 2) * 0.3;

@@ -427,6 +427,26 @@ TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
          s->addSubview(card);
          return s;
        }},
+      {"dark text under a picker's dim laid below the bar",
+       false,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("Open: 2323.51", {20, 300, 200, 24}));
+         auto dim = std::make_shared<View>(Rect{0, 88, kScreenWidth, kScreenHeight - 88});
+         dim->setBackgroundColor(Color::black().withAlpha(0.6));
+         s->addSubview(dim);
+         return s;
+       }},
+      {"dark text under a small dark see-through pill, no dim",
+       true,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("Open: 2323.51", {20, 300, 200, 24}));
+         auto pill = std::make_shared<View>(Rect{10, 290, 240, 44});
+         pill->setBackgroundColor(Color::black().withAlpha(0.6));
+         s->addSubview(pill);
+         return s;
+       }},
   };
   for (const auto& c : screens) {
     SCOPED_TRACE(c.name);
