@@ -26,6 +26,7 @@
 #include "MARKETS/VW/OVMarketsChangeView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/Animation.h"
+#include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/BarButtonItem.h"
@@ -46,6 +47,10 @@
 namespace {
 
 constexpr int64_t kChangeIconTag = 34;
+// What the bar's three right items, its edge margins and the gap before them take of its width:
+// on a narrow phone the symbol's title area gives way rather than reach under the first of them.
+constexpr double kRoomBesideTitle = 132;
+constexpr double kWidestTitleItem = 200;
 
 // Bar items drawn in their own colours, not the bar's tint.
 ui::ImagePtr originalImage(const char* name) {
@@ -197,7 +202,8 @@ void OVMarketsDetailPagerController::p_onWarningAction() {
 
 void OVMarketsDetailPagerController::p_configLeftItemView() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  auto item = std::make_shared<ui::View>(ui::Rect{{0, 0}, {200, 44}});
+  const double itemWidth = std::min(kWidestTitleItem, ui::Screen::mainScreen().size().width - kRoomBesideTitle);
+  auto item = std::make_shared<ui::View>(ui::Rect{{0, 0}, {itemWidth, 44}});
   auto back = std::make_shared<ui::Button>();
   back->setImage(ui::Image::named("icon_back"));
   back->setAccessibilityLabel("back");
@@ -207,7 +213,7 @@ void OVMarketsDetailPagerController::p_configLeftItemView() {
     if (auto s = weak.lock()) s->p_onBackAction();
   });
   item->addSubview(back);
-  auto area = std::make_shared<ui::View>(ui::Rect{{22, 0}, {178, 44}});
+  auto area = std::make_shared<ui::View>(ui::Rect{{22, 0}, {itemWidth - 22, 44}});
   auto separator = std::make_shared<ui::View>(ui::Rect(0, 15, theme.separatorHeight, 14));
   separator->setBackgroundColor(ui::Color::hexOr("D8D8D8", theme.separatorColor));
   area->addSubview(separator);
@@ -222,7 +228,7 @@ void OVMarketsDetailPagerController::p_configLeftItemView() {
   descpritionLabel->setFont(ui::Font::systemFont(11));
   descpritionLabel->setTextColor(theme.subTitleColor_new_lighter);
   descpritionLabel->setText(symbol ? symbol->desc : "");
-  descpritionLabel->setFrame({{10, 24}, {168, 15}});
+  descpritionLabel->setFrame({{10, 24}, {itemWidth - 32, 15}});
   area->addSubview(descpritionLabel);
   auto change = std::make_shared<ui::ImageView>(ui::Image::named("icon_change"));
   change->setTag(kChangeIconTag);

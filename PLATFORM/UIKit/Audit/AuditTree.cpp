@@ -29,6 +29,16 @@ bool drawsItself(const View& view) {
   return false;
 }
 
+// A translucent dark fill across the window that takes touches and shows nothing of its own: the
+// backdrop of a layer the page waits behind (a toast or a banner is narrower or holds its text).
+bool isBackdrop(const AuditedView& v, const Rect& window) {
+  constexpr double kFaintestDim = 0.2, kDarkest = 0.2;
+  const Color c = v.view->presentationBackgroundColor();
+  return v.interactive && v.view->subviews().empty() && !dynamic_cast<const Label*>(v.view) &&
+         v.visible.minX() <= window.minX() + 0.5 && v.visible.maxX() >= window.maxX() - 0.5 &&
+         c.alpha >= kFaintestDim && c.alpha <= 0.99 && c.red <= kDarkest && c.green <= kDarkest && c.blue <= kDarkest;
+}
+
 bool covers(const Rect& outer, const Rect& inner) {
   constexpr double slack = 0.5;
   return outer.minX() <= inner.minX() + slack && outer.minY() <= inner.minY() + slack &&
@@ -40,6 +50,15 @@ bool covers(const Rect& outer, const Rect& inner) {
 AuditTree::AuditTree(View& root) {
   window_ = root.convertRectTo(root.bounds(), nullptr);
   walk(root, Clip{window_, false, nullptr}, true);
+  markDimmed();
+}
+
+void AuditTree::markDimmed() {
+  for (size_t d = firstShown_; d < views_.size(); ++d) {
+    if (!isBackdrop(views_[d], window_) || views_[d].visible.isEmpty()) continue;
+    for (size_t i = firstShown_; i < d; ++i)
+      if (!isDescendant(d, i) && covers(views_[d].visible, views_[i].visible)) views_[i].dimmed = true;
+  }
 }
 
 void AuditTree::walk(View& view, const Clip& clip, bool interactive) {

@@ -25,6 +25,9 @@ struct AuditedView {
   // The nearest clipping ancestor when it is a low scroll view scrolling sideways: a strip of items.
   const ScrollView* strip = nullptr;
   bool clippedByScroll = false;  // the clip that cuts it is a scrolling view's
+  // Wholly under a backdrop drawn later that dims the page and takes its touches (an unfolded
+  // panel's, a sheet's that leaves the bars uncovered): the page waits behind the layer.
+  bool dimmed = false;
 };
 
 class AuditTree {
@@ -45,6 +48,7 @@ class AuditTree {
     const ScrollView* strip;
   };
   void walk(View& view, const Clip& clip, bool interactive);
+  void markDimmed();
 
   std::vector<AuditedView> views_;
   size_t firstShown_ = 0;

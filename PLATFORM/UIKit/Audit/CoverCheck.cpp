@@ -1,13 +1,15 @@
 // Cover: a view drawn later that is not part of a text or a control lies over it (a toast over a
 // title, a floating button over a banner, a chip over a price). What lies under a full-window
-// layer (a modal's dim, a pushed screen) is left out by the tree itself. No cover: a view laid
+// layer (a modal's dim, a pushed screen) is left out by the tree itself, as is what waits under a
+// backdrop that dims the page below the bars. No cover: a view laid
 // wholly inside a control (its decoration, a button on a card), or a line along it (a tab's indicator);
 // a text or a control wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
-// from under a bar.
+// from under a bar; a view in the room a text's first-line indent leaves for it (a sender's name).
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Control.h"
+#include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 
 #include <cstdio>
@@ -66,6 +68,16 @@ bool hiddenUnderOpaque(const AuditTree& tree, const std::vector<size_t>& drawing
   return false;
 }
 
+// The room a label's first-line indent leaves, in window coordinates; empty for other texts.
+Rect indentRoom(const AuditedView& v) {
+  auto* label = dynamic_cast<const Label*>(v.view);
+  if (!label) return {};
+  const Rect room = label->firstLineIndentBox();
+  if (room.isEmpty()) return {};
+  const double s = kThinnestCover;
+  return label->convertRectTo(room, nullptr).inset({-s, -s, -s, -s});
+}
+
 bool isLine(const Rect& r) { return r.size.width < 4 || r.size.height < 4; }
 
 }  // namespace
@@ -77,11 +89,12 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
     if (views[j].draws && !views[j].visible.isEmpty()) drawing.push_back(j);
   for (size_t i = tree.firstShown(); i < views.size(); ++i) {
     const AuditedView& v = views[i];
-    if (v.visible.isEmpty()) continue;
+    if (v.visible.isEmpty() || v.dimmed) continue;
     const bool text = auditShowsText(v), control = !text && isLiveControl(v);
     if (!text && !control) continue;
     const Rect box = text ? auditTextBox(v).intersection(v.visible) : v.visible;
     if (box.isEmpty() || hiddenUnderOpaque(tree, drawing, i, box)) continue;
+    const Rect indent = text ? indentRoom(v) : Rect{};
     const AuditedView* worst = nullptr;
     Rect worstOverlap;
     for (size_t j : drawing) {
@@ -90,6 +103,7 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
       const Rect overlap = c.visible.intersection(box);
       if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
       if (control && (liesWithin(v.visible, c.visible) || isLine(c.visible))) continue;
+      if (!indent.isEmpty() && liesWithin(indent, overlap)) continue;
       if (scrollsOutFromUnder(*v.view, box, *c.view, c.visible)) continue;
       if (!worst || overlap.size.width * overlap.size.height > worstOverlap.size.width * worstOverlap.size.height) {
         worst = &c;

@@ -139,6 +139,32 @@ const AuditCase kCases[] = {
        s->addSubview(support);
        return s;
      }},
+    {"a sender's name wider than the room its message's first-line indent leaves", AuditKind::Cover,
+     [](bool mended) {
+       auto s = whiteScreen();
+       TextAttributes indented;
+       indented.paragraphStyle = ParagraphStyle{.lineSpacing = 3, .firstLineHeadIndent = 90};
+       auto message = label("", {20, 100, 300, 60});
+       message->setNumberOfLines(0);
+       message->setAttributedText(AttributedString("Gold just broke 2,320 this morning. Who else is in on it?", indented));
+       s->addSubview(message);
+       const Rect line = message->convertRectTo(message->firstLineIndentBox(), nullptr);
+       s->addSubview(label("Mia Chen:", {line.origin.x, line.origin.y, mended ? 88.0 : 160, line.size.height}));
+       return s;
+     }},
+    {"a banner over a page that a shade below the bars leaves live", AuditKind::Cover,
+     [](bool mended) {
+       auto s = whiteScreen();
+       s->addSubview(label("M15", {20, 200, 60, 24}));
+       auto backdrop = std::make_shared<View>(Rect{0, 88, kScreenWidth, kScreenHeight - 88});
+       backdrop->setBackgroundColor(Color::black().withAlpha(0.3));
+       backdrop->setUserInteractionEnabled(mended);  // a backdrop takes the page's touches; a shade does not
+       s->addSubview(backdrop);
+       auto banner = std::make_shared<View>(Rect{10, 212, 355, 40});
+       banner->setBackgroundColor(Color::rgb255(40, 40, 40));
+       s->addSubview(banner);
+       return s;
+     }},
     {"a chip in a strip that clips it to its own height", AuditKind::TouchTarget,
      [](bool mended) {
        auto s = whiteScreen();

@@ -297,6 +297,16 @@ Rect Label::textBox() const {
   return {origin, layout.size()};
 }
 
+Rect Label::firstLineIndentBox() const {
+  const AttributedString text = content();
+  if (text.runs().empty() || !text.runs().front().attributes.paragraphStyle) return {};
+  const double indent = text.runs().front().attributes.paragraphStyle->firstLineHeadIndent;
+  const Rect box = textBox();
+  const int lines = lineCount();
+  if (indent <= 0 || box.isEmpty() || lines <= 0) return {};
+  return {box.origin, {std::min(indent, box.size.width), box.size.height / lines}};
+}
+
 int Label::lineCount() const { return layoutFor(textRectForBounds(bounds()).size.width).lineCount(); }
 
 void Label::draw(Canvas& canvas, const Rect&) {

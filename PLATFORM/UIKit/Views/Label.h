@@ -68,6 +68,9 @@ class Label : public View {
   bool showsWholeText() const;
   // Where the laid-out text lies, in bounds coordinates; it may reach past the bounds, which clip it.
   Rect textBox() const;
+  // The room a first-line indent leaves before the first line, in bounds coordinates (a sender's
+  // name is laid there); empty without an indent.
+  Rect firstLineIndentBox() const;
 
   void draw(Canvas& canvas, const Rect& rect) override;
 
