@@ -167,7 +167,9 @@ TEST_F(OrderTicket, SidesRetitleAtOnceAndTheSelectedSideDoesNothing) {
   EXPECT_FALSE(ticket->askB->isSelected());
   EXPECT_EQ(ticket->typeL->text(), "Sell");
   EXPECT_EQ(ticket->actionB->currentTitle(), "Sell 1.08500");
-  EXPECT_EQ(ticket->actionB->backgroundColor(), OVApplicationThemeManager::sharedManager().decreasePriceColor);
+  EXPECT_EQ(ticket->actionB->backgroundColor(),
+            OVApplicationThemeManager::fillUnderWhiteText(OVApplicationThemeManager::sharedManager().decreasePriceColor))
+      << "the sell colour, darkened as far as its white title needs";
   const auto& info = *ticket->symbolInfo;
   EXPECT_EQ(ticket->p_currentMargin(),
             OVMarketsUtil::marginWithPrice("1.08500", "0.01", info.contractSize, info.initialMarginRate, info.leverage,

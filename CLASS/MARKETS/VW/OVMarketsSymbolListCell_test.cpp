@@ -37,9 +37,11 @@ TEST_F(ClassicRowTest, ColouredCellsFollowEachSidesMoveAndGreyWhileClosed) {
     ui::Color ask, bid;
     bool closedMark, middle;
   };
-  const ui::Color grey = hex("BEBEBE");
+  // White prices sit on the side colours darkened only as far as white needs to read.
+  const auto fill = [](const ui::Color& c) { return OVApplicationThemeManager::fillUnderWhiteText(c); };
+  const ui::Color grey = fill(hex("BEBEBE"));
   const Case cases[] = {
-      {"ask up, bid down", ticked(), theme().increasePriceColor, theme().decreasePriceColor, false, true},
+      {"ask up, bid down", ticked(), fill(theme().increasePriceColor), fill(theme().decreasePriceColor), false, true},
       {"no move yet", symbol(R"({"symbolCode":"EURUSD","ask":"1.1","bid":"1.0","tradeOpen":true})"), grey, grey, false,
        true},
       {"closed market", ticked(false), grey, grey, true, false},
@@ -67,7 +69,7 @@ TEST_F(ClassicRowTest, PricesReadRightAfterAColourToggleWithoutATick) {
   EXPECT_EQ(row->askLabel->backgroundColor(), ui::Color::clear());
   change([](auto& s) { s.showColor = true; });
   EXPECT_EQ(textColorOf(*row->askLabel), ui::Color::whiteColor());
-  EXPECT_EQ(row->askLabel->backgroundColor(), theme().increasePriceColor);
+  EXPECT_EQ(row->askLabel->backgroundColor(), OVApplicationThemeManager::fillUnderWhiteText(theme().increasePriceColor));
 }
 
 TEST_F(ClassicRowTest, SettingsChooseTheMiddleFigureSecondLineAndDayRange) {
