@@ -335,6 +335,8 @@ TEST_F(MeTab, TheStripShowsTheSummaryBonusOrZeroWithoutOne) {
   const std::string title = OVLocalizedString("Me_Bonus_Strip_Title") + ": ";
   ASSERT_TRUE(waitFor([&] { return me->bonusModel != nullptr; })) << "the demo user has a live account";
   EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$25.50");
+  foundation::NotificationCenter::defaultCenter().post(kMenusUpdateNotification);
+  EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$25.50") << "a menus reload rebuilds the cell";
   auto empty = std::make_shared<OVCustomerRewardModel>();
   bonus->setModel(empty);
   EXPECT_EQ(bonus->contentLabel->attributedText()->string(), title + "$0.00");

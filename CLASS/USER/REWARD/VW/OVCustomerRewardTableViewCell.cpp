@@ -108,8 +108,8 @@ void OVCustomerRewardTableViewCell::layout() {
     m.top().equalTo(10);
     m.bottom().equalTo(-10);
   });
-  // A rebuild starts from zero until the Me tab hands in the next summary.
-  p_handle("0");
+  // A menus reload rebuilds the cell: the summary it already holds stays on the strip.
+  p_handle(model_ ? model_->bonus : "0");
 }
 
 void OVCustomerRewardTableViewCell::setModel(std::shared_ptr<OVCustomerRewardModel> model) {

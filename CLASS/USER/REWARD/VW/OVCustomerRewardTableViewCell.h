@@ -1,8 +1,8 @@
 #pragma once
 // The Me tab's bonus cell: the server's "MINE_SERVICE" entries four to a row (the coupons entry
 // with a dot while coupons wait), and below them the strip with the available bonus, which
-// reports code 12. Rebuilt on every menus reload; the Me tab hands in each new summary. The
-// table owns it; main thread only.
+// reports code 12. Rebuilt on every menus reload, keeping the summary it holds; the Me tab hands
+// in each new summary. The table owns it; main thread only.
 
 #include "COMPONENT/BASE/OVApplicationBaseTableViewCell.h"
 #include "Foundation/NotificationCenter.h"
