@@ -76,6 +76,27 @@ done
 cp "$home" "$out/home.png"
 echo "home tab: $out/home.png ($(colours "$home") colours)"
 
+# Shoots OUT until it differs from BASE (TRIES quarter seconds, 10 s unless told); fails when it never does.
+changed_from() {
+  for _ in $(seq 1 "${3:-40}"); do
+    sleep 0.25
+    shot "$2" || fail "cannot take a screenshot"
+    cmp -s "$1" "$2" || return 0
+  done
+  return 1
+}
+# Shoots OUT until two shots in a row agree (10 s at most), so what follows sees a finished screen.
+settle() {
+  local last="$1.last"
+  for _ in $(seq 1 40); do
+    cp "$1" "$last"
+    sleep 0.25
+    shot "$1" || fail "cannot take a screenshot"
+    cmp -s "$1" "$last" && break
+  done
+  rm -f "$last"
+}
+
 # The Markets item is the second of five in the tab bar above the bottom inset.
 geometry=$(xdotool getwindowgeometry --shell "$window")
 width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
@@ -83,9 +104,18 @@ height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
 x=$((width * 3 / 10))
 y=$((height - 34 - 49 / 2))
 xdotool mousemove --window "$window" "$x" "$y" click 1
-sleep 1.5
-shot "$out/markets.png" || fail "cannot take a screenshot"
-cmp -s "$out/home.png" "$out/markets.png" && fail "the window did not change after clicking Markets at $x,$y"
+# A sanitizer build on a loaded machine may take seconds to switch: wait for it, up to 20 s.
+changed_from "$out/home.png" "$out/markets.png" 80 || fail "the window did not change after clicking Markets at $x,$y"
+settle "$out/markets.png"
+# Home's pictures arriving late also change the window: the tab bar shows whether the tab changed.
+tab_bar() { convert "$1" -crop "${width}x49+0+$((height - 34 - 49))" +repage rgb:- | md5sum; }
+for _ in $(seq 1 40); do
+  [ "$(tab_bar "$out/home.png")" != "$(tab_bar "$out/markets.png")" ] && break
+  sleep 0.25
+  shot "$out/markets.png" || fail "cannot take a screenshot"
+done
+[ "$(tab_bar "$out/home.png")" != "$(tab_bar "$out/markets.png")" ] ||
+  fail "the tab bar did not select Markets after a click at $x,$y"
 echo "markets tab: $out/markets.png"
 
 # Opens a link through the window's link dialog (Ctrl+L).
@@ -95,15 +125,6 @@ open_link() {
   sleep 0.3  # keys typed before the dialog holds the focus are lost
   xdotool windowfocus --sync "$dialog" type --delay 5 "$1"
   xdotool key --window "$dialog" Return
-}
-# Shoots OUT until it differs from BASE (5 s at most); fails when it never does.
-changed_from() {
-  for _ in $(seq 1 20); do
-    sleep 0.25
-    shot "$2" || fail "cannot take a screenshot"
-    cmp -s "$1" "$2" || return 0
-  done
-  return 1
 }
 # Opens LINK until the window differs from BASE into OUT; a second try where a loaded machine lost
 # the typed keys (the dialog then still shows, and is cancelled).
@@ -122,27 +143,32 @@ open_link_changing() {
 open_link_changing "$out/markets.png" "$out/browser.png" \
   'vuvuz://orv/app/browser?title=Page&html=%3Cbody%20style%3D%22background%3Ared%22%3E%3C%2Fbody%3E' ||
   fail "the browser did not open"
-sleep 1
+settle "$out/browser.png"
 # Turned with the page open, the window takes the landscape size, and back.
 window_size() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x; }
+# Waits up to 10 s for the window to take SIZE.
+sized() {
+  for _ in $(seq 1 40); do
+    [ "$(window_size)" = "$1" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+r
-sleep 1.5
-[ "$(window_size)" = "${height}x${width}" ] || fail "turned, the window is $(window_size), not ${height}x${width}"
+sized "${height}x${width}" || fail "turned, the window is $(window_size), not ${height}x${width}"
 xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+r
-sleep 1.5
-[ "$(window_size)" = "${width}x${height}" ] || fail "turned back, the window is $(window_size)"
+sized "${width}x${height}" || fail "turned back, the window is $(window_size)"
 shot "$out/browser.png" || fail "cannot take a screenshot"
+settle "$out/browser.png"
 xdotool mousemove --window "$window" 20 66 click 1
 changed_from "$out/browser.png" "$out/browser-back.png" || fail "Back in the browser's bar did nothing"
-sleep 1
-shot "$out/browser-back.png" || fail "cannot take a screenshot"
+settle "$out/browser-back.png"
 echo "browser: $out/browser.png, after Back: $out/browser-back.png"
 
 # The log-in screen is pushed on the tab's stack: the Back button of its bar returns.
 open_link_changing "$out/browser-back.png" "$out/login.png" 'vuvuz://orv/app/login' ||
   fail "the log-in screen did not open"
-sleep 1
-shot "$out/login.png" || fail "cannot take a screenshot"
+settle "$out/login.png"
 xdotool mousemove --window "$window" 20 66 click 1
 changed_from "$out/login.png" "$out/login-back.png" || fail "Back on the log-in screen did nothing"
 echo "log-in: $out/login.png, after Back: $out/login-back.png"
