@@ -9,6 +9,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 OV_REGISTER_TABLE_CELL(OVHomeTranscationCell);
 OV_REGISTER_TABLE_CELL(OVHomeTranscationWithLivingCell);
@@ -78,6 +79,8 @@ void OVHomeTranscationCell::qrn_onInitViews() {
 
 void OVHomeTranscationCell::setProfits(std::vector<std::shared_ptr<OVHomeProfitPost>> profits) {
   profits_ = std::move(profits);
+  // Named once it has trades to open, so the loading row is not announced as the way in.
+  cycle->setAccessibilityLabel(profits_.empty() ? "" : OVLocalizedString("Home_Transcation_Message"));
   if (!profits_.empty()) cycle->reloadPages(int64_t(profits_.size()));
 }
 
