@@ -401,11 +401,17 @@ TEST_F(MeTab, TheCouponDotsGoOnceTheCouponIsClaimedAndTheGroupDotOnceTheCommunit
   ASSERT_TRUE(waitFor([&] { return session.unReceivedCouponsCount() == 1; }));
   EXPECT_EQ(dots(), (std::vector<bool>{true, true, true})) << "Me-tab badge, bonus cell, Home reward";
 
+  // A refresh the sign-in or the tab started may still be on its way: held while the claim is
+  // checked, it cannot bring the next refresh's answer early.
+  control().fault({{"path", "/redpackage/canReceive"}, {"hold", true}});
   const OVResponse claimed = answer([](OVCompletionClosure done) {
     return OVRedpackageNetService::getRedPacketWithId(std::string("CP10001"), done);
   });
   ASSERT_EQ(claimed.responseCode, 200) << claimed.responseMessage;
+  foundation::RunLoop::main().runPending();
   EXPECT_EQ(dots(), (std::vector<bool>{true, true, true})) << "the dots wait for the next refresh";
+  control().clearFaults();
+  control().release("/redpackage/canReceive");
   session.checkHasUnReadMessageAndNotice();
   ASSERT_TRUE(waitFor([&] { return session.unReceivedCouponsCount() == 0 && !control().requests("/redpackage/canReceive").empty(); }));
   foundation::RunLoop::main().runPending();

@@ -77,9 +77,24 @@ void TableViewCell::buildViews() { contentView(); }
 
 // Content -------------------------------------------------------------------------------------
 
+// The content view of a cell: the cell sizes its standard labels to their text, so a text set
+// after the cell was laid out (a figure that ticks, a reused row) lays the cell out again.
+class TableViewCell::ContentView : public View {
+ public:
+  ContentView(Rect frame, TableViewCell& cell) : View(frame), cell_(cell) {}
+
+ protected:
+  void subviewContentChanged(View& child) override {
+    if (&child == cell_.textLabel_.get() || &child == cell_.detailLabel_.get()) cell_.setNeedsLayout();
+  }
+
+ private:
+  TableViewCell& cell_;  // owns this view
+};
+
 const ViewPtr& TableViewCell::contentView() {
   if (!content_) {
-    content_ = std::make_shared<View>(contentFrame());
+    content_ = std::make_shared<ContentView>(contentFrame(), *this);
     insertSubview(content_, 0);
   }
   return content_;

@@ -76,6 +76,8 @@ class TableViewCell : public ReusableView {
   void buildViews() override;
 
  private:
+  class ContentView;
+
   void ensureAccessoryGlyph();
   void updateSelectionLook();
   Rect contentFrame() const;

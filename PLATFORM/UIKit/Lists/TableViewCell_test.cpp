@@ -52,6 +52,13 @@ TEST(TableViewCell, StandardStylesPlaceTheirLabels) {
   EXPECT_EQ(detail.midY(), 30);
   EXPECT_EQ(value1->textLabel()->frame().minX(), 15);
   EXPECT_LE(value1->textLabel()->frame().maxX(), detail.minX());
+  // A figure that grows after the cell was laid out (a ticking profit) takes its new width.
+  value1->detailTextLabel()->setText("-1,024,000.00");
+  value1->layoutIfNeeded();
+  const Rect grown = value1->detailTextLabel()->frame();
+  EXPECT_GE(grown.width(), value1->detailTextLabel()->sizeThatFits({1e6, 1e6}).width - 1e-9);
+  EXPECT_EQ(grown.maxX(), 305);
+  EXPECT_LE(value1->textLabel()->frame().maxX(), grown.minX());
 
   auto subtitle = cell(TableViewCellStyle::Subtitle);
   subtitle->textLabel()->setText("Title");

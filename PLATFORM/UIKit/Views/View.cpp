@@ -363,9 +363,12 @@ void View::sizeToFit() {
 
 void View::invalidateIntrinsicContentSize() {
   if (layoutTracked_) layout::contentChanged(*this);
-  // Only constrained views take their size from the content inside a superview's layout.
-  if (constraints_.empty()) return;
-  if (auto s = superview()) s->setNeedsLayout();
+  auto s = superview();
+  if (!s) return;
+  // Only constrained views take their size from the content inside a superview's layout; the
+  // others only where the superview places them by their content.
+  if (constraints_.empty()) s->subviewContentChanged(*this);
+  else s->setNeedsLayout();
 }
 
 void View::setContentHuggingPriority(double priority, LayoutAxis axis) {

@@ -254,6 +254,9 @@ class View : public std::enable_shared_from_this<View> {
   virtual void didResignFirstResponder() {}
   // A subview was hidden or shown (a stack view closes or opens its place).
   virtual void subviewVisibilityChanged(View&) {}
+  // The content of a subview placed without constraints changed its size (a label's text): a
+  // view that places such subviews by their content lays itself out again.
+  virtual void subviewContentChanged(View&) {}
 
  private:
   friend class FirstResponder;
