@@ -90,7 +90,7 @@ void OVHomeTranscationController::p_setupNavigationBar() {
   backButton = std::make_shared<ui::Button>();
   backButton->setFrame({0, top, 44, 44});
   backButton->setImage(ui::Image::named("icon_back"));
-  backButton->setAccessibilityLabel("Back");
+  backButton->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*backButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     auto self = weak.lock();

@@ -40,6 +40,7 @@ void ZUDNewNewbieController::p_setupViews() {
   moreButton = std::make_shared<ui::Button>();
   moreButton->setImage(mx_imageTintedWithColor(ui::Image::named("icon_more"), ui::Color::black()),
                        ui::ControlStateNormal);
+  moreButton->setAccessibilityLabel(OVLocalizedString("Deal_Other"));
   moreButton->setBackgroundColor(ui::Color::whiteColor());
   moreButton->setCornerRadius(2);
   moreButton->setClipsToBounds(true);

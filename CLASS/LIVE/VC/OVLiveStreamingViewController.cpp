@@ -121,7 +121,7 @@ void OVLiveStreamingViewController::p_setupNavigationItem() {
   auto weak = foundation::weakSelf(this);
   auto share = std::make_shared<ui::Button>();
   share->setImage(ui::Image::named("icon_share"));
-  share->setAccessibilityLabel("share");
+  share->setAccessibilityLabel(OVLocalizedString("Deal_Share"));
   share->sizeToFit();
   ov_addEvent(*share, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_share();

@@ -67,7 +67,7 @@ void OVApplicationExpressionKeyboard::p_setupViews() {
   expressCollection->setContentInset({0, 15, 30, 15});
   expressCollection->setContentOffset({-15, 0});  // resting inside the insets
   expressCollection->registerClass<OVApplicationExpressionCell>(OVApplicationExpressionCell::cellID());
-  expressCollection->setAccessibilityLabel("expressions");
+  expressCollection->setAccessibilityLabel(OVLocalizedString("Chat_Emoji_Button"));
   addSubview(expressCollection);
   ui::makeConstraints(*expressCollection, [&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(root);
@@ -86,7 +86,7 @@ void OVApplicationExpressionKeyboard::p_setupViews() {
   });
   deleteB = std::make_shared<ui::Button>();
   deleteB->setImage(ui::Image::named("icon_living_delete"));
-  deleteB->setAccessibilityLabel("delete");
+  deleteB->setAccessibilityLabel(OVLocalizedString("Btn_Delete"));
   ov_addEvent(*deleteB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto k = weak.lock()) k->deleteKey();
   });

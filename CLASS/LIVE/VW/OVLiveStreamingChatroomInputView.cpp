@@ -33,7 +33,7 @@ void OVLiveStreamingChatroomInputView::p_setupViews() {
 
   likeB = std::make_shared<ui::Button>();
   likeB->setImage(ui::Image::named("icon_living_like"));
-  likeB->setAccessibilityLabel("like");
+  likeB->setAccessibilityLabel(OVLocalizedString("Living_Like"));
   ov_addEvent(*likeB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->likeAction();
   });
@@ -58,7 +58,7 @@ void OVLiveStreamingChatroomInputView::p_setupViews() {
   });
   answerB = std::make_shared<ui::Button>();
   answerB->setImage(ui::Image::named("icon_living_answer"));
-  answerB->setAccessibilityLabel("quiz");
+  answerB->setAccessibilityLabel(OVLocalizedString("Living_Answer"));
   ov_addEvent(*answerB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->answerAction();
   });
@@ -102,7 +102,7 @@ void OVLiveStreamingChatroomInputView::p_setupViews() {
   box->addSubview(hiddenInput);
   emojiB = std::make_shared<ui::Button>();
   emojiB->setImage(ui::Image::named("icon_living_emoji"));
-  emojiB->setAccessibilityLabel("expressions");
+  emojiB->setAccessibilityLabel(OVLocalizedString("Chat_Emoji_Button"));
   ov_addEvent(*emojiB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->emojiAction();
   });

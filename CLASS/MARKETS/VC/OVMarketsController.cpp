@@ -96,9 +96,9 @@ void OVMarketsController::p_setupNavigation() {
   editB = imageButton("icon_quotation_edit", 0);
   searchB = imageButton("icon_quotation_search", 40);
   settingB = imageButton("icon_quotation_setting", 80);
-  editB->setAccessibilityLabel("edit");
-  searchB->setAccessibilityLabel("search");
-  settingB->setAccessibilityLabel("settings");
+  editB->setAccessibilityLabel(OVLocalizedString("Btn_Edit"));
+  searchB->setAccessibilityLabel(OVLocalizedString("Btn_Search"));
+  settingB->setAccessibilityLabel(OVLocalizedString("Setting_Title"));
   for (const auto& b : {editB, searchB, settingB}) rightItemsView->addSubview(b);
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*editB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
@@ -199,7 +199,7 @@ void OVMarketsController::onInitContentView(const std::vector<std::shared_ptr<OV
   arrowButton->setImage(mx_imageTintedWithColor(ui::Image::named("icon_quotation_title_arrow_left"), theme.titleColor),
                         ui::ControlStateSelected);
   arrowButton->setHidden(true);
-  arrowButton->setAccessibilityLabel("title arrow");
+  arrowButton->setAccessibilityLabel(OVLocalizedString("Market_Category_Scroll"));
   ov_addEvent(*arrowButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onArrowTap();
   });

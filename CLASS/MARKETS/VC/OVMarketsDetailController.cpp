@@ -30,6 +30,7 @@
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Views/PagerView.h"
 #include "UIKit/Views/Button.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ const std::shared_ptr<ui::Button>& OVMarketsDetailController::fullScreenButton()
   if (!fullScreenButton_) {
     fullScreenButton_ = std::make_shared<ui::Button>();
     fullScreenButton_->setImage(ui::Image::named("icon_quotation_fullscreen"));
-    fullScreenButton_->setAccessibilityLabel("full screen");
+    fullScreenButton_->setAccessibilityLabel(OVLocalizedString("Btn_Full_Screen"));
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*fullScreenButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto s = weak.lock()) s->p_onHorizonAction();

@@ -206,7 +206,7 @@ void OVMarketsDetailPagerController::p_configLeftItemView() {
   auto item = std::make_shared<ui::View>(ui::Rect{{0, 0}, {itemWidth, 44}});
   auto back = std::make_shared<ui::Button>();
   back->setImage(ui::Image::named("icon_back"));
-  back->setAccessibilityLabel("back");
+  back->setAccessibilityLabel(OVLocalizedString("Btn_Back"));
   back->setFrame({{-10, 0}, {22, 44}});
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*back, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
@@ -257,7 +257,7 @@ void OVMarketsDetailPagerController::p_configRightItemView() {
   watchButton->setImage(ui::Image::named("icon_add_star"), ui::ControlStateNormal);
   watchButton->setImage(ui::Image::named("icon_minus_star"), ui::ControlStateSelected);
   watchButton->setFrame({{0, 0}, {30, 44}});
-  watchButton->setAccessibilityLabel("watchlist");
+  watchButton->setAccessibilityLabel(OVLocalizedString("Market_WatchList"));
   const auto& symbol = chart->symbolModel();
   watchButton->setSelected(symbol && OVMarketsManager::sharedInstance().isWatchedWithSymbolCode(symbol->symbolCode));
   auto weak = foundation::weakSelf(this);
@@ -270,8 +270,8 @@ void OVMarketsDetailPagerController::p_configRightItemView() {
   auto warning = std::make_shared<ui::BarButtonItem>(originalImage("icon_quotation_warning"), [weak](ui::BarButtonItem&) {
     if (auto s = weak.lock()) s->p_onWarningAction();
   });
-  more->setAccessibilityLabel("more");
-  warning->setAccessibilityLabel("price alert");
+  more->setAccessibilityLabel(OVLocalizedString("Deal_Other"));
+  warning->setAccessibilityLabel(OVLocalizedString("Deal_Warning"));
   navigationItem()->setRightBarButtonItems({more, std::make_shared<ui::BarButtonItem>(watchButton), warning});
 }
 

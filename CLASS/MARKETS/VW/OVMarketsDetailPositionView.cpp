@@ -18,6 +18,7 @@
 #include "MARKETS/ML/OVMarketsSymbolDetailNewModel.h"
 #include "MARKETS/VC/OVMarketsDetailPagerController.h"
 #include "MARKETS/VW/OVPositionRowClose.h"
+#include "MARKETS/VW/OVPositionsFoldName.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/API/OVTradeNetwork.h"
 #include "TRADE/VC/OVTradePendingDetailController.h"
@@ -50,7 +51,7 @@ void buildCommonParts(Cell& cell) {
   setCorner(*cell.sideLabel, 2);
   cell.closeButton = std::make_shared<ui::Button>();
   cell.closeButton->setImage(ui::Image::named("icon_quotation_close"));
-  cell.closeButton->setAccessibilityLabel("close position");
+  cell.closeButton->setAccessibilityLabel(OVLocalizedString("Position_Close"));
   auto weak = foundation::weakSelf(&cell);
   ov_addEvent(*cell.closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock(); self && self->closeBlock) self->closeBlock();
@@ -204,7 +205,6 @@ void OVMarketsDetailPositionView::p_setupViews() {
 
   topView = std::make_shared<ui::View>(ui::Rect{{0, 0}, {W, kHeaderHeight}});
   topView->setBackgroundColor(theme.backgroundColor_new);
-  topView->setAccessibilityLabel("fold");
   ov_addActionWithClosure(*topView, [weak] {
     if (auto me = weak.lock()) me->p_toggle();
   });
@@ -213,7 +213,7 @@ void OVMarketsDetailPositionView::p_setupViews() {
   topButton = std::make_shared<ui::Button>();
   topButton->setImage(ui::Image::named("icon_quotation_up"), ui::ControlStateNormal);
   topButton->setImage(ui::Image::named("icon_quotation_down"), ui::ControlStateSelected);
-  topButton->setAccessibilityLabel("positions toggle");
+  ov_namePositionsFold(*topView, *topButton);
   ov_addEvent(*topButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto me = weak.lock()) me->p_toggle();
   });
@@ -304,6 +304,7 @@ void OVMarketsDetailPositionView::setType(int64_t t) {
 
 void OVMarketsDetailPositionView::p_toggle() {
   topButton->setSelected(!topButton->isSelected());
+  ov_namePositionsFold(*topView, *topButton);
   if (block) block(topButton->isSelected());
 }
 

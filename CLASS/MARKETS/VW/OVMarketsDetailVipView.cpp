@@ -54,7 +54,7 @@ void OVMarketsDetailVipView::p_setupViews() {
   leftImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_quotation_vip_spread"));
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_quotation_vip_close"));
-  closeButton->setAccessibilityLabel("close VIP banner");
+  closeButton->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto me = weak.lock()) me->p_close();
   });

@@ -16,6 +16,7 @@
 #include "MARKETS/VC/OVMarketsQuoteListController.h"
 #include "MARKETS/VC/OVMarketsWatchListController.h"
 #include "MARKETS/VW/OVPositionRowClose.h"
+#include "MARKETS/VW/OVPositionsFoldName.h"
 #include "RUNINFO/OVApplicationConfigSetting.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "TRADE/VC/OVTradePositionDetailController.h"
@@ -67,7 +68,7 @@ void OVMarketsSymbolListPositionViewCell::qrn_onInitViews() {
   titleLabel = labelWithText("", ui::Font::systemFont(12, ui::FontWeight::Medium), theme.titleColor_new, ui::TextAlignment::Left);
   closeButton = std::make_shared<ui::Button>();
   closeButton->setImage(ui::Image::named("icon_quotation_close"));
-  closeButton->setAccessibilityLabel("close position");
+  closeButton->setAccessibilityLabel(OVLocalizedString("Position_Close"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*closeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_close(self->model);
@@ -142,7 +143,6 @@ void OVMarketsSymbolListPositionView::p_build() {
 
   headerContainer = std::make_shared<ui::View>();
   headerContainer->setBackgroundColor(ui::Color::hexOr("F0F6FD", ui::Color::whiteColor()));
-  headerContainer->setAccessibilityLabel("fold");
   addSubview(headerContainer);
   // The strip's blue as a text tone that reads on the strip's own pale blue.
   positionLabel = labelWithText("", ui::Font::systemFont(12, ui::FontWeight::Medium),
@@ -152,7 +152,7 @@ void OVMarketsSymbolListPositionView::p_build() {
   unFoldButton = std::make_shared<ui::Button>();
   unFoldButton->setImage(ui::Image::named("icon_quotation_triangle_down"), ui::ControlStateNormal);
   unFoldButton->setImage(ui::Image::named("icon_quotation_triangle_up"), ui::ControlStateSelected);
-  unFoldButton->setAccessibilityLabel("positions toggle");
+  ov_namePositionsFold(*headerContainer, *unFoldButton);
   profitLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Bold", 12), theme.increasePriceColor,
                               ui::TextAlignment::Right);
   for (const ui::ViewPtr& v : {ui::ViewPtr(positionLabel), ui::ViewPtr(unFoldButton), ui::ViewPtr(profitLabel)})
@@ -202,6 +202,7 @@ void OVMarketsSymbolListPositionView::setModel(std::shared_ptr<OVMarketsSymbolMo
   if (!m) return;
   model = std::move(m);
   unFoldButton->setSelected(model->u_unFold);
+  ov_namePositionsFold(*headerContainer, *unFoldButton);
   positionArray.clear();
   for (const auto& p : OVTradeAccountManager::shardManager().positionArray())
     if (p && p->symbol == model->symbolCode) positionArray.push_back(p);
@@ -220,6 +221,7 @@ void OVMarketsSymbolListPositionView::setModel(std::shared_ptr<OVMarketsSymbolMo
 
 void OVMarketsSymbolListPositionView::p_toggle() {
   unFoldButton->setSelected(!unFoldButton->isSelected());
+  ov_namePositionsFold(*headerContainer, *unFoldButton);
   if (!model) return;
   model->u_unFold = !model->u_unFold;
   if (auto* watch = dynamic_cast<OVMarketsWatchListController*>(visibleMarketsPage().get())) watch->updateSymbol(model);

@@ -69,6 +69,7 @@ void OVMarketsSymbolListSectionShareHeader::p_setupViews() {
   filterButton = std::make_shared<ui::Button>();
   filterButton->setImage(ui::Image::named("icon_share_filter"), ui::ControlStateNormal);
   filterButton->setImage(ui::Image::named("icon_share_filter_highlighted"), ui::ControlStateSelected);
+  filterButton->setAccessibilityLabel(OVLocalizedString("Calendar_Filter"));
   ov_addEvent(*filterButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_filter();
   });

@@ -70,7 +70,7 @@ void OVMarketsTrackingFluctuationListCell::qrn_onInitViews() {
   symbolLabel->setFont(ui::Font::systemFont(16, ui::FontWeight::Semibold));
   symbolLabel->setTextColor(theme.titleColor_new);
   subscribeButton = std::make_shared<ui::Button>();
-  subscribeButton->setAccessibilityLabel("bell");
+  subscribeButton->setAccessibilityLabel(OVLocalizedString("Calendar_Alert"));
   subscribeButton->setImage(ui::Image::named("icon_calendar_alert"));
   subscribeButton->setImage(ui::Image::named("icon_calendar_alerted"), ui::ControlStateSelected);
   contentLabel = std::make_shared<ui::Label>();

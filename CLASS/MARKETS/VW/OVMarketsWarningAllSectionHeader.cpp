@@ -69,12 +69,10 @@ void OVMarketsWarningAllSectionHeader::tap() {
 void OVMarketsWarningAllEditSectionHeader::p_setupViews() {
   OVMarketsWarningAllSectionHeader::p_setupViews();
   auto content = contentView();
-  selectedB = std::make_shared<ui::Button>();
-  selectedB->setImage(ui::Image::named("icon_warning_normal"));
-  selectedB->setImage(ui::Image::named("icon_warning_selected"), ui::ControlStateSelected);
-  selectedB->setUserInteractionEnabled(false);
-  content->addSubview(selectedB);
-  ui::makeConstraints(*selectedB, [&](ui::ConstraintMaker& m) {
+  selectedMark = std::make_shared<ui::ImageView>(ui::Image::named("icon_warning_normal"));
+  selectedMark->setHighlightedImage(ui::Image::named("icon_warning_selected"));
+  content->addSubview(selectedMark);
+  ui::makeConstraints(*selectedMark, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(content).offset(15);
     m.centerY().equalTo(content);
     m.size().equalTo(ui::Size{12, 12});
@@ -87,7 +85,7 @@ void OVMarketsWarningAllEditSectionHeader::p_setupViews() {
 
 void OVMarketsWarningAllEditSectionHeader::setSelectFlag(bool flag) {
   selectFlag_ = flag;
-  selectedB->setSelected(flag);
+  selectedMark->setHighlighted(flag);
 }
 
 void OVMarketsWarningAllEditSectionHeader::tap() {

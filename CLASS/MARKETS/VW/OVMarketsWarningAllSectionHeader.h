@@ -6,7 +6,7 @@
 
 #include "COMPONENT/BASE/OVApplicationBaseCollectionViewCell.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
-#include "UIKit/Views/Button.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/SOCKET/OVMarketsWebSocketDelegate.h"
 
@@ -50,7 +50,8 @@ class OVMarketsWarningAllEditSectionHeader : public OVMarketsWarningAllSectionHe
   void tap() override;
 
   std::function<void(bool)> block;
-  std::shared_ptr<ui::Button> selectedB;
+  // A mark, not a control of its own: the whole header takes the tap. Highlighted while selected.
+  std::shared_ptr<ui::ImageView> selectedMark;
 
  private:
   bool selectFlag_ = false;

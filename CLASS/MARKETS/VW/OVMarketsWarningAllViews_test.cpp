@@ -121,7 +121,7 @@ TEST_F(WarningAllViews, TheEditHeaderTogglesItsMarkAndReportsEachState) {
   h->block = [&](bool selected) { reports.push_back(selected); };
   h->setSelectFlag(true);
   EXPECT_TRUE(reports.empty());
-  EXPECT_TRUE(h->selectedB->isSelected());
+  EXPECT_TRUE(h->selectedMark->isHighlighted());
   h->tap();
   h->tap();
   EXPECT_EQ(reports, (std::vector<bool>{false, true}));

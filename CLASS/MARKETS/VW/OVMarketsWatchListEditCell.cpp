@@ -7,6 +7,7 @@
 #include "MARKETS/VW/OVMarketsQuoteRowKit.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 OV_REGISTER_TABLE_CELL(OVMarketsWatchListEditCell);
 
@@ -19,7 +20,7 @@ void OVMarketsWatchListEditCell::qrn_onInitViews() {
   deleteB = std::make_shared<ui::Button>();
   deleteB->setImage(ui::Image::named("icon_add_star"), ui::ControlStateNormal);
   deleteB->setImage(ui::Image::named("icon_minus_star"), ui::ControlStateSelected);
-  deleteB->setAccessibilityLabel("keep");
+  deleteB->setAccessibilityLabel(OVLocalizedString("Market_WatchList"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*deleteB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     auto self = weak.lock();

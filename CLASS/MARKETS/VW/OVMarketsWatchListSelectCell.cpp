@@ -6,6 +6,7 @@
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,7 +48,7 @@ void OVMarketsWatchListSelectCell::qrn_onInitViews() {
   checkButton->setImage(ui::Image::named("icon_add_star"), ui::ControlStateNormal);
   checkButton->setImage(ui::Image::named("icon_minus_star"), ui::ControlStateSelected);
   ov_setShowLoadingWhenDisabled(*checkButton, true);
-  checkButton->setAccessibilityLabel("star");
+  checkButton->setAccessibilityLabel(OVLocalizedString("Market_WatchList"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*checkButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onCheckAction();

@@ -48,7 +48,7 @@ void OVApplicationNoticeSettingTipView::p_setupViews() {
   closeB->setImage(ui::Image::named("icon_close"));
   closeB->setImageEdgeInsets({3, 3, 3, 3});
   closeB->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
-  closeB->setAccessibilityLabel("close notification tip");
+  closeB->setAccessibilityLabel(OVLocalizedString("Btn_Close"));
   closeB->setFrame({width - kCloseRight - kCloseSide, (kViewHeight - kCloseSide) / 2, kCloseSide, kCloseSide});
   closeB->addTarget(
       [weak](ui::Control&, ui::ControlEvent) {

@@ -78,6 +78,7 @@ void OVBankCardAddTableViewCell::qrn_onInitViews() {
   eyeButton->setImage(mx_imageTintedWithColor(ui::Image::named("zud_icon_visable"), theme.subTitleColor),
                       ui::ControlStateSelected);
   eyeButton->setFrame({{0, 0}, {50, 30}});
+  eyeButton->setAccessibilityLabel(OVLocalizedString("Card_Cvv_Toggle"));
   ov_addEvent(*eyeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onVisableAction();
   });

@@ -78,6 +78,7 @@ void OVTradePositionDetailController::setupView() {
 
   fullScreenButton = std::make_shared<ui::Button>();
   fullScreenButton->setImage(ui::Image::named("icon_quotation_fullscreen"));
+  fullScreenButton->setAccessibilityLabel(OVLocalizedString("Btn_Full_Screen"));
   ov_addEvent(*fullScreenButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->p_onHorizonAction();
   });

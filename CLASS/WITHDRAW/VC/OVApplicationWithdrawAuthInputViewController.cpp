@@ -136,7 +136,7 @@ void OVApplicationWithdrawAuthInputViewController::p_setupViews() {
   confirmButton_ = frame.confirmButton;
   auto clear = std::make_shared<ui::Button>();
   clear->setImage(ui::Image::named("zud_draw_clear_icon_light"), ui::ControlStateNormal);
-  clear->setAccessibilityLabel("clear");
+  clear->setAccessibilityLabel(OVLocalizedString("Btn_Clear"));
   ov_addEvent(*clear, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onClearAction();
   });

@@ -118,7 +118,7 @@ void OVApplicationWithdrawZotaBankCardViewController::p_setupViews() {
   submitButton->titleLabel()->setFont(ui::Font::systemFont(16, ui::FontWeight::Medium));
   submitButton->setCornerRadius(20);
   submitButton->setClipsToBounds(true);
-  submitButton->setAccessibilityLabel("Btn_Submit");
+  submitButton->setAccessibilityLabel(OVLocalizedString("Btn_Submit"));
   ov_addEvent(*submitButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_submitAction();
   });

@@ -78,7 +78,7 @@ void OVWithdrawBankPickerController<BankModel>::onInitSearchController() {
   searchField_->setTextColor(theme.titleColor);
   searchField_->setPlaceholder(OVLocalizedString("WithDraw_Audit_BankSelect_AlertTitle"));
   searchField_->setPlaceholderColor(theme.subTitleColor);
-  searchField_->setAccessibilityLabel("search");
+  searchField_->setAccessibilityLabel(OVLocalizedString("Btn_Search"));
   searchField_->setReturnKeyType(ui::ReturnKeyType::Done);
   searchField_->setLeftView(std::make_shared<ui::View>(ui::Rect{0, 0, 10, 36}), ui::TextFieldViewMode::Always);
   searchField_->setDelegate(foundation::weakSelf(this));

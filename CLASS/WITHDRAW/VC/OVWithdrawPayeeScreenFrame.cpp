@@ -55,7 +55,7 @@ OVWithdrawPayeeScreenFrame ov_buildWithdrawPayeeScreenFrame(OVApplicationBaseTab
   button->setBackgroundColor(theme.mainColor);
   button->setCornerRadius(18);
   button->setClipsToBounds(true);
-  button->setAccessibilityLabel("Btn_Confirm");
+  button->setAccessibilityLabel(OVLocalizedString("Btn_Confirm"));
   ov_addEvent(*button, ui::ControlEventTouchUpInside, [onConfirm = std::move(onConfirm)](ui::Button&) {
     if (onConfirm) onConfirm();
   });

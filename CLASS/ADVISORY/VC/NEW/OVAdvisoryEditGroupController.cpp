@@ -129,6 +129,7 @@ void OVAdvisoryEditGroupController::p_setupTopView() {
   auto weak = foundation::weakSelf(this);
   renameButton = std::make_shared<ui::Button>(ui::Rect{{15 + nameWidth + 20, 20}, {20, 20}});
   renameButton->setImage(ui::Image::named("icon_chat_edit_gray"));
+  renameButton->setAccessibilityLabel(OVLocalizedString("Message_Rename"));
   ov_addEvent(*renameButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_rename();
   });

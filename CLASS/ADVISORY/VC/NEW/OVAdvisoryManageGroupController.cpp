@@ -98,6 +98,7 @@ ui::ViewPtr OVAdvisoryManageGroupController::p_header(double w) {
   card->addSubview(label);
   auto edit = std::make_shared<ui::Button>(ui::Rect{{w - 24 - 22 - 16, 18 + 2}, {16, 16}});
   edit->setImage(ui::Image::named("icon_chat_edit_gray"));
+  edit->setAccessibilityLabel(OVLocalizedString("Btn_Edit"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*edit, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_edit(self->allModel);

@@ -51,6 +51,7 @@ void OVAdvisoryEditOperationView::p_setupViews() {
   deleteButton = std::make_shared<ui::Button>(ui::Rect{{30, 15}, {24, 24}});
   const auto icon = ui::Image::named("icon_chat_delete");
   deleteButton->setImage(icon);
+  deleteButton->setAccessibilityLabel(OVLocalizedString("Btn_Delete"));
   if (icon) deleteButton->setImage(icon->tinted(colorWithHexStringOrClear(kDisabledColor)), ui::ControlStateDisabled);
   ov_addEvent(*deleteButton, ui::ControlEventTouchUpInside, run(&OVAdvisoryEditOperationView::deleteBlock_));
   addSubview(deleteButton);

@@ -15,6 +15,7 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UTIL/LOCALIZED/OVLocalizedPlural.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +96,7 @@ void OVAdvisoryGroupSendListCell::qrn_onInitViews() {
 
   deleteButton = std::make_shared<ui::Button>();
   deleteButton->setImage(ui::Image::named("icon_chat_delete_gray"));
+  deleteButton->setAccessibilityLabel(OVLocalizedString("Btn_Delete"));
   ov_addEvent(*deleteButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock(); self && self->deleteBlock) self->deleteBlock();
   });
@@ -222,6 +224,7 @@ void OVAdvisoryGroupSendListVoiceCell::qrn_onInitViews() {
   voiceButton = std::make_shared<ui::Button>(ui::Rect{{12, 8}, {26, 26}});
   voiceButton->setImage(ui::Image::named("icon_chat_play_white"));
   voiceButton->setImage(ui::Image::named("icon_chat_subspend_white"), ui::ControlStateSelected);
+  voiceButton->setAccessibilityLabel(OVLocalizedString("Chat_Video_Play"));
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*voiceButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->voiceButtonClicked();

@@ -50,7 +50,7 @@ void OVLiveStreamingAnswerUnfoldView::p_setupViews() {
   });
   arrowImageView = std::make_shared<ui::Button>();
   arrowImageView->setImage(ui::Image::named("icon_answer_fold"));
-  arrowImageView->setAccessibilityLabel("fold");
+  arrowImageView->setAccessibilityLabel(OVLocalizedString("Message_Fold"));
   ov_addEvent(*arrowImageView, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     auto s = weak.lock();
     if (s && s->foldBlock) s->foldBlock();

@@ -61,7 +61,7 @@ void OVApplicationCountrySelectController::p_setupViews() {
   searchField_->setTextColor(theme.titleColor_new);
   searchField_->setPlaceholder(OVLocalizedString("Region_Title"));
   searchField_->setPlaceholderColor(theme.subTitleColor_new);
-  searchField_->setAccessibilityLabel("search");
+  searchField_->setAccessibilityLabel(OVLocalizedString("Btn_Search"));
   searchField_->setReturnKeyType(ui::ReturnKeyType::Search);
   auto left = std::make_shared<ui::View>(ui::Rect{0, 0, 28, 34});
   auto icon = std::make_shared<ui::ImageView>(

@@ -31,7 +31,7 @@ void OVApplicationFeedbackImageCell::qrn_onInitViews() {
   // A slot without a picture is a plain tile, under the add mark when it is the next one.
   ui::setAuditExemptions(*imageView, ui::AuditMayShowNoPicture);
   addImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_feedback_add"));
-  addImageView->setAccessibilityLabel("add picture");
+  addImageView->setAccessibilityLabel(OVLocalizedString("FeedBack_Add_Image"));
   deleteBtn = std::make_shared<ui::Button>();
   deleteBtn->setImage(ui::Image::named("icon_feedback_delete"), ui::ControlStateNormal);
   deleteBtn->setAccessibilityLabel(OVLocalizedString("Btn_Delete"));

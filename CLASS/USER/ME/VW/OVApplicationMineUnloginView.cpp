@@ -50,7 +50,7 @@ void OVApplicationMineUnloginView::p_setupViews() {
   settingButton_->setCornerRadius(12);
   settingButton_->setClipsToBounds(true);
   settingButton_->setImage(ui::Image::named("icon_setting_white"));
-  settingButton_->setAccessibilityLabel("settings");
+  settingButton_->setAccessibilityLabel(OVLocalizedString("Setting_Title"));
   addSubview(settingButton_);
   ui::makeConstraints(*settingButton_, [](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{34, 34});

@@ -36,6 +36,7 @@ void OVApplicationInvitationCodeView::build() {
   selectButton_ = std::make_shared<ui::Button>();
   selectButton_->setImage(ui::Image::named("icon_login_invitation_normal"), ui::ControlStateNormal);
   selectButton_->setImage(ui::Image::named("icon_login_invitation_selected"), ui::ControlStateSelected);
+  selectButton_->setAccessibilityLabel(OVLocalizedString("Enter_Invitation_Code"));
   ov_addEvent(*selectButton_, ui::ControlEventTouchUpInside, toggle);
   addSubview(selectButton_);
 

@@ -7,6 +7,7 @@
 #include "UIKit/Animation/Shake.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Text/TextUnits.h"
+#include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const std::shared_ptr<ui::Button>& OVApplicationNomalInputView::clearButton() {
   if (!clearButton_) {
     clearButton_ = std::make_shared<ui::Button>();
     clearButton_->setImage(ui::Image::named("icon_clear"));
-    clearButton_->setAccessibilityLabel("clear");
+    clearButton_->setAccessibilityLabel(OVLocalizedString("Btn_Clear"));
     clearButton_->setFrame({{0, 0}, clearButton_->intrinsicContentSize()});
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*clearButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {

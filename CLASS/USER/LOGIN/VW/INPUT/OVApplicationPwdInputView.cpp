@@ -15,7 +15,7 @@ void OVApplicationPwdInputView::onInitView() {
   visibleButton_ = std::make_shared<ui::Button>();
   visibleButton_->setImage(ui::Image::named("zud_icon_unvisable"), ui::ControlStateNormal);
   visibleButton_->setImage(ui::Image::named("zud_icon_visable"), ui::ControlStateSelected);
-  visibleButton_->setAccessibilityLabel("show password");
+  visibleButton_->setAccessibilityLabel(OVLocalizedString("Pwd_Visible_Toggle"));
   visibleButton_->setFrame({0, 0, 30, 25});
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*visibleButton_, ui::ControlEventTouchUpInside, [weak](ui::Button& button) {
