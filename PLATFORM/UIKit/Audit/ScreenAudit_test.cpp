@@ -178,7 +178,7 @@ const AuditCase kCases[] = {
        s->addSubview(strip);
        return s;
      }},
-    {"a chip in a sideways strip with a tab bar close under it", AuditKind::TouchTarget,
+    {"a chip in a sideways strip between a title and a tab bar close to it", AuditKind::TouchTarget,
      [](bool mended) {
        auto s = whiteScreen();
        auto strip = std::make_shared<ScrollView>(Rect{20, 100, 300, 30});
@@ -188,8 +188,13 @@ const AuditCase kCases[] = {
        chip->setTitleColor(Color::black());
        strip->addSubview(chip);
        s->addSubview(strip);
-       // Right under the strip the tab leaves the chip no room below; 7 points lower it leaves enough.
-       auto tab = std::make_shared<Button>(Rect{0, mended ? 137.0 : 130, kScreenWidth, 44});
+       // Flush with the strip above and below, the title and the tab leave the chip no room; with
+       // the tab 14 points lower the chip's area slides down into the gap.
+       auto title = std::make_shared<Button>(Rect{0, 56, kScreenWidth, 44});
+       title->setTitle("Markets");
+       title->setTitleColor(Color::black());
+       s->addSubview(title);
+       auto tab = std::make_shared<Button>(Rect{0, mended ? 144.0 : 130, kScreenWidth, 44});
        tab->setTitle("Positions");
        tab->setTitleColor(Color::black());
        s->addSubview(tab);
