@@ -169,8 +169,8 @@ const AuditCase kCases[] = {
      [](bool mended) {
        auto s = whiteScreen();
        const double room = mended ? 44 : 30;
-       auto strip = std::make_shared<View>(Rect{20, 100, 300, room});
-       strip->setClipsToBounds(true);
+       auto strip = std::make_shared<ScrollView>(Rect{20, 100, 300, room});
+       strip->setContentSize({300, 200});  // scrolls up and down: nothing shows past it
        auto chip = std::make_shared<Button>(Rect{10, (room - 30) / 2, 80, 30});
        chip->setTitle("Crypto");
        chip->setTitleColor(Color::black());
@@ -501,8 +501,8 @@ TEST(ScreenAudit, ADisabledButtonIsFaintOnlyWhereItSaysSo) {
 
 TEST(ScreenAudit, ASecretFieldIsNamedByItsPlaceholderNeverItsText) {
   auto s = whiteScreen();
-  auto row = std::make_shared<View>(Rect{20, 100, 200, 30});
-  row->setClipsToBounds(true);  // no room to widen the field's reach
+  auto row = std::make_shared<ScrollView>(Rect{20, 100, 200, 30});
+  row->setContentSize({200, 200});  // a list that hides what lies past it: no room to widen the field's reach
   auto field = std::make_shared<TextField>(Rect{0, 0, 200, 30});
   field->setPlaceholder("Password");
   field->setSecureTextEntry(true);
@@ -533,8 +533,8 @@ TEST(ScreenAudit, ASmallControlIsMeasuredOnlyWhereATouchReachesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto s = whiteScreen();
-    auto box = std::make_shared<View>(Rect{100, 200, 30, 30});  // clips: the button cannot grow
-    box->setClipsToBounds(true);
+    auto box = std::make_shared<ScrollView>(Rect{100, 200, 30, 30});  // a list: the button cannot grow past it
+    box->setContentSize({30, 200});
     auto toggle = std::make_shared<Button>(Rect{0, 0, 30, 30});
     toggle->setImage(picture());
     toggle->setAccessibilityLabel("Fold");

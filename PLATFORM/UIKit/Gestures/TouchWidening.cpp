@@ -64,7 +64,7 @@ double distanceTo(const Rect& r, Point p) {
 }  // namespace
 
 TouchAreas::TouchAreas(View& root) : root_(root), window_(root.bounds()) {
-  walk(root, window_, true);
+  walk(root, window_, window_, true);
   buryCovered();
   for (Entry& e : entries_)
     if (e.small) e.reach = reachOf(e);
@@ -97,13 +97,16 @@ Rect TouchAreas::reachOf(const Entry& e) {
   const Rect f = e.frame;
   const double dx = std::max(0.0, kSmallestTouchTarget - f.size.width);
   const double dy = std::max(0.0, kSmallestTouchTarget - f.size.height);
-  return fromEdges(f.minX() - dx, f.minY() - dy, f.maxX() + dx, f.maxY() + dy).intersection(e.clip);
+  return fromEdges(f.minX() - dx, f.minY() - dy, f.maxX() + dx, f.maxY() + dy).intersection(e.room);
 }
 
-void TouchAreas::walk(View& view, const Rect& clip, bool reachable) {
+void TouchAreas::walk(View& view, const Rect& clip, const Rect& room, bool reachable) {
   if (view.isHidden() || view.alpha() < kUnseen) return;
   const size_t index = entries_.size();
   Entry e{&view, view.convertRectTo(view.bounds(), &root_), clip};
+  // Shown whole, a control may reach past an ancestor that only rounds or trims what it draws
+  // (a card's corners); a scrolling list or strip hides what lies past it, so it bounds the reach.
+  e.room = holds(clip, e.frame) ? room : clip;
   const bool here = reachable && receives(view);
   e.receives = here;
   const bool tapTarget = isTapTarget(view);
@@ -114,8 +117,10 @@ void TouchAreas::walk(View& view, const Rect& clip, bool reachable) {
   // A view over the whole window that takes touches leaves none for what was drawn before it.
   if (here && index > 0 && coversWindow(e.frame, window_)) blockedBefore_ = index;
   entries_.push_back(e);
-  const Rect inner = view.clipsToBounds() || view.maskLayer() ? touchClip(view, entries_[index].frame, clip) : clip;
-  for (const ViewPtr& child : view.subviews()) walk(*child, inner, here);
+  const bool clips = view.clipsToBounds() || view.maskLayer();
+  const Rect inner = clips ? touchClip(view, entries_[index].frame, clip) : clip;
+  const Rect innerRoom = clips && dynamic_cast<const ScrollView*>(&view) ? touchClip(view, entries_[index].frame, room) : room;
+  for (const ViewPtr& child : view.subviews()) walk(*child, inner, innerRoom, here);
   entries_[index].subtreeEnd = entries_.size();
 }
 
@@ -125,7 +130,7 @@ Rect TouchAreas::grow(size_t index) const {
   const double dx = std::max(0.0, kSmallestTouchTarget - f.size.width) / 2;
   const double dy = std::max(0.0, kSmallestTouchTarget - f.size.height) / 2;
   const Rect square = fromEdges(f.minX() - dx, f.minY() - dy, f.maxX() + dx, f.maxY() + dy);
-  const Rect centred = cut(index, square.intersection(e.clip));
+  const Rect centred = cut(index, square.intersection(e.room));
   // Where an edge or a neighbour took part of one side, the square slides toward the other side
   // (a back button flush with the window's edge, a stepper's button beside its field).
   double shiftX = 0, shiftY = 0;
@@ -137,7 +142,7 @@ Rect TouchAreas::grow(size_t index) const {
   if (keptBottom < dy - 0.01 && keptTop > dy - 0.01) shiftY = keptBottom - dy;
   shiftX = std::clamp(shiftX, -dx, dx), shiftY = std::clamp(shiftY, -dy, dy);
   if (shiftX == 0 && shiftY == 0) return centred;
-  const Rect slid = cut(index, square.offsetBy(shiftX, shiftY).intersection(e.clip));
+  const Rect slid = cut(index, square.offsetBy(shiftX, shiftY).intersection(e.room));
   return area(slid) > area(centred) + 0.01 ? slid : centred;
 }
 

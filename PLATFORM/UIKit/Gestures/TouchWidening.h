@@ -1,7 +1,7 @@
 #pragma once
 // The reach of small controls: a tappable control (a control, or a view with a tap recognizer)
 // smaller than 44 × 44 points takes touches beside it as far as its frame grown to that size about
-// its centre (slid inward where the window, a clipping ancestor or a neighbour cuts one side),
+// its centre (slid inward where the window, a scrolling ancestor or a neighbour cuts one side),
 // clipped to them, and short of the other views that take touches (two small neighbours split the
 // room between them; a large tap target spares its edge). A touch there that lands on nothing else
 // taking touches goes to the control. Hit testing and the screen audit both measure it here. Built
@@ -35,6 +35,7 @@ class TouchAreas {
     View* view;
     Rect frame;   // in root coordinates
     Rect clip;    // what the clipping ancestors and the window leave of the root's plane
+    Rect room;    // where its area may reach
     size_t subtreeEnd = 0;
     bool receives = false;      // hit testing may stop at it
     bool takesTouches = false;  // a control or a tap target, reachable by hit testing
@@ -45,7 +46,8 @@ class TouchAreas {
   };
   static Rect reachOf(const Entry& e);
   void buryCovered();
-  void walk(View& view, const Rect& clip, bool reachable);
+  // `room` is `clip` with only the scrolling ancestors' clips.
+  void walk(View& view, const Rect& clip, const Rect& room, bool reachable);
   Rect grow(size_t index) const;
   // What the neighbours that take touches leave of `g` for entry `index`.
   Rect cut(size_t index, Rect g) const;

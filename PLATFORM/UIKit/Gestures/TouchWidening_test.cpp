@@ -112,8 +112,8 @@ TEST(TouchWidening, SmallNeighboursSplitTheRoomBetweenThem) {
 TEST(TouchWidening, TheWidenedAreaStaysInsideTheWindowAndWhatClipsIt) {
   WideningScreen s;
   auto corner = s.add<Button>("corner", {0, 0, 20, 20});
-  auto strip = s.add<View>("strip", {0, 300, 375, 30});
-  strip->setClipsToBounds(true);
+  auto strip = s.add<ScrollView>("strip", {0, 300, 375, 30});
+  strip->setContentSize({375, 200});  // scrolls up and down: what lies past it is hidden
   auto chip = s.add<Button>("chip", {100, 0, 30, 30}, strip);
   TouchAreas areas(*s.root);
   EXPECT_EQ(areas.areaOf(*corner), (Rect{0, 0, 44, 44}));
@@ -258,5 +258,25 @@ TEST(TouchWidening, AControlCoveredByALaterViewLeavesItsNeighbourTheRoom) {
     const Rect expected = covered ? Rect{98, 300, 44, 44} : Rect{98, 300, 44, 32.5};
     EXPECT_EQ(TouchAreas(*s.root).areaOf(*tab), expected);
     EXPECT_EQ(s.who({110, 340}), covered ? "tab" : "segment");
+  }
+}
+
+TEST(TouchWidening, ARoundedCardBoundsOnlyTheControlsItTrims) {
+  const struct {
+    const char* name;
+    Rect close;  // in the card at 40,300 280x100 that clips its rounded corners
+    Rect expected;
+  } cases[] = {
+    {"shown whole at the card's corner: it reaches past the card", {265, 0, 15, 15}, {290.5, 285.5, 44, 44}},
+    {"trimmed by the card: it stays inside", {270, -5, 15, 15}, {281, 300, 39, 39}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WideningScreen s;
+    auto card = s.add<View>("card", {40, 300, 280, 100});
+    card->setClipsToBounds(true);
+    auto close = s.add<Button>("close", c.close, card);
+    EXPECT_EQ(TouchAreas(*s.root).areaOf(*close), c.expected);
+    EXPECT_EQ(s.who({c.expected.maxX() - 1, c.expected.minY() + 1}), "close");
   }
 }
