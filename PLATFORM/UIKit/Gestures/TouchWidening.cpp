@@ -83,7 +83,9 @@ void TouchAreas::buryCovered() {
     for (size_t k = e.subtreeEnd; k < entries_.size() && !mine.isEmpty(); ++k) {
       const Entry& over = entries_[k];
       if (!over.receives || isAncestor(k, i)) continue;
-      if (holds(over.frame.intersection(over.clip), mine)) {
+      // A layer that lets touches through where it has nothing of its own (a toast's host) buries nothing.
+      const Point centre{mine.midX(), mine.midY()};
+      if (holds(over.frame.intersection(over.clip), mine) && over.view->hitTest(over.view->convertPointFrom(centre, &root_))) {
         e.cuts = e.small = false;
         break;
       }

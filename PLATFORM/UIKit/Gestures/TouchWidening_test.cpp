@@ -247,14 +247,27 @@ TEST(TouchWidening, ALargeTapTargetSparesItsEdgeToASmallNeighbour) {
   }
 }
 
+// A layer host that lets touches through wherever it has nothing of its own (a toast's).
+class PassThroughView : public View {
+ public:
+  using View::View;
+  ViewPtr hitTest(Point p) override {
+    ViewPtr hit = View::hitTest(p);
+    return hit.get() == this ? nullptr : hit;
+  }
+};
+
 TEST(TouchWidening, AControlCoveredByALaterViewLeavesItsNeighbourTheRoom) {
-  for (bool covered : {false, true}) {
-    SCOPED_TRACE(covered ? "covered" : "shown");
+  enum Cover { None, Chart, PassThrough };
+  for (Cover cover : {None, Chart, PassThrough}) {
+    SCOPED_TRACE(cover);
+    const bool covered = cover == Chart;
     WideningScreen s;
     s.add<Button>("title", {0, 256, 375, 44});  // flush above the tab
     auto tab = s.add<Button>("tab", {100, 300, 40, 30});
     s.add<Button>("segment", {0, 335, 375, 28});  // 5 points under the tab
-    if (covered) s.add<View>("chart", {0, 330, 375, 200});
+    if (cover == Chart) s.add<View>("chart", {0, 330, 375, 200});
+    if (cover == PassThrough) s.add<PassThroughView>("host", {0, 200, 375, 400});
     const Rect expected = covered ? Rect{98, 300, 44, 44} : Rect{98, 300, 44, 32.5};
     EXPECT_EQ(TouchAreas(*s.root).areaOf(*tab), expected);
     EXPECT_EQ(s.who({110, 340}), covered ? "tab" : "segment");
