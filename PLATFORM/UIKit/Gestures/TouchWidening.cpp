@@ -83,9 +83,12 @@ void TouchAreas::buryCovered() {
     for (size_t k = e.subtreeEnd; k < entries_.size() && !mine.isEmpty(); ++k) {
       const Entry& over = entries_[k];
       if (!over.receives || isAncestor(k, i)) continue;
-      // A layer that lets touches through where it has nothing of its own (a toast's host) buries nothing.
+      // Only a cover the user sees buries: a clear layer that eats the touches over a control the
+      // user still sees stays the audit's finding, and one that lets touches through (a toast's
+      // host) buries nothing.
       const Point centre{mine.midX(), mine.midY()};
-      if (holds(over.frame.intersection(over.clip), mine) && over.view->hitTest(over.view->convertPointFrom(centre, &root_))) {
+      if (over.view->backgroundColor().alpha > kUnseen && holds(over.frame.intersection(over.clip), mine) &&
+          over.view->hitTest(over.view->convertPointFrom(centre, &root_))) {
         e.cuts = e.small = false;
         break;
       }

@@ -258,19 +258,29 @@ class PassThroughView : public View {
 };
 
 TEST(TouchWidening, AControlCoveredByALaterViewLeavesItsNeighbourTheRoom) {
-  enum Cover { None, Chart, PassThrough };
-  for (Cover cover : {None, Chart, PassThrough}) {
-    SCOPED_TRACE(cover);
-    const bool covered = cover == Chart;
+  enum Cover { None, Chart, Clear, PassThrough };
+  const struct {
+    Cover cover;
+    Rect area;             // the tab's
+    const char* belowTab;  // what a touch 10 points under the tab goes to
+  } cases[] = {
+      {None, {98, 300, 44, 32.5}, "segment"},
+      {Chart, {98, 300, 44, 44}, "tab"},             // a chart shown over the segment
+      {Clear, {98, 300, 44, 32.5}, "catcher"},       // a clear view over it: the audit's to find
+      {PassThrough, {98, 300, 44, 32.5}, "segment"},  // a tinted host that lets touches through
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cover);
     WideningScreen s;
     s.add<Button>("title", {0, 256, 375, 44});  // flush above the tab
     auto tab = s.add<Button>("tab", {100, 300, 40, 30});
     s.add<Button>("segment", {0, 335, 375, 28});  // 5 points under the tab
-    if (cover == Chart) s.add<View>("chart", {0, 330, 375, 200});
-    if (cover == PassThrough) s.add<PassThroughView>("host", {0, 200, 375, 400});
-    const Rect expected = covered ? Rect{98, 300, 44, 44} : Rect{98, 300, 44, 32.5};
-    EXPECT_EQ(TouchAreas(*s.root).areaOf(*tab), expected);
-    EXPECT_EQ(s.who({110, 340}), covered ? "tab" : "segment");
+    if (c.cover == Chart) s.add<View>("chart", {0, 330, 375, 200})->setBackgroundColor(Color::whiteColor());
+    if (c.cover == Clear) s.add<View>("catcher", {0, 330, 375, 200});
+    if (c.cover == PassThrough)
+      s.add<PassThroughView>("host", {0, 200, 375, 400})->setBackgroundColor(Color::black().withAlpha(0.1));
+    EXPECT_EQ(TouchAreas(*s.root).areaOf(*tab), c.area);
+    EXPECT_EQ(s.who({110, 340}), c.belowTab);
   }
 }
 
