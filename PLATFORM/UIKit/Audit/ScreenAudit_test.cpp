@@ -169,8 +169,8 @@ const AuditCase kCases[] = {
      [](bool mended) {
        auto s = whiteScreen();
        const double room = mended ? 44 : 30;
-       auto strip = std::make_shared<View>(Rect{20, 100, 300, room});
-       strip->setClipsToBounds(true);
+       auto strip = std::make_shared<ScrollView>(Rect{20, 100, 300, room});
+       strip->setContentSize({300, 200});  // scrolls up and down: nothing shows past it
        auto chip = std::make_shared<Button>(Rect{10, (room - 30) / 2, 80, 30});
        chip->setTitle("Crypto");
        chip->setTitleColor(Color::black());
@@ -178,7 +178,7 @@ const AuditCase kCases[] = {
        s->addSubview(strip);
        return s;
      }},
-    {"a chip in a sideways strip with a tab bar close under it", AuditKind::TouchTarget,
+    {"a chip in a sideways strip between a title and a tab bar close to it", AuditKind::TouchTarget,
      [](bool mended) {
        auto s = whiteScreen();
        auto strip = std::make_shared<ScrollView>(Rect{20, 100, 300, 30});
@@ -188,8 +188,13 @@ const AuditCase kCases[] = {
        chip->setTitleColor(Color::black());
        strip->addSubview(chip);
        s->addSubview(strip);
-       // Right under the strip the tab leaves the chip no room below; 7 points lower it leaves enough.
-       auto tab = std::make_shared<Button>(Rect{0, mended ? 137.0 : 130, kScreenWidth, 44});
+       // Flush with the strip above and below, the title and the tab leave the chip no room; with
+       // the tab 14 points lower the chip's area slides down into the gap.
+       auto title = std::make_shared<Button>(Rect{0, 56, kScreenWidth, 44});
+       title->setTitle("Markets");
+       title->setTitleColor(Color::black());
+       s->addSubview(title);
+       auto tab = std::make_shared<Button>(Rect{0, mended ? 144.0 : 130, kScreenWidth, 44});
        tab->setTitle("Positions");
        tab->setTitleColor(Color::black());
        s->addSubview(tab);
@@ -496,8 +501,8 @@ TEST(ScreenAudit, ADisabledButtonIsFaintOnlyWhereItSaysSo) {
 
 TEST(ScreenAudit, ASecretFieldIsNamedByItsPlaceholderNeverItsText) {
   auto s = whiteScreen();
-  auto row = std::make_shared<View>(Rect{20, 100, 200, 30});
-  row->setClipsToBounds(true);  // no room to widen the field's reach
+  auto row = std::make_shared<ScrollView>(Rect{20, 100, 200, 30});
+  row->setContentSize({200, 200});  // a list that hides what lies past it: no room to widen the field's reach
   auto field = std::make_shared<TextField>(Rect{0, 0, 200, 30});
   field->setPlaceholder("Password");
   field->setSecureTextEntry(true);
@@ -528,8 +533,8 @@ TEST(ScreenAudit, ASmallControlIsMeasuredOnlyWhereATouchReachesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto s = whiteScreen();
-    auto box = std::make_shared<View>(Rect{100, 200, 30, 30});  // clips: the button cannot grow
-    box->setClipsToBounds(true);
+    auto box = std::make_shared<ScrollView>(Rect{100, 200, 30, 30});  // a list: the button cannot grow past it
+    box->setContentSize({30, 200});
     auto toggle = std::make_shared<Button>(Rect{0, 0, 30, 30});
     toggle->setImage(picture());
     toggle->setAccessibilityLabel("Fold");

@@ -5,6 +5,7 @@
 
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Drawing/ImageContext.h"
+#include "UIKit/Gestures/TouchWidening.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,28 @@ TEST_F(NavigationControllerTest, BarItemsAndTitleViewFollowTheTopItem) {
   EXPECT_TRUE(bar->titleLabel()->isHidden());
   EXPECT_EQ(titleView->superview(), bar);
   EXPECT_LE(titleView->frame().maxX(), custom->frame().minX()) << "a wide title view keeps clear of the items";
+}
+
+TEST_F(NavigationControllerTest, IconItemsStandFarEnoughApartForAFullTouchTargetEach) {
+  auto nav = showStack({"A"});
+  std::vector<std::shared_ptr<Button>> icons;
+  std::vector<std::shared_ptr<BarButtonItem>> items;
+  for (double width : {24.0, 30.0, 22.0}) {  // more, watch, alert
+    icons.push_back(std::make_shared<Button>(Rect{0, 0, width, width}));
+    items.push_back(std::make_shared<BarButtonItem>(icons.back()));
+  }
+  nav->topViewController()->navigationItem()->setRightBarButtonItems(items);
+  auto& bar = nav->navigationBar();
+  bar->layoutIfNeeded();
+  TouchAreas areas(*nav->view());
+  for (size_t i = 0; i < icons.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Rect area = areas.areaOf(*icons[i]);
+    EXPECT_GE(area.size.width, kSmallestTouchTarget - 0.5);
+    EXPECT_GE(area.size.height, kSmallestTouchTarget - 0.5);
+    if (i > 0) EXPECT_FALSE(area.intersects(areas.areaOf(*icons[i - 1])));
+  }
+  EXPECT_EQ(icons[0]->frame().maxX(), 375 - 16) << "the first still stands rightmost";
 }
 
 TEST_F(NavigationControllerTest, AnImageItemsButtonCarriesTheItemsSpokenName) {

@@ -64,16 +64,56 @@ double distanceTo(const Rect& r, Point p) {
 }  // namespace
 
 TouchAreas::TouchAreas(View& root) : root_(root), window_(root.bounds()) {
-  walk(root, window_, true);
+  walk(root, window_, window_, true);
+  buryCovered();
+  for (Entry& e : entries_)
+    if (e.small) e.reach = reachOf(e);
   for (size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].small) entries_[i].area = reachable(i) ? grow(i) : Rect{};
 }
 
-void TouchAreas::walk(View& view, const Rect& clip, bool reachable) {
+void TouchAreas::buryCovered() {
+  // A control under a view drawn later that takes every touch over it (segments under a chart
+  // shown over them) gets no touch: it neither grows nor takes room from its neighbours. (The
+  // audit still weighs it, to find a clear view that eats a visible control's touches.)
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.cuts) continue;
+    const Rect mine = e.frame.intersection(e.clip);
+    for (size_t k = e.subtreeEnd; k < entries_.size() && !mine.isEmpty(); ++k) {
+      const Entry& over = entries_[k];
+      if (!over.receives || isAncestor(k, i)) continue;
+      // Only a cover the user sees buries: a clear layer that eats the touches over a control the
+      // user still sees stays the audit's finding, and one that lets touches through (a toast's
+      // host) buries nothing.
+      const Point centre{mine.midX(), mine.midY()};
+      if (over.view->backgroundColor().alpha > kUnseen && holds(over.frame.intersection(over.clip), mine) &&
+          over.view->hitTest(over.view->convertPointFrom(centre, &root_))) {
+        e.cuts = e.small = false;
+        break;
+      }
+    }
+  }
+}
+
+Rect TouchAreas::reachOf(const Entry& e) {
+  // The farthest any 44-point square holding the frame may reach: a square slid off an edge or a
+  // neighbour goes up to the whole shortfall past one side.
+  const Rect f = e.frame;
+  const double dx = std::max(0.0, kSmallestTouchTarget - f.size.width);
+  const double dy = std::max(0.0, kSmallestTouchTarget - f.size.height);
+  return fromEdges(f.minX() - dx, f.minY() - dy, f.maxX() + dx, f.maxY() + dy).intersection(e.room);
+}
+
+void TouchAreas::walk(View& view, const Rect& clip, const Rect& room, bool reachable) {
   if (view.isHidden() || view.alpha() < kUnseen) return;
   const size_t index = entries_.size();
   Entry e{&view, view.convertRectTo(view.bounds(), &root_), clip};
+  // Shown whole, a control may reach past an ancestor that only rounds or trims what it draws
+  // (a card's corners); a scrolling list or strip hides what lies past it, so it bounds the reach.
+  e.room = holds(clip, e.frame) ? room : clip;
   const bool here = reachable && receives(view);
+  e.receives = here;
   const bool tapTarget = isTapTarget(view);
   e.takesTouches = here && tapTarget;
   e.cuts = tapTarget;
@@ -82,8 +122,10 @@ void TouchAreas::walk(View& view, const Rect& clip, bool reachable) {
   // A view over the whole window that takes touches leaves none for what was drawn before it.
   if (here && index > 0 && coversWindow(e.frame, window_)) blockedBefore_ = index;
   entries_.push_back(e);
-  const Rect inner = view.clipsToBounds() || view.maskLayer() ? touchClip(view, entries_[index].frame, clip) : clip;
-  for (const ViewPtr& child : view.subviews()) walk(*child, inner, here);
+  const bool clips = view.clipsToBounds() || view.maskLayer();
+  const Rect inner = clips ? touchClip(view, entries_[index].frame, clip) : clip;
+  const Rect innerRoom = clips && dynamic_cast<const ScrollView*>(&view) ? touchClip(view, entries_[index].frame, room) : room;
+  for (const ViewPtr& child : view.subviews()) walk(*child, inner, innerRoom, here);
   entries_[index].subtreeEnd = entries_.size();
 }
 
@@ -92,16 +134,37 @@ Rect TouchAreas::grow(size_t index) const {
   const Rect f = e.frame;
   const double dx = std::max(0.0, kSmallestTouchTarget - f.size.width) / 2;
   const double dy = std::max(0.0, kSmallestTouchTarget - f.size.height) / 2;
-  Rect g = fromEdges(f.minX() - dx, f.minY() - dy, f.maxX() + dx, f.maxY() + dy).intersection(e.clip);
+  const Rect square = fromEdges(f.minX() - dx, f.minY() - dy, f.maxX() + dx, f.maxY() + dy);
+  const Rect centred = cut(index, square.intersection(e.room));
+  // Where an edge or a neighbour took part of one side, the square slides toward the other side
+  // (a back button flush with the window's edge, a stepper's button beside its field).
+  double shiftX = 0, shiftY = 0;
+  const double keptLeft = f.minX() - centred.minX(), keptRight = centred.maxX() - f.maxX();
+  const double keptTop = f.minY() - centred.minY(), keptBottom = centred.maxY() - f.maxY();
+  if (keptLeft < dx - 0.01 && keptRight > dx - 0.01) shiftX = dx - keptLeft;
+  if (keptRight < dx - 0.01 && keptLeft > dx - 0.01) shiftX = keptRight - dx;
+  if (keptTop < dy - 0.01 && keptBottom > dy - 0.01) shiftY = dy - keptTop;
+  if (keptBottom < dy - 0.01 && keptTop > dy - 0.01) shiftY = keptBottom - dy;
+  shiftX = std::clamp(shiftX, -dx, dx), shiftY = std::clamp(shiftY, -dy, dy);
+  if (shiftX == 0 && shiftY == 0) return centred;
+  const Rect slid = cut(index, square.offsetBy(shiftX, shiftY).intersection(e.room));
+  return area(slid) > area(centred) + 0.01 ? slid : centred;
+}
+
+Rect TouchAreas::cut(size_t index, Rect g) const {
+  const Rect f = entries_[index].frame;
   for (size_t j = 0; j < entries_.size(); ++j) {
     const Entry& t = entries_[j];
     if (j == index || !t.cuts || !reachable(j) || isAncestor(j, index) || isAncestor(index, j)) continue;
     const Rect other = t.frame.intersection(t.clip);
-    if (other.isEmpty() || !other.intersects(g)) continue;
+    if (other.isEmpty() || !(t.small ? t.reach : other).intersects(g)) continue;
     if (j < index && hiddenUnder(j, index, g)) continue;
-    // How far a small neighbour grows toward this one: the gap beyond that is this one's.
-    const double tdx = t.small ? std::max(0.0, kSmallestTouchTarget - t.frame.size.width) / 2 : 0;
-    const double tdy = t.small ? std::max(0.0, kSmallestTouchTarget - t.frame.size.height) / 2 : 0;
+    if (lends(j, index)) continue;
+    // How far a small neighbour may reach toward this one, slid or not: the gap beyond that is this
+    // one's, so two areas never overlap.
+    const Rect tr = t.small ? t.reach : t.frame;
+    const double towardLeft = std::max(0.0, t.frame.minX() - tr.minX()), towardRight = std::max(0.0, tr.maxX() - t.frame.maxX());
+    const double towardUp = std::max(0.0, t.frame.minY() - tr.minY()), towardDown = std::max(0.0, tr.maxY() - t.frame.maxY());
     auto split = [&](double mine, double theirs, double theirGrowth) {
       const double middle = (mine + theirs) / 2;
       return theirs > mine ? std::max(middle, theirs - theirGrowth) : std::min(middle, theirs + theirGrowth);
@@ -119,13 +182,29 @@ Rect TouchAreas::grow(size_t index) const {
     auto consider = [&](const Rect& cut) {
       if (area(cut) > area(best) || best.isEmpty()) best = cut;
     };
-    if (right) consider(fromEdges(g.minX(), g.minY(), std::min(g.maxX(), split(f.maxX(), other.minX(), tdx)), g.maxY()));
-    if (left) consider(fromEdges(std::max(g.minX(), split(f.minX(), other.maxX(), tdx)), g.minY(), g.maxX(), g.maxY()));
-    if (below) consider(fromEdges(g.minX(), g.minY(), g.maxX(), std::min(g.maxY(), split(f.maxY(), other.minY(), tdy))));
-    if (above) consider(fromEdges(g.minX(), std::max(g.minY(), split(f.minY(), other.maxY(), tdy)), g.maxX(), g.maxY()));
+    if (right) consider(fromEdges(g.minX(), g.minY(), std::min(g.maxX(), split(f.maxX(), other.minX(), towardLeft)), g.maxY()));
+    if (left) consider(fromEdges(std::max(g.minX(), split(f.minX(), other.maxX(), towardRight)), g.minY(), g.maxX(), g.maxY()));
+    if (below) consider(fromEdges(g.minX(), g.minY(), g.maxX(), std::min(g.maxY(), split(f.maxY(), other.minY(), towardUp))));
+    if (above) consider(fromEdges(g.minX(), std::max(g.minY(), split(f.minY(), other.maxY(), towardDown)), g.maxX(), g.maxY()));
     g = best;
   }
   return g;
+}
+
+bool TouchAreas::lends(size_t lender, size_t index) const {
+  // A view taking taps at least twice the smallest target across (a chart, a card) can spare the
+  // edge beside a small control: a touch there is more likely meant for the small one. A control
+  // keeps its whole frame, and so does a dim over the whole window that closes a popup.
+  const Entry& t = entries_[lender];
+  if (!t.takesTouches || t.small || dynamic_cast<const Control*>(t.view) || coversWindow(t.frame, window_))
+    return false;
+  const Rect f = entries_[index].frame, o = t.frame;
+  const bool beside = o.minX() >= f.maxX() || o.maxX() <= f.minX();
+  const bool aboveOrBelow = o.minY() >= f.maxY() || o.maxY() <= f.minY();
+  const bool wide = o.size.width >= 2 * kSmallestTouchTarget, tall = o.size.height >= 2 * kSmallestTouchTarget;
+  if (beside || aboveOrBelow) return (!beside || wide) && (!aboveOrBelow || tall);
+  // Under the control (drawn before it), it spares the ring around it; over it, nothing.
+  return lender < index && wide && tall;
 }
 
 bool TouchAreas::hiddenUnder(size_t under, size_t index, const Rect& area) const {
@@ -165,7 +244,7 @@ ViewPtr TouchAreas::widenedHit(Point p, const ViewPtr& hit) const {
     for (size_t a = h + 1; a-- > 0 && !taken;) {
       if (a != h && !isAncestor(a, h)) continue;
       if (isAncestor(a, i)) break;
-      taken = entries_[a].takesTouches || (a > i && entries_[a].frame.intersects(c.frame));
+      taken = (entries_[a].takesTouches && !lends(a, i)) || (a > i && entries_[a].frame.intersects(c.frame));
     }
     if (taken) continue;
     if (const double d = distanceTo(c.frame, p); d <= nearest) nearest = d, chosen = i;

@@ -1,10 +1,11 @@
 #pragma once
 // The reach of small controls: a tappable control (a control, or a view with a tap recognizer)
 // smaller than 44 × 44 points takes touches beside it as far as its frame grown to that size about
-// its centre, clipped to the window and to the ancestors that clip it, and short of the other views
-// that take touches (two small neighbours split the room between them). A touch there that lands on
-// nothing else taking touches goes to the control. Hit testing and the screen audit both measure it
-// here. Built from a tree as it stands, for one touch or one audit; main thread only.
+// its centre (slid inward where the window, a scrolling ancestor or a neighbour cuts one side),
+// clipped to them, and short of the other views that take touches (two small neighbours split the
+// room between them; a large tap target spares its edge). A touch there that lands on nothing else
+// taking touches goes to the control. Hit testing and the screen audit both measure it here. Built
+// from a tree as it stands, for one touch or one audit; main thread only.
 
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/UIKitForward.h"
@@ -34,17 +35,27 @@ class TouchAreas {
     View* view;
     Rect frame;   // in root coordinates
     Rect clip;    // what the clipping ancestors and the window leave of the root's plane
+    Rect room;    // where its area may reach
     size_t subtreeEnd = 0;
+    bool receives = false;      // hit testing may stop at it
     bool takesTouches = false;  // a control or a tap target, reachable by hit testing
     bool cuts = false;          // stops a small neighbour's growth (shown controls and tap targets)
     bool small = false;         // grows toward the smallest touch target
+    Rect reach;                 // the farthest its area may reach, for small ones
     Rect area;                  // the grown area, for small ones
   };
-  void walk(View& view, const Rect& clip, bool reachable);
+  static Rect reachOf(const Entry& e);
+  void buryCovered();
+  // `room` is `clip` with only the scrolling ancestors' clips.
+  void walk(View& view, const Rect& clip, const Rect& room, bool reachable);
   Rect grow(size_t index) const;
+  // What the neighbours that take touches leave of `g` for entry `index`.
+  Rect cut(size_t index, Rect g) const;
   // Whether entry `under`, drawn before entry `index`, takes no touch in `area` because one of
   // `index`'s ancestors drawn after it holds the whole area.
   bool hiddenUnder(size_t under, size_t index, const Rect& area) const;
+  // Whether entry `lender`, a large tap target beside entry `index`, lets it grow into its edge.
+  bool lends(size_t lender, size_t index) const;
   bool isAncestor(size_t ancestor, size_t of) const { return ancestor < of && of < entries_[ancestor].subtreeEnd; }
   // Entries drawn before the last view that takes every touch in the window are out of reach.
   bool reachable(size_t index) const {

@@ -96,28 +96,60 @@ TEST(TouchWidening, SmallNeighboursSplitTheRoomBetweenThem) {
   auto eye = s.add<Button>("eye", {100, 100, 20, 20});
   auto info = s.add<Button>("info", {130, 100, 20, 20});
   TouchAreas areas(*s.root);
-  EXPECT_EQ(areas.areaOf(*eye), (Rect{88, 88, 37, 44}));
-  EXPECT_EQ(areas.areaOf(*info), (Rect{125, 88, 37, 44}));
+  // Each takes half the gap, and its square slides away from the other to keep 44 points.
+  EXPECT_EQ(areas.areaOf(*eye), (Rect{81, 88, 44, 44}));
+  EXPECT_EQ(areas.areaOf(*info), (Rect{125, 88, 44, 44}));
   EXPECT_EQ(s.who({124, 110}), "eye");
   EXPECT_EQ(s.who({126, 110}), "info");
+  EXPECT_EQ(s.who({83, 110}), "eye");
   // A wide neighbour grows only up and down: the gap beside it stays the small one's.
   WideningScreen t;
   auto small = t.add<Button>("small", {100, 100, 20, 20});
   t.add<Button>("wide", {126, 100, 60, 20});
-  EXPECT_EQ(TouchAreas(*t.root).areaOf(*small), (Rect{88, 88, 38, 44}));
+  EXPECT_EQ(TouchAreas(*t.root).areaOf(*small), (Rect{82, 88, 44, 44}));
 }
 
 TEST(TouchWidening, TheWidenedAreaStaysInsideTheWindowAndWhatClipsIt) {
   WideningScreen s;
   auto corner = s.add<Button>("corner", {0, 0, 20, 20});
-  auto strip = s.add<View>("strip", {0, 300, 375, 30});
-  strip->setClipsToBounds(true);
+  auto strip = s.add<ScrollView>("strip", {0, 300, 375, 30});
+  strip->setContentSize({375, 200});  // scrolls up and down: what lies past it is hidden
   auto chip = s.add<Button>("chip", {100, 0, 30, 30}, strip);
   TouchAreas areas(*s.root);
-  EXPECT_EQ(areas.areaOf(*corner), (Rect{0, 0, 32, 32}));
+  EXPECT_EQ(areas.areaOf(*corner), (Rect{0, 0, 44, 44}));
   EXPECT_EQ(areas.areaOf(*chip), (Rect{93, 300, 44, 30}));
   EXPECT_EQ(s.who({95, 315}), "chip");
   EXPECT_EQ(s.who({110, 298}), "root");
+  EXPECT_EQ(s.who({40, 40}), "corner");
+}
+
+TEST(TouchWidening, AtAnEdgeTheSquareSlidesInwardAsFarAsTheRoomAllows) {
+  const struct {
+    const char* name;
+    Rect back;            // a 30 × 30 control flush with an edge
+    Rect neighbour;       // a button beside it (empty: none)
+    bool neighbourSmall;  // shorter than 44, so it grows toward the control too
+    Rect expected;
+  } cases[] = {
+      {"flush with the window's left edge", {0, 400, 30, 30}, {}, false, {0, 393, 44, 44}},
+      {"flush with the window's right edge", {345, 400, 30, 30}, {}, false, {331, 393, 44, 44}},
+      {"in the window's top corner", {0, 0, 30, 30}, {}, false, {0, 0, 44, 44}},
+      {"a wide button 4 points inward keeps its own touches", {0, 400, 30, 30}, {34, 380, 200, 70}, false,
+       {0, 393, 34, 44}},
+      {"a small neighbour inward: the gap is split, neither overlaps", {0, 400, 30, 30}, {40, 400, 30, 30}, true,
+       {0, 393, 35, 44}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WideningScreen s;
+    auto back = s.add<Button>("back", c.back);
+    std::shared_ptr<Button> other;
+    if (!c.neighbour.isEmpty()) other = s.add<Button>("other", c.neighbour);
+    TouchAreas areas(*s.root);
+    EXPECT_EQ(areas.areaOf(*back), c.expected);
+    if (other && c.neighbourSmall) EXPECT_FALSE(areas.areaOf(*back).intersects(areas.areaOf(*other)));
+    EXPECT_EQ(s.who({c.expected.maxX() - 1, c.expected.midY()}), "back");
+  }
 }
 
 TEST(TouchWidening, ASidewaysStripLetsItsChipsReachAboveAndBelowIt) {
@@ -128,7 +160,7 @@ TEST(TouchWidening, ASidewaysStripLetsItsChipsReachAboveAndBelowIt) {
     Rect expected;
   } cases[] = {
       {"scrolling sideways", {800, 30}, false, {93, 293, 44, 44}},
-      {"scrolling sideways under a button", {800, 30}, true, {93, 296, 44, 41}},
+      {"scrolling sideways under a button: it slides down", {800, 30}, true, {93, 296, 44, 44}},
       {"scrolling up and down: it clips on every side", {375, 200}, false, {93, 300, 44, 30}},
   };
   for (const auto& c : cases) {
@@ -181,5 +213,93 @@ TEST(TouchWidening, APopupsSmallButtonGrowsOverTheDimThatClosesIt) {
     EXPECT_EQ(TouchAreas(*s.root).areaOf(*close), c.area);
     EXPECT_EQ(s.who({c.area.minX() + 1, c.area.minY() + 1}), "close");
     EXPECT_EQ(s.who({20, 100}), "dim");
+  }
+}
+
+TEST(TouchWidening, ALargeTapTargetSparesItsEdgeToASmallNeighbour) {
+  const struct {
+    const char* name;
+    Rect big;           // a tap target beside or under the 40 × 30 tab at 100,300
+    bool drawnBefore;   // added before the tab (under it) or after
+    Rect expected;      // the tab's area
+    Point inBig;        // a touch on the big target near the tab
+    const char* goesTo;
+  } cases[] = {
+      {"a chart flush below: the tab slides into its edge", {0, 330, 375, 300}, false, {98, 300, 44, 44}, {110, 340},
+       "tab"},
+      {"deeper in the chart the touch is the chart's", {0, 330, 375, 300}, false, {98, 300, 44, 44}, {110, 346},
+       "big"},
+      {"a card under it spares the ring around it", {50, 250, 200, 200}, true, {98, 300, 44, 44}, {99, 335}, "tab"},
+      {"a row under twice the target keeps its touches", {0, 330, 375, 60}, false, {98, 300, 44, 30}, {110, 331},
+       "big"},
+      {"a card drawn over it keeps its touches", {90, 290, 100, 100}, false, {100, 300, 40, 30}, {99, 335}, "big"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WideningScreen s;
+    s.add<Button>("tabs above", {0, 258, 375, 42});  // page tabs flush above, short themselves
+    auto addBig = [&] { s.add<View>("big", c.big)->addGestureRecognizer(std::make_shared<TapGestureRecognizer>()); };
+    if (c.drawnBefore) addBig();
+    auto tab = s.add<Button>("tab", {100, 300, 40, 30});
+    if (!c.drawnBefore) addBig();
+    EXPECT_EQ(TouchAreas(*s.root).areaOf(*tab), c.expected);
+    EXPECT_EQ(s.who(c.inBig), c.goesTo);
+  }
+}
+
+// A layer host that lets touches through wherever it has nothing of its own (a toast's).
+class PassThroughView : public View {
+ public:
+  using View::View;
+  ViewPtr hitTest(Point p) override {
+    ViewPtr hit = View::hitTest(p);
+    return hit.get() == this ? nullptr : hit;
+  }
+};
+
+TEST(TouchWidening, AControlCoveredByALaterViewLeavesItsNeighbourTheRoom) {
+  enum Cover { None, Chart, Clear, PassThrough };
+  const struct {
+    Cover cover;
+    Rect area;             // the tab's
+    const char* belowTab;  // what a touch 10 points under the tab goes to
+  } cases[] = {
+      {None, {98, 300, 44, 32.5}, "segment"},
+      {Chart, {98, 300, 44, 44}, "tab"},             // a chart shown over the segment
+      {Clear, {98, 300, 44, 32.5}, "catcher"},       // a clear view over it: the audit's to find
+      {PassThrough, {98, 300, 44, 32.5}, "segment"},  // a tinted host that lets touches through
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cover);
+    WideningScreen s;
+    s.add<Button>("title", {0, 256, 375, 44});  // flush above the tab
+    auto tab = s.add<Button>("tab", {100, 300, 40, 30});
+    s.add<Button>("segment", {0, 335, 375, 28});  // 5 points under the tab
+    if (c.cover == Chart) s.add<View>("chart", {0, 330, 375, 200})->setBackgroundColor(Color::whiteColor());
+    if (c.cover == Clear) s.add<View>("catcher", {0, 330, 375, 200});
+    if (c.cover == PassThrough)
+      s.add<PassThroughView>("host", {0, 200, 375, 400})->setBackgroundColor(Color::black().withAlpha(0.1));
+    EXPECT_EQ(TouchAreas(*s.root).areaOf(*tab), c.area);
+    EXPECT_EQ(s.who({110, 340}), c.belowTab);
+  }
+}
+
+TEST(TouchWidening, ARoundedCardBoundsOnlyTheControlsItTrims) {
+  const struct {
+    const char* name;
+    Rect close;  // in the card at 40,300 280x100 that clips its rounded corners
+    Rect expected;
+  } cases[] = {
+    {"shown whole at the card's corner: it reaches past the card", {265, 0, 15, 15}, {290.5, 285.5, 44, 44}},
+    {"trimmed by the card: it stays inside", {270, -5, 15, 15}, {281, 300, 39, 39}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WideningScreen s;
+    auto card = s.add<View>("card", {40, 300, 280, 100});
+    card->setClipsToBounds(true);
+    auto close = s.add<Button>("close", c.close, card);
+    EXPECT_EQ(TouchAreas(*s.root).areaOf(*close), c.expected);
+    EXPECT_EQ(s.who({c.expected.maxX() - 1, c.expected.minY() + 1}), "close");
   }
 }

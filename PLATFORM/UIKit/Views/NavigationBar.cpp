@@ -3,6 +3,7 @@
 #include "Foundation/WeakSelf.h"
 #include "UIKit/Drawing/Canvas.h"
 #include "UIKit/Drawing/Path.h"
+#include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Application/Screen.h"
 
 #include <cairo.h>
@@ -280,13 +281,26 @@ void NavigationBar::layoutSubviews() {
     v->setFrame({left, (b.size.height - s.height) / 2, s.width, s.height});
     left += s.width + kItemSpacing;
   }
-  double right = b.size.width - kEdgeMargin;
-  for (auto& v : rightViews_) {
-    Size s = fittedSize(*v);
-    right -= s.width;
-    v->setFrame({right, (b.size.height - s.height) / 2, s.width, s.height});
-    right -= kItemSpacing;
+  // Icons narrower than a touch target stand far enough apart that each one's widened touch
+  // area, half of each gap beside it, reaches 44 points, as far as the left items leave room.
+  std::vector<Size> sizes;
+  for (auto& v : rightViews_) sizes.push_back(fittedSize(*v));
+  std::vector<double> extra(sizes.size(), 0);  // beyond the usual spacing, before item i
+  double needed = 0, wanted = 0;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    needed += sizes[i].width + (i > 0 ? kItemSpacing : 0);
+    if (i > 0) extra[i] = std::max(0.0, kSmallestTouchTarget - std::min(sizes[i - 1].width, sizes[i].width) - kItemSpacing);
+    wanted += extra[i];
   }
+  const double spare = std::max(0.0, b.size.width - kEdgeMargin - left - kItemSpacing - needed);
+  const double share = wanted > 0 ? std::min(1.0, spare / wanted) : 0;
+  double right = b.size.width - kEdgeMargin;
+  for (size_t i = 0; i < rightViews_.size(); ++i) {
+    if (i > 0) right -= kItemSpacing + extra[i] * share;
+    right -= sizes[i].width;
+    rightViews_[i]->setFrame({right, (b.size.height - sizes[i].height) / 2, sizes[i].width, sizes[i].height});
+  }
+  if (!rightViews_.empty()) right -= kItemSpacing;
 
   // The title sits centred on the bar when it fits between the items, else in the room left.
   double room = std::max(0.0, right - left);

@@ -1,6 +1,7 @@
 #include "UIKit/Views/PagingTitleBar.h"
 
 #include "Foundation/WeakSelf.h"
+#include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Lists/PagingListContainerView.h"
 #include "UIKit/Views/StripOffset.h"
 
@@ -202,6 +203,8 @@ std::vector<double> PagingTitleBar::sharedWidths(double& gap) const {
     for (auto& width : widths) width = w / double(n);
   } else {
     gap = std::max(kMinimumGap, (w - sum) / double(n + 1));
+    // A short title's tab keeps a full touch target with its gap ("M1" beside "M5").
+    for (auto& width : widths) width = std::max(width, kSmallestTouchTarget - gap);
   }
   return widths;
 }

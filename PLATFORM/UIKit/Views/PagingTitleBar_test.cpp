@@ -2,6 +2,7 @@
 // long ones take their own and the row scrolls to the chosen one.
 #include "UIKit/Views/PagingTitleBar.h"
 
+#include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Text/AttributedString.h"
 #include "UIKit/Text/TextLayout.h"
 #include "UIKit/Views/ScrollView.h"
@@ -54,6 +55,18 @@ TEST(PagingTitleBar, LongTitlesKeepTheirWholeTextAndTheRowScrollsToTheChosenOne)
   EXPECT_GE(items[4]->frame().minX(), left);
   EXPECT_LE(items[4]->frame().maxX(), left + 375);
   EXPECT_NEAR(bar->indicatorView()->frame().midX(), items[4]->frame().midX(), 0.01);
+}
+
+TEST(PagingTitleBar, AShortTitleInAScrollingRowKeepsAFullTouchTargetWithItsGap) {
+  const std::vector<std::string> titles{"Time", "M1", "M5", "M15", "M30", "1H", "4H", "1D", "1W", "1MO"};
+  auto bar = barWith(titles);
+  const auto& items = bar->items();
+  for (size_t i = 1; i < items.size(); ++i) {
+    SCOPED_TRACE(titles[i]);
+    EXPECT_GE(items[i]->frame().minX() - items[i - 1]->frame().minX(), ui::kSmallestTouchTarget - 0.01)
+        << "from one tab to the next";
+    EXPECT_GE(items[i]->frame().width(), textWidth(titles[i]) - 0.01) << "not cut";
+  }
 }
 
 // The line under the chosen title never runs through its text, whatever the script's height and
