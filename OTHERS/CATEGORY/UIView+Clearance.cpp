@@ -3,6 +3,7 @@
 #include "Foundation/Dispatch.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Control.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -13,6 +14,15 @@
 
 namespace {
 
+// A control, or a view a tap recognizer makes one (a banner, a card).
+bool takesTaps(const ui::View& view) {
+  if (!view.isUserInteractionEnabled()) return false;
+  if (auto* control = dynamic_cast<const ui::Control*>(&view)) return control->isEnabled();
+  for (const auto& recognizer : view.gestureRecognizers())
+    if (recognizer->isEnabled() && dynamic_cast<const ui::TapGestureRecognizer*>(recognizer.get())) return true;
+  return false;
+}
+
 void collect(const ui::View& view, const ui::View& space, const ui::View* leftOut, bool controls,
              std::vector<ui::Rect>& frames, bool pictures = true) {
   for (const auto& child : view.subviews()) {
@@ -21,7 +31,7 @@ void collect(const ui::View& view, const ui::View& space, const ui::View* leftOu
     const auto* image = dynamic_cast<const ui::ImageView*>(child.get());
     const bool shows = (label && !label->text().empty()) || (pictures && image && image->image()) ||
                        dynamic_cast<const ui::Switch*>(child.get()) ||
-                       (controls && dynamic_cast<const ui::Control*>(child.get()));
+                       (controls && takesTaps(*child));
     if (shows) frames.push_back(child->convertRectTo(child->bounds(), &space));
     collect(*child, space, leftOut, controls, frames, pictures);
   }
@@ -38,9 +48,10 @@ double tabBarTop(const ui::View& view, const ui::View& space, double limit) {
 
 }  // namespace
 
-std::vector<ui::Rect> ov_contentFrames(const ui::View& root, const ui::View& space, const ui::View* leftOut) {
+std::vector<ui::Rect> ov_contentFrames(const ui::View& root, const ui::View& space, const ui::View* leftOut,
+                                       bool tappable) {
   std::vector<ui::Rect> frames;
-  collect(root, space, leftOut, false, frames);
+  collect(root, space, leftOut, tappable, frames);
   return frames;
 }
 

@@ -100,5 +100,6 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   std::shared_ptr<OVTradeAccountView> mtAccountView_;
   std::shared_ptr<ui::Button> serviceButton_;
   std::shared_ptr<ui::ConstraintGroup> serviceBottom_;
+  std::shared_ptr<ui::ConstraintGroup> tableBottom_;
   std::uint64_t groupBadgeRequest_ = 0;
 };

@@ -5,10 +5,14 @@
 // wholly inside a control (its decoration, a button on a card), or a line along it (a tab's indicator);
 // a text or a control wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
 // from under a bar; a view in the room a text's first-line indent leaves for it (a sender's name).
+// A picture view that draws nothing but its picture covers only where the picture is placed (an
+// icon centred in a button's wide image frame lies above its title, not over it).
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Drawing/Image.h"
 #include "UIKit/Views/Control.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 
@@ -80,6 +84,17 @@ Rect indentRoom(const AuditedView& v) {
 
 bool isLine(const Rect& r) { return r.size.width < 4 || r.size.height < 4; }
 
+// What a view paints over others, in window coordinates: its shown frame, or for a picture view
+// with no fill, border or layers of its own, the part of it its picture is placed in.
+Rect coveringBox(const AuditedView& c) {
+  auto* image = dynamic_cast<const ImageView*>(c.view);
+  if (!image || !image->image() || image->image()->isResizable() || image->presentationBackgroundColor().alpha > 0.02 ||
+      image->borderWidth() > 0 || !image->sublayers().empty())
+    return c.visible;
+  const Rect placed = placeContent(image->image()->size(), image->bounds(), image->contentMode());
+  return image->convertRectTo(placed, nullptr).intersection(c.visible);
+}
+
 }  // namespace
 
 void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
@@ -100,7 +115,7 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
     for (size_t j : drawing) {
       if (j <= i || tree.isDescendant(j, i)) continue;
       const AuditedView& c = views[j];
-      const Rect overlap = c.visible.intersection(box);
+      const Rect overlap = coveringBox(c).intersection(box);
       if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
       if (control && (liesWithin(v.visible, c.visible) || isLine(c.visible))) continue;
       if (!indent.isEmpty() && liesWithin(indent, overlap)) continue;

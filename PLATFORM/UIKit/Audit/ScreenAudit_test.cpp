@@ -165,6 +165,16 @@ const AuditCase kCases[] = {
        s->addSubview(banner);
        return s;
      }},
+    {"an icon centred in a wide picture frame reaching over its caption", AuditKind::Cover,
+     [](bool mended) {
+       auto s = whiteScreen();
+       s->addSubview(label("Masters I watch", {20, mended ? 141.0 : 125, 200, 24}));
+       auto icon = std::make_shared<ImageView>(picture());  // placed at y 120 to 140 of a frame down to 160
+       icon->setFrame({20, 100, 200, 60});
+       icon->setContentMode(ContentMode::Center);
+       s->addSubview(icon);
+       return s;
+     }},
     {"a chip in a strip that clips it to its own height", AuditKind::TouchTarget,
      [](bool mended) {
        auto s = whiteScreen();
