@@ -464,9 +464,11 @@ TEST_F(MeTab, TheServiceButtonHidesNothingOfTheListAtRestOrScrolledToItsEnd) {
     EXPECT_LE(button.maxY(), tabBarTop);
     EXPECT_TRUE(list.maxY() >= tabBarTop || list.maxY() <= button.minY())
         << "the list ends at the tab bar or above the button, not beside it: " << list.maxY();
-    for (const auto& shown : ov_contentFrames(*table, *root, nullptr, true))
-      EXPECT_FALSE(shown.intersection(list).intersects(button))
-          << "the button covers " << shown.origin.x << "," << shown.origin.y;
+    auto shown = ov_contentFrames(*table, *root);
+    for (const auto& tappable : ov_tappableFrames(*table, *root)) shown.push_back(tappable);
+    for (const auto& frame : shown)
+      EXPECT_FALSE(frame.intersection(list).intersects(button))
+          << "the button covers " << frame.origin.x << "," << frame.origin.y;
 
     table->setContentOffset(table->maxContentOffset());
     table->layoutIfNeeded();

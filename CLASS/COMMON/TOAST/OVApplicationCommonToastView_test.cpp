@@ -80,6 +80,8 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
        ui::Rect{{20, 88}, {335, 500}}},
       {"a card a tap opens, with no text of its own", false, false, {}, 600, std::nullopt, std::nullopt,
        ui::Rect{{20, 600}, {335, 120}}},
+      {"over the blank part of a page a tap closes the keyboard on", false, false, {}, 729 - 8, std::nullopt,
+       std::nullopt, ui::Rect{{0, 88}, {375, 641}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -51,8 +51,11 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kServiceButtonSide = 50, kServiceButtonBottom = 64;
+constexpr double kTouchSide = 44;
 using A = ui::LayoutAttribute;
 constexpr const char* kLocationStateChangeNotification = "kLocationStateChangeNotification";
 
@@ -206,12 +209,18 @@ void OVCustomerViewController::p_placeServiceButton() {
   const double wanted = height - QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom);
   const ui::Rect box{{root->bounds().width() - kServiceButtonSide, wanted - kServiceButtonSide},
                      {kServiceButtonSide, kServiceButtonSide}};
-  auto frames = ov_contentFrames(*table, *root, nullptr, true);
+  auto frames = ov_contentFrames(*table, *root);
+  // A small tappable view keeps the room its touch area widens into up to a whole touch square.
+  auto areas = ov_tappableFrames(*table, *root);
+  for (auto& area : areas) {
+    const double dx = std::max(0.0, (kTouchSide - area.width()) / 2), dy = std::max(0.0, (kTouchSide - area.height()) / 2);
+    area = area.inset({-dy, -dx, -dy, -dx});
+  }
   // A list already ended above the button shows nothing of the band below it: that band counts
   // as taken, so the list gets its room back only for a place that is clear with the list whole.
   const double tableBottom = table->ui::View::frame().maxY();
   if (tableBottom < height - 0.5) frames.push_back({{0, tableBottom}, {root->bounds().width(), height - tableBottom}});
-  const auto clear = ov_clearBottom(frames, box, table->ui::View::frame().minY());
+  const auto clear = ov_clearBottom(frames, box, table->ui::View::frame().minY(), areas);
   const double bottom = clear.value_or(wanted);
   const double offset = bottom - height;
   if (serviceBottom_->constraints().front()->constant() != offset) serviceBottom_->setOffset(offset);
@@ -240,6 +249,13 @@ void OVCustomerViewController::viewWillAppear(bool animated) {
   if (OVTradeAccountManager::shardManager().status() == 2) requestBonusInfo();
   handleCashBonusExpired();
   handleGroupBadge();
+}
+
+void OVCustomerViewController::viewDidAppear(bool animated) {
+  OVApplicationBaseTableViewController::viewDidAppear(animated);
+  // What changed while another screen was on top (a new photo, the rows' data) settles the list
+  // without a layout of its own.
+  p_placeServiceButton();
 }
 
 void OVCustomerViewController::p_setupIntroducerView() {

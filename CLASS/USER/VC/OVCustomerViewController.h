@@ -39,6 +39,7 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   bool zud_navigationBarHidden() const override { return true; }
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
 
   // Parts, made on first use ---
   const std::shared_ptr<OVCustomerInfoView>& userView();

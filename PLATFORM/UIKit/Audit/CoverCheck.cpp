@@ -25,9 +25,10 @@ namespace {
 
 constexpr double kThinnestCover = 2;  // an overlap thinner than this (a hairline, an antialiased edge) is no cover
 
-// A control, or a view a tap recognizer makes one (a banner, a card).
+// A control, or a view a tap recognizer makes one (a banner, a card). A list is none: what it
+// shows, its rows' texts and controls, is looked at on its own, and its blank foot hides nothing.
 bool isLiveControl(const AuditedView& v) {
-  if (!v.interactive) return false;
+  if (!v.interactive || dynamic_cast<const ScrollView*>(v.view)) return false;
   if (auto* control = dynamic_cast<const Control*>(v.view)) return control->isEnabled();
   for (const auto& recognizer : v.view->gestureRecognizers())
     if (recognizer->isEnabled() && dynamic_cast<const TapGestureRecognizer*>(recognizer.get())) return true;

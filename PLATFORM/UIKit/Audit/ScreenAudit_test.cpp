@@ -360,6 +360,20 @@ TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
          s->addSubview(label("Account", {20, 118, 200, 24}));
          return s;
        }},
+      {"a bar over a tappable list's blank foot, its rows inset above the bar",
+       [] {
+         auto s = whiteScreen();
+         auto list = std::make_shared<ScrollView>(Rect{0, 88, kScreenWidth, 662});
+         list->addGestureRecognizer(std::make_shared<TapGestureRecognizer>());
+         list->setContentInset({0, 0, 16, 0});
+         list->setContentSize({kScreenWidth, 300});
+         list->addSubview(label("trader", {20, 20, 200, 24}));
+         s->addSubview(list);
+         auto bar = std::make_shared<View>(Rect{0, 734, kScreenWidth, 78});
+         bar->setBackgroundColor(Color::white(0.97));
+         s->addSubview(bar);
+         return s;
+       }},
       {"a disabled button whose faint look is meant",
        [] {
          auto s = whiteScreen();
