@@ -111,8 +111,9 @@ ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::Vi
     collect(*window, space, notice, true, false, all, pictures);
     for (const auto& frame : all.frames)
       if (frame.intersects(screen)) shown.frames.push_back(frame);
+    // Over a picture, tapped or not, is the fallback's whole point.
     for (const auto& area : all.areas)
-      if (area.intersects(screen)) shown.areas.push_back(area);
+      if (pictures && area.intersects(screen)) shown.areas.push_back(area);
     if (const auto bottom = ov_clearBottom(shown.frames, at, navigationBottom, shown.areas)) {
       at.origin.y = *bottom - box.height();
       return at;

@@ -27,9 +27,10 @@ std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const 
 
 // Where a passing notice (a toast, a message) of `box`'s size and x shows over `space` (on a
 // window) in `space`'s coordinates: in the lowest band below the navigation bar where it hides
-// no text, picture or control the window shows, nor lies across a view a tap makes a control (`notice` itself left out), at most 8 points above the tab bar shown,
-// or the bottom safe area; where pictures leave no such band, the lowest that hides no text or
-// control; that lowest place when no band is free. Without a window, `box`.
+// no text, picture or control the window shows, nor lies across a view a tap makes a control
+// (`notice` itself left out), at most 8 points above the tab bar shown, or the bottom safe area;
+// where pictures leave no such band, the lowest that hides no text or control; that lowest place
+// when no band is free. Without a window, `box`.
 ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::View* notice);
 
 // Runs `place` on `notice` every `interval` seconds while it stays on a window: a notice placed as

@@ -82,6 +82,8 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
        ui::Rect{{20, 600}, {335, 120}}},
       {"over the blank part of a page a tap closes the keyboard on", false, false, {}, 729 - 8, std::nullopt,
        std::nullopt, ui::Rect{{0, 88}, {375, 641}}},
+      {"a poster a tap enlarges, down to a sheet's buttons: over the poster", false, false, {}, 600,
+       ui::Rect{{20, 600}, {335, 120}}, ui::Rect{{20, 88}, {335, 500}}, ui::Rect{{20, 88}, {335, 500}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

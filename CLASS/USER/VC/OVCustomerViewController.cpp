@@ -213,7 +213,8 @@ void OVCustomerViewController::p_placeServiceButton() {
   // A small tappable view keeps the room its touch area widens into up to a whole touch square.
   auto areas = ov_tappableFrames(*table, *root);
   for (auto& area : areas) {
-    const double dx = std::max(0.0, (kTouchSide - area.width()) / 2), dy = std::max(0.0, (kTouchSide - area.height()) / 2);
+    const double dx = std::max(0.0, (kTouchSide - area.width()) / 2);
+    const double dy = std::max(0.0, (kTouchSide - area.height()) / 2);
     area = area.inset({-dy, -dx, -dy, -dx});
   }
   // A list already ended above the button shows nothing of the band below it: that band counts
