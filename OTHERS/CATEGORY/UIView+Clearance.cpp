@@ -3,9 +3,11 @@
 #include "Foundation/Dispatch.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Control.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
+#include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/Switch.h"
 #include "UIKit/Views/TabBar.h"
 
@@ -13,17 +15,40 @@
 
 namespace {
 
-void collect(const ui::View& view, const ui::View& space, const ui::View* leftOut, bool controls,
-             std::vector<ui::Rect>& frames, bool pictures = true) {
+// A view a tap recognizer makes a control (a banner, a card, a grid entry); a list is none.
+bool takesTaps(const ui::View& view) {
+  if (!view.isUserInteractionEnabled() || dynamic_cast<const ui::ScrollView*>(&view)) return false;
+  for (const auto& recognizer : view.gestureRecognizers())
+    if (recognizer->isEnabled() && dynamic_cast<const ui::TapGestureRecognizer*>(recognizer.get())) return true;
+  return false;
+}
+
+bool liesWithin(const ui::Rect& outer, const ui::Rect& inner) {
+  return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() && inner.maxX() <= outer.maxX() &&
+         inner.maxY() <= outer.maxY();
+}
+
+// What a floating view must keep off: `frames` it may not touch (texts, pictures, switches and,
+// with `controls`, the controls) and `areas` it may lie wholly inside but not across (the views a
+// tap recognizer makes controls, and with `tappable` the controls as well).
+struct Occupied {
+  std::vector<ui::Rect> frames, areas;
+};
+
+void collect(const ui::View& view, const ui::View& space, const ui::View* leftOut, bool controls, bool tappable,
+             Occupied& out, bool pictures = true) {
   for (const auto& child : view.subviews()) {
     if (!child || child.get() == leftOut || child->isHidden() || child->alpha() <= 0.01) continue;
     const auto* label = dynamic_cast<const ui::Label*>(child.get());
     const auto* image = dynamic_cast<const ui::ImageView*>(child.get());
+    const auto* control = dynamic_cast<const ui::Control*>(child.get());
+    const bool live = control && control->isEnabled() && control->isUserInteractionEnabled();
     const bool shows = (label && !label->text().empty()) || (pictures && image && image->image()) ||
-                       dynamic_cast<const ui::Switch*>(child.get()) ||
-                       (controls && dynamic_cast<const ui::Control*>(child.get()));
-    if (shows) frames.push_back(child->convertRectTo(child->bounds(), &space));
-    collect(*child, space, leftOut, controls, frames, pictures);
+                       dynamic_cast<const ui::Switch*>(child.get()) || (controls && control);
+    const ui::Rect frame = child->convertRectTo(child->bounds(), &space);
+    if (shows) out.frames.push_back(frame);
+    else if (((controls || tappable) && takesTaps(*child)) || (tappable && live)) out.areas.push_back(frame);
+    collect(*child, space, leftOut, controls, tappable, out, pictures);
   }
 }
 
@@ -39,21 +64,32 @@ double tabBarTop(const ui::View& view, const ui::View& space, double limit) {
 }  // namespace
 
 std::vector<ui::Rect> ov_contentFrames(const ui::View& root, const ui::View& space, const ui::View* leftOut) {
-  std::vector<ui::Rect> frames;
-  collect(root, space, leftOut, false, frames);
-  return frames;
+  Occupied occupied;
+  collect(root, space, leftOut, false, false, occupied);
+  return occupied.frames;
 }
 
-std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const ui::Rect& box, double highestTop) {
+std::vector<ui::Rect> ov_tappableFrames(const ui::View& root, const ui::View& space, const ui::View* leftOut) {
+  Occupied occupied;
+  collect(root, space, leftOut, false, true, occupied);
+  return occupied.areas;
+}
+
+std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const ui::Rect& box, double highestTop,
+                                     const std::vector<ui::Rect>& areas) {
   ui::Rect at = box;
-  // Each pass lifts the box above the lowest frame it still overlaps; frames above it come next.
+  auto lift = [&at](const ui::Rect& frame) {
+    at.origin.y = frame.minY() - at.height();
+    return true;
+  };
+  // Each pass lifts the box above the lowest frame it still overlaps, or the lowest area it lies
+  // across; frames above it come next.
   for (bool moved = true; moved;) {
     moved = false;
-    for (const auto& frame : frames) {
-      if (frame.width() <= 0 || frame.height() <= 0 || !frame.intersects(at)) continue;
-      at.origin.y = frame.minY() - at.height();
-      moved = true;
-    }
+    for (const auto& frame : frames)
+      if (frame.width() > 0 && frame.height() > 0 && frame.intersects(at)) moved = lift(frame);
+    for (const auto& area : areas)
+      if (area.width() > 0 && area.height() > 0 && area.intersects(at) && !liesWithin(area, at)) moved = lift(area);
     if (at.minY() < highestTop) return std::nullopt;
   }
   return at.maxY();
@@ -71,11 +107,14 @@ ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::Vi
   // where pictures leave no band free (a poster over a share sheet), it may lie over a picture
   // rather than over the texts and buttons below it.
   for (const bool pictures : {true, false}) {
-    std::vector<ui::Rect> frames, shown;
-    collect(*window, space, notice, true, frames, pictures);
-    for (const auto& frame : frames)
-      if (frame.intersects(screen)) shown.push_back(frame);
-    if (const auto bottom = ov_clearBottom(shown, at, navigationBottom)) {
+    Occupied all, shown;
+    collect(*window, space, notice, true, false, all, pictures);
+    for (const auto& frame : all.frames)
+      if (frame.intersects(screen)) shown.frames.push_back(frame);
+    // Over a picture, tapped or not, is the fallback's whole point.
+    for (const auto& area : all.areas)
+      if (pictures && area.intersects(screen)) shown.areas.push_back(area);
+    if (const auto bottom = ov_clearBottom(shown.frames, at, navigationBottom, shown.areas)) {
       at.origin.y = *bottom - box.height();
       return at;
     }

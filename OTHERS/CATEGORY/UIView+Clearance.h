@@ -15,16 +15,22 @@
 // views holding an image) and switches inside `root`, `root` itself left out; hidden or
 // transparent views and what they hold are skipped, and so is `leftOut` with what it holds.
 std::vector<ui::Rect> ov_contentFrames(const ui::View& root, const ui::View& space, const ui::View* leftOut = nullptr);
+// The frames, likewise, of the enabled controls and the views a tap recognizer makes controls (a
+// banner, a card, a grid entry) that are none of those; lists are left out.
+std::vector<ui::Rect> ov_tappableFrames(const ui::View& root, const ui::View& space, const ui::View* leftOut = nullptr);
 
 // The bottom edge nearest to `box`'s own, at or above it, at which `box` (moved up only) overlaps
-// none of `frames`; nullopt when its top would have to rise above `highestTop`.
-std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const ui::Rect& box, double highestTop);
+// none of `frames` and lies across none of `areas` (wholly inside one is fine: a card's blank
+// part); nullopt when its top would have to rise above `highestTop`.
+std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const ui::Rect& box, double highestTop,
+                                     const std::vector<ui::Rect>& areas = {});
 
 // Where a passing notice (a toast, a message) of `box`'s size and x shows over `space` (on a
 // window) in `space`'s coordinates: in the lowest band below the navigation bar where it hides
-// no text, picture or control the window shows (`notice` itself left out), at most 8 points above the tab bar shown,
-// or the bottom safe area; where pictures leave no such band, the lowest that hides no text or
-// control; that lowest place when no band is free. Without a window, `box`.
+// no text, picture or control the window shows, nor lies across a view a tap makes a control
+// (`notice` itself left out), at most 8 points above the tab bar shown, or the bottom safe area;
+// where pictures leave no such band, the lowest that hides no text or control; that lowest place
+// when no band is free. Without a window, `box`.
 ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::View* notice);
 
 // Runs `place` on `notice` every `interval` seconds while it stays on a window: a notice placed as

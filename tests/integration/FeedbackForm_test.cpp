@@ -186,8 +186,14 @@ TEST_F(FeedbackForm, FromTheRouteThroughThePickerToTheSuccessHudAndThePop) {
   shot("feedback-filled");
 
   form->p_confirmAction();
-  ASSERT_TRUE(waitFor([&] { return hudText(*first->view()).has_value(); }));
-  EXPECT_EQ(hudText(*first->view()), OVLocalizedString("Feedback_Sent_Toast")) << "on the screen beneath, which outlives the form";
+  ASSERT_TRUE(waitFor([&] { return hudText(*screen->view()).has_value(); }));
+  EXPECT_EQ(hudText(*screen->view()), OVLocalizedString("Feedback_Sent_Toast")) << "on the form's screen";
+  if (auto hud = ui::ProgressHUD::forView(*screen->view())) {
+    window->layoutIfNeeded();
+    const ui::Rect note = hud->box()->convertRectTo(hud->box()->bounds(), nullptr);
+    const ui::Rect button = form->confirmB->convertRectTo(form->confirmB->bounds(), nullptr);
+    EXPECT_GE(note.minY(), button.maxY()) << "in the blank band below the button";
+  }
   shot("feedback-sent");
   const auto uploads = control().requests(kUpload);
   ASSERT_EQ(uploads.size(), 2u);
@@ -196,7 +202,7 @@ TEST_F(FeedbackForm, FromTheRouteThroughThePickerToTheSuccessHudAndThePop) {
   const std::string img(feedback.front().at("params").at("img").as_string());
   EXPECT_EQ(std::count(img.begin(), img.end(), ','), 1) << img;
   EXPECT_TRUE(waitFor([&] { return navigation->topViewController() == first && !navigation->isTransitioning(); }));
-  EXPECT_EQ(hudText(*first->view()), OVLocalizedString("Feedback_Sent_Toast")) << "still there after the pop";
+  EXPECT_FALSE(hudText(*first->view()).has_value()) << "it left with the form, over no page beneath";
 }
 
 }  // namespace

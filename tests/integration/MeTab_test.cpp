@@ -2,6 +2,7 @@
 // menus make, the action and header codes, the account-manager button, the VIP tips, the bonus
 // cell and menu grid, the guide banner, and the profile's rows, editors and avatar change.
 #include "ScreenFlowFixture.h"
+#include "UIKit/Application/Screen.h"
 
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
@@ -444,23 +445,36 @@ TEST_F(MeTab, ARebuiltMeTabLeavesOneGuideBannerRegistered) {
   EXPECT_EQ(me->tableView()->tableFooterView()->frame().height(), 150);
 }
 
-// The list runs down to the tab bar, so no card is cut above an empty band; at rest the floating
-// service button hides no name, icon or figure of the list; scrolled to its end the list lifts the
-// last card and the guide banner clear of the button.
-TEST_F(MeTab, TheListReachesTheTabBarAndScrollsItsLastCardClearOfTheServiceButton) {
+// At rest the floating service button hides no name, icon, figure or tappable card of the list: the
+// list runs down to the tab bar where the button finds a clear place over it, and ends above the
+// button where it finds none (a narrow phone); scrolled to its end the list lifts the last card and
+// the guide banner clear of the button.
+TEST_F(MeTab, TheServiceButtonHidesNothingOfTheListAtRestOrScrolledToItsEnd) {
   signIn();
-  for (const char* language : {"en", "de", "th"}) {
-    SCOPED_TRACE(language);
-    BundleEx::setLanguage(std::string(language));
+  const struct {
+    ui::Screen::Metrics screen;
+    const char* language;
+  } cases[] = {{{}, "en"}, {{}, "de"}, {{}, "th"},
+               {{{320, 640}, 2, {20, 0, 0, 0}}, "de"}, {{{320, 640}, 2, {20, 0, 0, 0}}, "ja"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.screen.portraitSize.width)) + " " + c.language);
+    ui::ScopedMainScreen screen(c.screen);
+    window->setFrame(ui::Screen::mainScreen().bounds());
+    BundleEx::setLanguage(std::string(c.language));
     openMe();
     const auto root = me->view();
     const auto table = me->tableView();
     const double tabBarTop = root->bounds().height() - QDLDeviceInfo::safeAreaBottomAdapter(49);
-    EXPECT_GE(table->ui::View::frame().maxY(), tabBarTop) << "the list ends above the tab bar";
     const ui::Rect button = me->serviceButton()->frame();
+    const ui::Rect list = table->ui::View::frame();
     EXPECT_LE(button.maxY(), tabBarTop);
-    for (const auto& shown : ov_contentFrames(*table, *root))
-      EXPECT_FALSE(shown.intersects(button)) << "the button covers " << shown.origin.x << "," << shown.origin.y;
+    EXPECT_TRUE(list.maxY() >= tabBarTop || list.maxY() <= button.minY())
+        << "the list ends at the tab bar or above the button, not beside it: " << list.maxY();
+    auto shown = ov_contentFrames(*table, *root);
+    for (const auto& tappable : ov_tappableFrames(*table, *root)) shown.push_back(tappable);
+    for (const auto& frame : shown)
+      EXPECT_FALSE(frame.intersection(list).intersects(button))
+          << "the button covers " << frame.origin.x << "," << frame.origin.y;
 
     table->setContentOffset(table->maxContentOffset());
     table->layoutIfNeeded();
@@ -476,6 +490,7 @@ TEST_F(MeTab, TheListReachesTheTabBarAndScrollsItsLastCardClearOfTheServiceButto
     me.reset();
     foundation::RunLoop::main().runPending();
   }
+  window->setFrame(ui::Screen::mainScreen().bounds());
   BundleEx::setLanguage(std::nullopt);
 }
 

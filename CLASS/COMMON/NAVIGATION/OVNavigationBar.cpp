@@ -60,7 +60,7 @@ void OVNavigationBar::setRightButtons(std::vector<std::shared_ptr<ui::Button>> b
 void OVNavigationBar::layoutSubviews() {
   ui::View::layoutSubviews();
   const ui::Size s = bounds().size;
-  backButton_->setFrame({{0, (s.height - 44) / 2}, {44, 44}});
+  backButton_->setFrame({{0, (s.height - kBackButtonSide) / 2}, {kBackButtonSide, kBackButtonSide}});
   const ui::Size title = titleLabel_->intrinsicContentSize();
   titleLabel_->setFrame({{(s.width - title.width) / 2, (s.height - title.height) / 2}, title});
   if (rightButton_) rightButton_->setFrame({{s.width - 13 - 40, (s.height - 40) / 2}, {40, 40}});

@@ -18,6 +18,12 @@ class OVNavigationBar : public ui::View {
 
   const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
   const std::shared_ptr<ui::Button>& backButton() const { return backButton_; }
+  // The back button is a whole 44-point touch square centred on the bar's height: on a lower bar
+  // it reaches this far below it, where a list laid under the bar should begin.
+  static constexpr double kBackButtonSide = 44;
+  static constexpr double backButtonReachBelow(double barHeight) {
+    return barHeight < kBackButtonSide ? (kBackButtonSide - barHeight) / 2 : 0;
+  }
   const std::shared_ptr<ui::Button>& rightButton() const { return rightButton_; }
   // 40 by 40, 13 points in from the right edge; an earlier right button stays in the bar.
   void setRightButton(std::shared_ptr<ui::Button> button);

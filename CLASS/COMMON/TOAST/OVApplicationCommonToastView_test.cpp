@@ -4,6 +4,7 @@
 #include "support/TouchDriver.h"
 
 #include "UIKit/Drawing/Image.h"
+#include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -65,6 +66,7 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
     double expectedBottom;
     std::optional<ui::Rect> bareButton = std::nullopt;
     std::optional<ui::Rect> picture = std::nullopt;
+    std::optional<ui::Rect> tappableCard = std::nullopt;
   };
   const Case cases[] = {
       {"a tab bar shown", false, false, {}, 729 - 8},
@@ -76,6 +78,12 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
       {"a button without a label above the bar", false, false, {}, 650, ui::Rect{{300, 650}, {50, 50}}},
       {"a poster down to a sheet's buttons: over the poster", false, false, {}, 600, ui::Rect{{20, 600}, {335, 120}},
        ui::Rect{{20, 88}, {335, 500}}},
+      {"a card a tap opens, with no text of its own", false, false, {}, 600, std::nullopt, std::nullopt,
+       ui::Rect{{20, 600}, {335, 120}}},
+      {"over the blank part of a page a tap closes the keyboard on", false, false, {}, 729 - 8, std::nullopt,
+       std::nullopt, ui::Rect{{0, 88}, {375, 641}}},
+      {"a poster a tap enlarges, down to a sheet's buttons: over the poster", false, false, {}, 600,
+       ui::Rect{{20, 600}, {335, 120}}, ui::Rect{{20, 88}, {335, 500}}, ui::Rect{{20, 88}, {335, 500}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +103,11 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
       page->addSubview(poster);
     }
     if (c.bareButton) page->addSubview(std::make_shared<ui::Button>(*c.bareButton));
+    if (c.tappableCard) {
+      auto card = std::make_shared<ui::View>(*c.tappableCard);
+      card->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer&) {}));
+      page->addSubview(card);
+    }
     auto bar = ui::TabBar::create();
     bar->setFrame({{0, 729}, {375, 83}});
     bar->setHidden(c.barHidden);

@@ -51,8 +51,11 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kServiceButtonSide = 50, kServiceButtonBottom = 64;
+constexpr double kTouchSide = 44;
 using A = ui::LayoutAttribute;
 constexpr const char* kLocationStateChangeNotification = "kLocationStateChangeNotification";
 
@@ -120,7 +123,7 @@ void OVCustomerViewController::viewDidLoad() {
     m.top().equalTo(ui::anchor(header, A::Bottom));
     m.left().equalTo(0);
     m.right().equalTo(0);
-    m.bottom().equalTo(0);
+    tableBottom_ = m.bottom().equalTo(0).group();
   });
   table->setBackgroundColor(ui::Color::clear());
   table->setShowsVerticalScrollIndicator(false);
@@ -192,27 +195,43 @@ void OVCustomerViewController::viewDidLoad() {
 }
 
 
-// The service button keeps its place unless, with the list at its top, it would hide a text or a
-// picture of the list (the menu grid's last name on a common phone): then it rises to the nearest
-// place clear of them below the header, or stays when there is none.
+// The service button keeps its place unless, with the list at its top, it would hide a text, a
+// picture or a tappable view of the list (the menu grid's last name, the invite banner): then it
+// rises to the nearest place clear of them below the header; where there is none (a narrow phone)
+// it keeps its place and the list ends above it.
 void OVCustomerViewController::p_placeServiceButton() {
   auto root = view();
   auto table = tableView();
-  if (!serviceBottom_ || !table) return;
+  if (!serviceBottom_ || !tableBottom_ || !table) return;
   // Placed with the list at rest only, so that it does not follow a scroll.
   if (table->contentOffset().y + table->adjustedContentInset().top > 0.5) return;
   const double height = root->bounds().height();
   const double wanted = height - QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom);
   const ui::Rect box{{root->bounds().width() - kServiceButtonSide, wanted - kServiceButtonSide},
                      {kServiceButtonSide, kServiceButtonSide}};
-  const double bottom = ov_clearBottom(ov_contentFrames(*table, *root), box, table->ui::View::frame().minY()).value_or(wanted);
+  auto frames = ov_contentFrames(*table, *root);
+  // A small tappable view keeps the room its touch area widens into up to a whole touch square.
+  auto areas = ov_tappableFrames(*table, *root);
+  for (auto& area : areas) {
+    const double dx = std::max(0.0, (kTouchSide - area.width()) / 2);
+    const double dy = std::max(0.0, (kTouchSide - area.height()) / 2);
+    area = area.inset({-dy, -dx, -dy, -dx});
+  }
+  // A list already ended above the button shows nothing of the band below it: that band counts
+  // as taken, so the list gets its room back only for a place that is clear with the list whole.
+  const double tableBottom = table->ui::View::frame().maxY();
+  if (tableBottom < height - 0.5) frames.push_back({{0, tableBottom}, {root->bounds().width(), height - tableBottom}});
+  const auto clear = ov_clearBottom(frames, box, table->ui::View::frame().minY(), areas);
+  const double bottom = clear.value_or(wanted);
   const double offset = bottom - height;
   if (serviceBottom_->constraints().front()->constant() != offset) serviceBottom_->setOffset(offset);
+  const double listEnd = clear ? 0 : (bottom - kServiceButtonSide - 6) - height;
+  if (tableBottom_->constraints().front()->constant() != listEnd) tableBottom_->setOffset(listEnd);
   // The list's foot follows, so that its last card still scrolls up clear of the button.
   ui::EdgeInsets inset = table->contentInset();
-  const double clear = height - (bottom - kServiceButtonSide) + 6;
-  if (inset.bottom != clear) {
-    inset.bottom = clear;
+  const double foot = clear ? height - (bottom - kServiceButtonSide) + 6 : 0;
+  if (inset.bottom != foot) {
+    inset.bottom = foot;
     table->setContentInset(inset);
   }
 }
@@ -231,6 +250,13 @@ void OVCustomerViewController::viewWillAppear(bool animated) {
   if (OVTradeAccountManager::shardManager().status() == 2) requestBonusInfo();
   handleCashBonusExpired();
   handleGroupBadge();
+}
+
+void OVCustomerViewController::viewDidAppear(bool animated) {
+  OVApplicationBaseTableViewController::viewDidAppear(animated);
+  // What changed while another screen was on top (a new photo, the rows' data) settles the list
+  // without a layout of its own.
+  p_placeServiceButton();
 }
 
 void OVCustomerViewController::p_setupIntroducerView() {

@@ -39,6 +39,7 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   bool zud_navigationBarHidden() const override { return true; }
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
 
   // Parts, made on first use ---
   const std::shared_ptr<OVCustomerInfoView>& userView();
@@ -100,5 +101,6 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   std::shared_ptr<OVTradeAccountView> mtAccountView_;
   std::shared_ptr<ui::Button> serviceButton_;
   std::shared_ptr<ui::ConstraintGroup> serviceBottom_;
+  std::shared_ptr<ui::ConstraintGroup> tableBottom_;
   std::uint64_t groupBadgeRequest_ = 0;
 };

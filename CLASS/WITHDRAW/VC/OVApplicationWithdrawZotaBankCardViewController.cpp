@@ -100,7 +100,8 @@ void OVApplicationWithdrawZotaBankCardViewController::p_setupViews() {
   table->setRowHeight(ui::kTableViewAutomaticDimension);
   root->bringSubviewToFront(*table);
   ui::remakeConstraints(*table, [&](ui::ConstraintMaker& m) {
-    m.top().equalTo(ui::anchor(bar, A::Bottom));
+    // The list begins below the back button's touch square, which reaches past the 40-point bar.
+    m.top().equalTo(ui::anchor(bar, A::Bottom)).offset(OVNavigationBar::backButtonReachBelow(40));
     m.left().equalTo(15);
     m.right().equalTo(-15);
     m.bottom().equalTo(0);

@@ -73,7 +73,8 @@ OVWithdrawPayeeScreenFrame ov_buildWithdrawPayeeScreenFrame(OVApplicationBaseTab
   table->setShowsVerticalScrollIndicator(false);
   root->bringSubviewToFront(*table);
   ui::remakeConstraints(*table, [&](ui::ConstraintMaker& m) {
-    m.top().equalTo(ui::anchor(frame.navigationBar, A::Bottom));
+    // The list begins below the back button's touch square, which reaches past the 40-point bar.
+    m.top().equalTo(ui::anchor(frame.navigationBar, A::Bottom)).offset(OVNavigationBar::backButtonReachBelow(40));
     m.left().equalTo(listInset);
     m.right().equalTo(-listInset);
     m.bottom().equalTo(ui::anchor(button, A::Top)).offset(-10);

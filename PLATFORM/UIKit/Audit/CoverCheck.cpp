@@ -1,17 +1,24 @@
 // Cover: a view drawn later that is not part of a text or a control lies over it (a toast over a
 // title, a floating button over a banner, a chip over a price). What lies under a full-window
 // layer (a modal's dim, a pushed screen) is left out by the tree itself, as is what waits under a
-// backdrop that dims the page below the bars. No cover: a view laid
-// wholly inside a control (its decoration, a button on a card), or a line along it (a tab's indicator);
-// a text or a control wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out
-// from under a bar; a view in the room a text's first-line indent leaves for it (a sender's name).
+// backdrop that dims the page below the bars. No cover: a view laid wholly inside a control (its
+// decoration, a button on a card), or a line along it (a tab's indicator); a text or a control
+// wholly under an opaque view (it is simply not seen); a row of a list that scrolls it out from
+// under a bar, or on under its section's held header; a view in the room a text's first-line
+// indent leaves for it (a sender's name). A picture view that draws nothing but its picture covers
+// only where the picture is placed (an icon centred in a button's wide image frame lies above its
+// title, not over it).
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Lists/TableView.h"
+#include "UIKit/Drawing/Image.h"
 #include "UIKit/Views/Control.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -21,9 +28,10 @@ namespace {
 
 constexpr double kThinnestCover = 2;  // an overlap thinner than this (a hairline, an antialiased edge) is no cover
 
-// A control, or a view a tap recognizer makes one (a banner, a card).
+// A control, or a view a tap recognizer makes one (a banner, a card). A list is none: what it
+// shows, its rows' texts and controls, is looked at on its own, and its blank foot hides nothing.
 bool isLiveControl(const AuditedView& v) {
-  if (!v.interactive) return false;
+  if (!v.interactive || dynamic_cast<const ScrollView*>(v.view)) return false;
   if (auto* control = dynamic_cast<const Control*>(v.view)) return control->isEnabled();
   for (const auto& recognizer : v.view->gestureRecognizers())
     if (recognizer->isEnabled() && dynamic_cast<const TapGestureRecognizer*>(recognizer.get())) return true;
@@ -43,12 +51,33 @@ bool liesWithin(const Rect& outer, const Rect& inner) {
          inner.maxY() <= outer.maxY();
 }
 
-// A list between the text and the view over it can still scroll the text out from under it.
+// A section's header or footer that the list holds at its edge, away from its own place, as its
+// rows scroll on under it.
+bool isHeldSectionEdge(const View& over, const TableView& list) {
+  for (int64_t section = 0; section < list.numberOfSections(); ++section) {
+    const std::pair<ViewPtr, Rect> edges[] = {
+        {list.headerViewForSection(section), list.rectForHeaderInSection(section)},
+        {list.footerViewForSection(section), list.rectForFooterInSection(section)}};
+    for (const auto& [edge, place] : edges) {
+      const bool held = edge && std::abs(edge->frame().minY() - place.minY()) > 0.5;
+      if (held && (&over == edge.get() || over.isDescendantOf(*edge))) return true;
+    }
+  }
+  return false;
+}
+
+// A list between the text and the view over it can still scroll the text out from under it, and
+// so can a list that holds its section's header over its rows.
 bool scrollsOutFromUnder(const View& text, const Rect& box, const View& over, const Rect& overBox) {
   const bool overBelow = overBox.origin.y + overBox.size.height / 2 > box.origin.y + box.size.height / 2;
   for (auto v = text.superview(); v; v = v->superview()) {
     auto* list = dynamic_cast<const ScrollView*>(v.get());
-    if (!list || over.isDescendantOf(*list)) continue;
+    if (!list) continue;
+    if (over.isDescendantOf(*list)) {
+      auto* table = dynamic_cast<const TableView*>(list);
+      if (table && isHeldSectionEdge(over, *table)) return true;
+      continue;
+    }
     const EdgeInsets in = list->adjustedContentInset();
     const double y = list->contentOffset().y;
     if (overBelow ? y < list->contentSize().height + in.bottom - list->bounds().size.height - 1 : y > -in.top + 1)
@@ -80,6 +109,17 @@ Rect indentRoom(const AuditedView& v) {
 
 bool isLine(const Rect& r) { return r.size.width < 4 || r.size.height < 4; }
 
+// What a view paints over others, in window coordinates: its shown frame, or for a picture view
+// with no fill, border or layers of its own, the part of it its picture is placed in.
+Rect coveringBox(const AuditedView& c) {
+  auto* image = dynamic_cast<const ImageView*>(c.view);
+  if (!image || !image->image() || image->image()->isResizable() || image->presentationBackgroundColor().alpha > 0.02 ||
+      image->borderWidth() > 0 || !image->sublayers().empty())
+    return c.visible;
+  const Rect placed = placeContent(image->image()->size(), image->bounds(), image->contentMode());
+  return image->convertRectTo(placed, nullptr).intersection(c.visible);
+}
+
 }  // namespace
 
 void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
@@ -100,7 +140,7 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
     for (size_t j : drawing) {
       if (j <= i || tree.isDescendant(j, i)) continue;
       const AuditedView& c = views[j];
-      const Rect overlap = c.visible.intersection(box);
+      const Rect overlap = coveringBox(c).intersection(box);
       if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
       if (control && (liesWithin(v.visible, c.visible) || isLine(c.visible))) continue;
       if (!indent.isEmpty() && liesWithin(indent, overlap)) continue;

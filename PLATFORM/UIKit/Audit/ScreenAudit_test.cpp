@@ -3,6 +3,8 @@
 #include "UIKit/Drawing/ImageContext.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Lists/TableView.h"
+#include "UIKit/Lists/TableViewCell.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -35,6 +37,19 @@ std::shared_ptr<Label> label(const std::string& text, const Rect& frame, Color c
   l->setFont(Font::systemFont(size));
   return l;
 }
+
+// One section of amounts under a "Please pay" header, as a payment's summary shows them.
+struct TitledRows : TableViewDataSource, TableViewDelegate {
+  int64_t numberOfRowsInSection(TableView&, int64_t) override { return 20; }
+  TableViewCellPtr cellForRowAtIndexPath(TableView& t, const IndexPath& p) override {
+    auto cell = t.dequeueReusableCellWithIdentifier("row", p);
+    cell->textLabel()->setText("USDT " + std::to_string(100 + p.row) + ".00");
+    return cell;
+  }
+  std::optional<std::string> titleForHeaderInSection(TableView&, int64_t) override { return "Please pay"; }
+  std::optional<double> heightForHeaderInSection(TableView&, int64_t) override { return 40; }
+};
+const char kRowsKey = 0;
 
 ImagePtr picture() {
   ImageContext context({20, 20}, 2);
@@ -163,6 +178,16 @@ const AuditCase kCases[] = {
        auto banner = std::make_shared<View>(Rect{10, 212, 355, 40});
        banner->setBackgroundColor(Color::rgb255(40, 40, 40));
        s->addSubview(banner);
+       return s;
+     }},
+    {"an icon centred in a wide picture frame reaching over its caption", AuditKind::Cover,
+     [](bool mended) {
+       auto s = whiteScreen();
+       s->addSubview(label("Masters I watch", {20, mended ? 141.0 : 125, 200, 24}));
+       auto icon = std::make_shared<ImageView>(picture());  // placed at y 120 to 140 of a frame down to 160
+       icon->setFrame({20, 100, 200, 60});
+       icon->setContentMode(ContentMode::Center);
+       s->addSubview(icon);
        return s;
      }},
     {"a chip in a strip that clips it to its own height", AuditKind::TouchTarget,
@@ -353,6 +378,35 @@ TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
          auto row = std::make_shared<Control>(Rect{0, 100, 375, 60});
          s->addSubview(row);
          s->addSubview(label("Account", {20, 118, 200, 24}));
+         return s;
+       }},
+      {"rows scrolled on under their section's held header",
+       [] {
+         auto s = whiteScreen();
+         auto list = std::make_shared<TableView>(Rect{0, 88, kScreenWidth, 400}, TableViewStyle::Plain);
+         list->registerClass<TableViewCell>("row");
+         auto rows = std::make_shared<TitledRows>();
+         list->setDataSource(rows);
+         list->setDelegate(rows);
+         list->setAssociatedObject(&kRowsKey, rows);  // the list holds its source only weakly
+         s->addSubview(list);
+         list->layoutIfNeeded();
+         list->setContentOffset({0, 30});  // the header held at the top, the first row half under it
+         list->layoutIfNeeded();
+         return s;
+       }},
+      {"a bar over a tappable list's blank foot, its rows inset above the bar",
+       [] {
+         auto s = whiteScreen();
+         auto list = std::make_shared<ScrollView>(Rect{0, 88, kScreenWidth, 662});
+         list->addGestureRecognizer(std::make_shared<TapGestureRecognizer>());
+         list->setContentInset({0, 0, 16, 0});
+         list->setContentSize({kScreenWidth, 300});
+         list->addSubview(label("trader", {20, 20, 200, 24}));
+         s->addSubview(list);
+         auto bar = std::make_shared<View>(Rect{0, 734, kScreenWidth, 78});
+         bar->setBackgroundColor(Color::white(0.97));
+         s->addSubview(bar);
          return s;
        }},
       {"a disabled button whose faint look is meant",

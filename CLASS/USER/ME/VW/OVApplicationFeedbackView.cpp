@@ -309,11 +309,9 @@ void OVApplicationFeedbackView::p_send(const std::string& content, const std::st
     form->confirmB->stopSuccessActionAnimationWithCompletion(nullptr);
     auto parent = form->weakParentViewController.lock();
     if (!parent) return;
-    // On the screen the form goes back to half a second later, so the note outlives the form.
-    ui::ViewControllerPtr beneath = parent;
-    if (auto* stack = parent->navigationController(); stack && stack->viewControllers().size() > 1)
-      beneath = stack->viewControllers()[stack->viewControllers().size() - 2];
-    ov_showHUDSuccess(beneath->view(), OVLocalizedString("Feedback_Sent_Toast"));
+    // On the form's own screen, over the blank band below its button, and it leaves with the screen:
+    // the Me tab the screen goes back to has no free band for it and it lay over its grid.
+    ov_showHUDSuccess(parent->view(), OVLocalizedString("Feedback_Sent_Toast"));
     std::weak_ptr<ui::ViewController> weakParent = parent;
     dispatch::main().after(0.5, [weakParent] {
       auto screen = weakParent.lock();
