@@ -73,12 +73,10 @@ class StraightEnvelope final : public foundation::JsonRecordListEvents {
   bool msgSeen_ = false;
 };
 
-bool readStraight(const std::string& text, const OVModelClass& modelClass, OVResponse& response) {
-  auto records = modelClass.records();
-  if (!records) return false;
-  StraightEnvelope envelope(response, *records);
+bool readStraight(const std::string& text, OVModelClass::Records& records, OVResponse& response) {
+  StraightEnvelope envelope(response, records);
   if (!foundation::readJsonRecordList(text, "data", envelope)) return false;
-  response.responseModels = std::move(records->models);
+  response.responseModels = std::move(records.models);
   return true;
 }
 
@@ -112,8 +110,9 @@ OVResponse OVResponse::responseResultWithOCResponseObject(const std::shared_ptr<
   }
   OVResponse r;
   r.originResponseData = responseObject;
-  if (modelClass) {
-    if (readStraight(*responseObject, *modelClass, r)) return r;
+  if (auto records = modelClass ? modelClass->records() : nullptr) {
+    if (readStraight(*responseObject, *records, r)) return r;
+    // Declined part way: start again from nothing the general way.
     r = OVResponse();
     r.originResponseData = responseObject;
   }
