@@ -6,10 +6,12 @@
 
 #include "Foundation/JsonDocument.h"
 #include "Foundation/ModelMapping.h"
+#include "Foundation/ModelRecordMapping.h"
 
 #include <boost/json/value.hpp>
 
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <variant>
@@ -26,8 +28,26 @@ class OVModelClass {
   static OVModelClass of() {
     static_assert(std::is_base_of_v<OVApplicationBaseModel, T>, "a model class derives from OVApplicationBaseModel");
     static_assert(foundation::DescribedModel<T>, "a model class describes its fields");
-    return OVModelClass(typeid(T), &mapAs<T>);
+    OVModelClass modelClass(typeid(T), &mapAs<T>);
+    if constexpr (foundation::RecordModel<T>) {
+      if (foundation::ModelRecordMapping<T>::usable()) modelClass.records_ = [] { return std::unique_ptr<Records>(new RecordsAs<T>); };
+    }
+    return modelClass;
   }
+
+  // The models of a list built as a streaming reader reports its records, one model per record
+  // (a rejected one left out), the same models `map` gives from the parsed list.
+  class Records {
+   public:
+    virtual ~Records() = default;
+    virtual void begin() = 0;
+    // False when the record cannot be read this way: read the text the general way instead.
+    virtual bool member(std::string_view key, const foundation::JsonScalar& value) = 0;
+    virtual void end() = 0;
+    Models models;
+  };
+  // Nothing when the class's models map only from a parsed document.
+  std::unique_ptr<Records> records() const { return records_ ? records_() : nullptr; }
 
   // An object gives one model (nothing when the model rejects it), an array the models of its
   // objects (other elements and rejected models left out), anything else nothing. `literals` are
@@ -65,6 +85,26 @@ class OVModelClass {
   OVModelClass(const std::type_info& type, MapFunction map) : type_(&type), map_(map) {}
 
   template <class T>
+  class RecordsAs final : public Records {
+   public:
+    void begin() override {
+      current_ = std::make_shared<T>();
+      mapping_.begin();
+    }
+    bool member(std::string_view key, const foundation::JsonScalar& value) override {
+      return mapping_.member(*current_, key, value);
+    }
+    void end() override {
+      if (foundation::ModelRecordMapping<T>::finish(*current_)) models.push_back(std::move(current_));
+      current_.reset();
+    }
+
+   private:
+    std::shared_ptr<T> current_;
+    foundation::ModelRecordMapping<T> mapping_;
+  };
+
+  template <class T>
   static Model one(const boost::json::object& object, const foundation::JsonNumberLiterals* literals) {
     auto model = std::make_shared<T>();
     if (!foundation::mapJsonObject(object, *model, literals)) return nullptr;
@@ -91,4 +131,5 @@ class OVModelClass {
 
   const std::type_info* type_;
   MapFunction map_;
+  std::unique_ptr<Records> (*records_)() = nullptr;
 };

@@ -81,6 +81,23 @@ std::optional<Int> intFromJson(const boost::json::value& v, const JsonNumberLite
   }
 }
 
+template <class Int>
+std::optional<Int> intFromScalar(const JsonScalar& v) {
+  switch (v.kind) {
+    case JsonScalar::Kind::number:
+      if (auto n = parseWhole<Int>(v.text)) return n;
+      if (v.text == "-0") return Int{0};  // a document holds it as the integer 0
+      if (isIntegerLiteral(v.text)) return std::nullopt;  // beyond the type's range
+      return truncated<Int>(v.number());
+    case JsonScalar::Kind::string:
+      return intFromText<Int>(v.text);
+    case JsonScalar::Kind::boolean:
+      return static_cast<Int>(v.boolean ? 1 : 0);
+    default:
+      return std::nullopt;
+  }
+}
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -201,6 +218,9 @@ std::optional<double> doubleFromJson(const JsonScalar& v) {
       return std::nullopt;
   }
 }
+
+std::optional<std::int64_t> int64FromJson(const JsonScalar& v) { return intFromScalar<std::int64_t>(v); }
+std::optional<std::uint64_t> uint64FromJson(const JsonScalar& v) { return intFromScalar<std::uint64_t>(v); }
 
 std::string numberText(double d) {
   char buffer[512];

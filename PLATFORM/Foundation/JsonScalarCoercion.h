@@ -5,6 +5,7 @@
 
 #include "Foundation/JsonScalar.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,5 +16,9 @@ namespace foundation {
 bool textFromJson(const JsonScalar& v, std::string& text);
 // Numbers, number text (never "nan" or "inf"), booleans as 1 and 0; nothing otherwise.
 std::optional<double> doubleFromJson(const JsonScalar& v);
+// Integers as from a document with its literals: a fraction cut towards zero, number text read,
+// booleans as 1 and 0, anything beyond the type's range nothing.
+std::optional<std::int64_t> int64FromJson(const JsonScalar& v);
+std::optional<std::uint64_t> uint64FromJson(const JsonScalar& v);
 
 }  // namespace foundation

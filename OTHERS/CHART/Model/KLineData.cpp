@@ -18,6 +18,25 @@ constexpr KZRGBColor kLightGrey{170, 170, 170};
 constexpr KZRGBColor kTitle{182, 197, 211};
 constexpr KZRGBColor kTime{149, 149, 149};
 
+// A price as the server writes one ("1.08123", "-0.5"), short enough that any digit but 0 makes it
+// at least 1e-19, far from a single-precision zero: known non-zero without converting it.
+bool plainNonZero(const std::string& price) {
+  if (price.empty() || price.size() > 20) return false;
+  std::size_t i = price[0] == '-' ? 1 : 0;
+  bool nonZero = false, digits = false, point = false;
+  for (; i < price.size(); ++i) {
+    const char c = price[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+      nonZero = nonZero || c != '0';
+    } else if (c == '.' && !point && digits) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return nonZero && price.back() != '.';
+}
 
 }  // namespace
 
@@ -39,14 +58,16 @@ foundation::ModelKeyTable KLineData::mappingTable() {
           {"openPrice", {"o"}},    {"newvol", {"f"}},     {"time", {"t"}}};
 }
 
-bool KLineData::modelCustomTransformFromDictionary(const boost::json::object&) {
+bool KLineData::modelCustomTransformFromFields() {
   setTime(time);
   return isValidBar();
 }
 
+bool KLineData::modelCustomTransformFromDictionary(const boost::json::object&) { return modelCustomTransformFromFields(); }
+
 bool KLineData::isValidBar() const {
   for (const auto* price : {&highestPrice, &closePrice, &lowestPrice, &openPrice}) {
-    if (kzFloatValue(*price) == 0) return false;
+    if (!plainNonZero(*price) && kzFloatValue(*price) == 0) return false;
   }
   return true;
 }

@@ -43,7 +43,9 @@ class KLineData : public OVApplicationBaseModel, public KLineAbstract, public Vo
 
   // Mapping ---
   static foundation::ModelKeyTable mappingTable();
-  // Derives the date texts; rejects a bar with a missing, zero or non-number price.
+  // Sets the date; rejects a bar with a missing, zero or non-number price. Needs no dictionary,
+  // so an answer's bars map as its text is read.
+  bool modelCustomTransformFromFields();
   bool modelCustomTransformFromDictionary(const boost::json::object& dic) override;
   // High, close, low and open all non-zero as single-precision numbers.
   bool isValidBar() const;

@@ -4,6 +4,7 @@
 
 #include "CHART/Model/MATimeModel.h"
 #include "CHART/Model/TimeModel.h"
+#include "NETWORK/NETWORK/OVResponse.h"
 #include "NETWORK/OVModelClass.h"
 #include "support/DeviceTimeZone.h"
 
@@ -57,6 +58,35 @@ TEST_F(ChartModelTest, BarsWithAZeroOrMissingPriceAreDropped) {
   EXPECT_EQ(b.kzVolume(), 1500.0);
   EXPECT_EQ(b.date().secondsSince1970(), 1700000000);
   EXPECT_EQ(b.kzKLineDateStr(), "11/14/2023, 10:13\u00a0PM");
+}
+
+// A bar's price decides whether the bar is kept, the same whether the answer's bars are read
+// straight from its text or mapped from a parsed list: a price must read as a non-zero single-
+// precision number, leading characters of a number enough.
+TEST_F(ChartModelTest, AnAnswersBarsAreKeptOnTheirPricesReadEitherWay) {
+  struct Case {
+    const char* price;  // JSON text of the open; the other prices are "1.1"
+    bool kept;
+  };
+  const Case cases[] = {
+      {R"("1.08123")", true},   {R"("-0.5")", true},     {R"("0")", false},        {R"("0.000")", false},
+      {R"("-0.0")", false},     {R"("00.5")", true},     {R"(".5")", true},        {R"("5.")", true},
+      {R"("1e-50")", false},    {R"("1e-40")", true},    {R"("1e39")", true},      {R"("0x1p3")", true},
+      {R"(" 1.2")", true},      {R"("1.2abc")", true},   {R"("abc")", false},      {R"("inf")", false},
+      {R"("nan")", false},      {R"("")", false},        {R"("-")", false},        {R"("1..2")", true},
+      {R"("0.0000000000000000001")", true},              {R"("0.00000000000000000000000000000000000000000000001")", false},
+      {R"("123456789012345678901234")", true},           {"0.00001", true},        {"0", false},
+      {"-0", false},            {"1e-50", false},        {"true", true},           {"false", false},
+      {"null", false},          {R"({"x":1})", false},
+  };
+  for (const auto& c : cases) {
+    const std::string list = std::string(R"([{"t":1700000000000,"c":"1.1","h":"1.1","l":"1.1","o":)") + c.price + "}]";
+    const auto answer = std::make_shared<const std::string>(R"({"code":200,"data":)" + list + "}");
+    const auto read = OVResponse::responseResultWithOCResponseObject(answer, std::nullopt, OVModelClass::of<KLineData>());
+    EXPECT_EQ(read.models<KLineData>().size(), c.kept ? 1u : 0u) << c.price;
+    EXPECT_EQ(mappedModels<KLineData>(json::parse(list)).size(), c.kept ? 1u : 0u) << c.price;
+    for (const auto& b : read.models<KLineData>()) EXPECT_EQ(b->date().secondsSince1970(), 1700000000) << c.price;
+  }
 }
 
 TEST_F(ChartModelTest, PriceChangeAndRate) {

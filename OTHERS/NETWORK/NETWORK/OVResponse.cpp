@@ -2,6 +2,8 @@
 
 #include "Foundation/JsonCoercion.h"
 #include "Foundation/JsonLiteralParser.h"
+#include "Foundation/JsonRecordListReader.h"
+#include "Foundation/JsonScalarCoercion.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
@@ -38,6 +40,46 @@ void readEnvelope(const boost::json::object& dic, OVResponse& response, const fo
     response.haveNext = foundation::boolFromJson(data->value().get_object().at("haveNext")).value_or(false);
 }
 
+// An envelope whose "data" is a plain list of flat records, its models built as the text is read,
+// without a tree. Declines (false) whatever the general reading might read otherwise: a repeated
+// code or message, a message that is a number, a page, any other shape, text that is not JSON.
+class StraightEnvelope final : public foundation::JsonRecordListEvents {
+ public:
+  StraightEnvelope(OVResponse& response, OVModelClass::Records& records) : response_(response), records_(records) {}
+
+  bool rootMember(std::string_view key, const foundation::JsonScalar& value) override {
+    using Kind = foundation::JsonScalar::Kind;
+    if (key == "code") {
+      if (codeSeen_) return false;
+      codeSeen_ = true;
+      response_.responseCode = foundation::int64FromJson(value).value_or(0);
+    } else if (key == "msg") {
+      if (msgSeen_ || value.kind == Kind::number) return false;
+      msgSeen_ = true;
+      if (!foundation::textFromJson(value, response_.responseMessage)) response_.responseMessage.clear();
+    }
+    return true;
+  }
+  void recordBegin() override { records_.begin(); }
+  bool recordMember(std::string_view key, const foundation::JsonScalar& value) override {
+    return records_.member(key, value);
+  }
+  void recordEnd() override { records_.end(); }
+
+ private:
+  OVResponse& response_;
+  OVModelClass::Records& records_;
+  bool codeSeen_ = false;
+  bool msgSeen_ = false;
+};
+
+bool readStraight(const std::string& text, OVModelClass::Records& records, OVResponse& response) {
+  StraightEnvelope envelope(response, records);
+  if (!foundation::readJsonRecordList(text, "data", envelope)) return false;
+  response.responseModels = std::move(records.models);
+  return true;
+}
+
 }  // namespace
 
 OVResponse OVResponse::failure() {
@@ -68,6 +110,12 @@ OVResponse OVResponse::responseResultWithOCResponseObject(const std::shared_ptr<
   }
   OVResponse r;
   r.originResponseData = responseObject;
+  if (auto records = modelClass ? modelClass->records() : nullptr) {
+    if (readStraight(*responseObject, *records, r)) return r;
+    // Declined part way: start again from nothing the general way.
+    r = OVResponse();
+    r.originResponseData = responseObject;
+  }
   foundation::JsonParseResult parsed = foundation::parseJson(*responseObject);
   if (!parsed) return r;
   const boost::json::value& root = parsed.document->root();

@@ -24,7 +24,9 @@ class OVResponse {
   std::string responseMessage;
   // True when "data" was a page object whose "haveNext" is true.
   bool haveNext = false;
-  // "data" (for a page its "list"); null when absent or JSON null.
+  // "data" (for a page its "list"); null when absent or JSON null, and when "data" was a list read
+  // straight onto a model class that maps from the text (OVModelClass::records): its models are
+  // the payload then.
   boost::json::value responseData;
   // The payload mapped onto the request's model class: one model for an object, a list for an
   // array; nothing otherwise.

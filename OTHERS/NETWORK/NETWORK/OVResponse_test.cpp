@@ -16,6 +16,34 @@ BOOST_DESCRIBE_STRUCT(ItemModel, (OVApplicationBaseModel), (price, id))
 
 std::shared_ptr<const std::string> body(const char* text) { return std::make_shared<const std::string>(text); }
 
+// A record model that maps as its text is read, and its twin that maps only from a parsed document:
+// the same fields and the same rule, so the twin's answer is what the straight reading must give.
+struct Fields {
+  std::string price;
+  std::int64_t id = -1;
+  std::uint32_t count = 7;
+  double time = 0;
+  bool acceptable() const { return price != "reject"; }
+};
+struct StraightItem : OVApplicationBaseModel, Fields {
+  bool modelCustomTransformFromFields() { return acceptable(); }
+  bool modelCustomTransformFromDictionary(const boost::json::object&) override { return acceptable(); }
+};
+BOOST_DESCRIBE_STRUCT(Fields, (), (price, id, count, time))
+BOOST_DESCRIBE_STRUCT(StraightItem, (OVApplicationBaseModel, Fields), ())
+struct TreeItem : OVApplicationBaseModel, Fields {
+  bool modelCustomTransformFromDictionary(const boost::json::object&) override { return acceptable(); }
+};
+BOOST_DESCRIBE_STRUCT(TreeItem, (OVApplicationBaseModel, Fields), ())
+
+template <class T>
+std::vector<std::string> fieldsOf(const OVResponse& r) {
+  std::vector<std::string> out;
+  for (const auto& m : r.models<T>())
+    out.push_back(m->price + "|" + std::to_string(m->id) + "|" + std::to_string(m->count) + "|" + foundation::numberText(m->time));
+  return out;
+}
+
 TEST(OVResponse, EnvelopeCases) {
   OVSetLocalizedStringsStandIn({{"Net_Error", "Network error"}, {"Net_Not_Found", "Not found"}});
   struct Case {
@@ -82,6 +110,65 @@ TEST(OVResponse, MapsThePayloadOntoTheModelClassWithExactNumbers) {
   }
   auto five = OVResponse::responseResultWithOCResponseObject(body(R"({"code":200,"data":5})"), std::nullopt, model);
   EXPECT_EQ(five.responseData, boost::json::value(5)) << "a number stays the number";
+}
+
+TEST(OVResponse, ListsReadStraightFromTheTextMatchTheParsedReading) {
+  ASSERT_TRUE(OVModelClass::of<StraightItem>().records());
+  ASSERT_FALSE(OVModelClass::of<TreeItem>().records());
+  struct Case {
+    const char* name;
+    const char* text;
+    bool straight;  // read without a tree; otherwise the general reading answers
+  };
+  const Case cases[] = {
+      {"plain list", R"({"code":200,"msg":"ok","data":[{"price":"1.08","id":3,"count":4,"time":1700000000000}]})", true},
+      {"numbers keep their literals", R"({"code":200,"data":[{"price":0.00001,"id":1e3,"count":2.9,"time":1.5e2},{"price":-0,"id":-0,"count":-0}]})", true},
+      {"huge numbers", R"({"code":200,"data":[{"price":1e400,"id":9223372036854775808,"count":4294967296,"time":1e308},
+                                              {"price":123456789012345678901234567890,"id":-9223372036854775809,"count":-1,"time":-1e30}]})", true},
+      {"wrong types", R"({"code":"200","msg":true,"data":[{"price":true,"id":"12","count":"x","time":"nan"},
+                                                           {"price":"2","id":"1.9e1","count":false,"time":"inf"}]})", true},
+      {"containers and nulls for fields", R"({"code":200,"data":[{"price":null,"id":null,"time":null}]})", true},
+      {"missing fields, a rejected record", R"({"code":200,"data":[{},{"price":"reject"},{"other":[1,{"a":2}]}]})", false},
+      {"elements that are no records", R"({"code":200,"data":[5,"x",null,true,{"price":"1"}]})", true},
+      {"an array among the elements", R"({"code":200,"data":[[1],{"price":"1"}]})", false},
+      {"other members of every kind", R"({"extra":{"a":[1,{"b":[[]]}]},"code":0,"more":[null],"msg":null,"data":[]})", true},
+      {"escapes in keys and texts", R"({"c\u006fde":201,"msg":"a\"b","data":[{"pr\u0069ce":"\u00e9\n","id":1}]})", true},
+      {"code as a container", R"({"code":{"x":1},"data":[]})", true},
+      {"code far out of range", R"({"code":-1e30,"data":[{"price":"1"}]})", true},
+      {"repeated code", R"({"code":200,"code":402,"data":[]})", false},
+      {"repeated code, the last a container", R"({"code":200,"code":[],"data":[]})", false},
+      {"repeated msg", R"({"msg":"a","msg":"b","data":[]})", false},
+      {"msg as a number", R"({"code":200,"msg":1.50,"data":[]})", false},
+      {"repeated field in a record", R"({"code":200,"data":[{"price":"1","price":"2"}]})", false},
+      {"repeated field, the last null", R"({"code":200,"data":[{"price":"1","id":4,"id":null}]})", false},
+      {"repeated list", R"({"code":200,"data":[{"price":"1"}],"data":[]})", false},
+      {"a page", R"({"code":200,"data":{"haveNext":true,"list":[{"price":"1"}]}})", false},
+      {"data as a scalar", R"({"code":200,"data":5})", false},
+      {"data null", R"({"code":200,"data":null})", false},
+      {"no data", R"({"code":200,"msg":"ok"})", false},
+      {"root array", R"([{"price":"1"}])", false},
+      {"root null", "null", false},
+      {"truncated in a record", R"({"code":200,"data":[{"price":"1.0)", false},
+      {"truncated after a record", R"({"code":200,"data":[{"price":"1"},)", false},
+      {"trailing text", R"({"code":200,"data":[]} x)", false},
+      {"not JSON", "<html>502</html>", false},
+      {"empty", "", false},
+      {"too deep", R"({"code":200,"extra":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]],"data":[]})", false},
+  };
+  for (const Case& c : cases) {
+    const auto raw = body(c.text);
+    const OVResponse straight = OVResponse::responseResultWithOCResponseObject(raw, std::nullopt, OVModelClass::of<StraightItem>());
+    const OVResponse tree = OVResponse::responseResultWithOCResponseObject(raw, std::nullopt, OVModelClass::of<TreeItem>());
+    EXPECT_EQ(straight.responseCode, tree.responseCode) << c.name;
+    EXPECT_EQ(straight.responseMessage, tree.responseMessage) << c.name;
+    EXPECT_EQ(straight.haveNext, tree.haveNext) << c.name;
+    EXPECT_EQ(straight.responseModels.index(), tree.responseModels.index()) << c.name;
+    EXPECT_EQ(fieldsOf<StraightItem>(straight), fieldsOf<TreeItem>(tree)) << c.name;
+    EXPECT_EQ(straight.originResponseData, raw) << c.name;
+    // A list read straight leaves no tree behind: its models are the payload.
+    if (c.straight) EXPECT_TRUE(straight.responseData.is_null()) << c.name;
+    else EXPECT_EQ(straight.responseData, tree.responseData) << c.name;
+  }
 }
 
 }  // namespace
