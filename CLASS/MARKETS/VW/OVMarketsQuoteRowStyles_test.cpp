@@ -123,6 +123,8 @@ TEST_F(QuoteRowStylesTest, GridTilesStandInThirdsAndOnlyTheTickedTileFlashes) {
   row->setSymbolArray(std::vector{a, b, c});
   EXPECT_DOUBLE_EQ(row->view1->riseGrandientView->presentationAlpha(), 1);
   EXPECT_EQ(row->view1->riseGrandientView->borderColor(), theme().increasePriceColor);
+  for (const auto& label : {row->view1->offsetLabel, row->view1->chgLabel})
+    EXPECT_GE(ui::contrastRatio(label->textColor(), hex("DDFFEE")), ui::kTextContrast) << label->text() << " on the flash";
   for (const auto& calm : {row->view0, row->view2}) {
     EXPECT_DOUBLE_EQ(calm->riseGrandientView->presentationAlpha(), 0);
     EXPECT_DOUBLE_EQ(calm->fallGrandientView->presentationAlpha(), 0);

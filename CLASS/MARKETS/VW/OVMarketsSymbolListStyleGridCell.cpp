@@ -105,7 +105,7 @@ void OVMarketsSymbolListStyleGridView::setSymbolModel(std::shared_ptr<OVMarketsS
   offsetLabel->setTextColor(quoterow::textOnFlash(price));
   const std::string change = symbolModel ? m.u_amplitude() : std::string();
   chgLabel->setText(change);
-  chgLabel->setTextColor(OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceTextColors(), lighter));
+  chgLabel->setTextColor(quoterow::textOnFlash(OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceTextColors(), lighter)));
   chgLabel->setHidden(!m.tradeOpen);
   closedImageView->setHidden(m.tradeOpen);
   // A tile without a symbol keeps its last line; its row hides it.
