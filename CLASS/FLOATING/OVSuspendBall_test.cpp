@@ -12,6 +12,7 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Animation/RoundedRectPathAnimation.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Controllers/TabBarController.h"
 #include "UIKit/Views/Label.h"
@@ -219,7 +220,9 @@ TEST_F(FloatingWindows, TheBubbleShowsCodeAndBidTintedAgainstThePreviousCloseByI
   manager->addSuspendBall(quote("EURUSD", "1.08500", "1.08000"), nullptr);
   auto bubble = manager->floatingWindowViews[0];
   EXPECT_EQ(bubble->contentL->text(), "EURUSD\n1.08500");
-  EXPECT_EQ(bubble->contentL->backgroundColor(), OVMarketsUtil::colorWithRise(0)) << "grey until the first quote";
+  // The bubble's fill is the price colour darkened as far as its white text needs.
+  const auto fillOf = [](int64_t rise) { return OVApplicationThemeManager::fillUnderWhiteText(OVMarketsUtil::colorWithRise(rise)); };
+  EXPECT_EQ(bubble->contentL->backgroundColor(), fillOf(0)) << "grey until the first quote";
   struct Case {
     const char* symbol;
     const char* bid;
@@ -232,7 +235,8 @@ TEST_F(FloatingWindows, TheBubbleShowsCodeAndBidTintedAgainstThePreviousCloseByI
     push.s = c.symbol, push.a = c.bid, push.b = c.bid;
     bubble->socket_onReceivedLatestQuotation(push);
     EXPECT_EQ(bubble->contentL->text(), c.text);
-    EXPECT_EQ(bubble->contentL->backgroundColor(), OVMarketsUtil::colorWithRise(c.rise)) << c.bid;
+    EXPECT_EQ(bubble->contentL->backgroundColor(), fillOf(c.rise)) << c.bid;
+    EXPECT_GE(ui::contrastRatio(ui::Color::whiteColor(), bubble->contentL->backgroundColor()), ui::kTextContrast) << c.bid;
   }
   EXPECT_EQ(manager->floatingWindowModels[0]->price, "1.080");
 }

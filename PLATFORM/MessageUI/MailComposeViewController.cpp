@@ -31,8 +31,9 @@ std::string journalLine(const char* what, const std::vector<std::string>& recipi
 constexpr double kBarHeight = 52;
 constexpr double kRowHeight = 44;
 constexpr double kInset = 16;
-const Color kTint = Color::rgb255(0, 122, 255);
-const Color kCaption = Color::rgb255(142, 142, 147);
+// The system blue and grey in their increased-contrast tones: both read on the white sheet and the grey bar.
+const Color kTint = Color::rgb255(0, 64, 221);
+const Color kCaption = Color::rgb255(108, 108, 112);
 const Color kRule = Color::rgb255(200, 199, 204);
 }  // namespace
 

@@ -291,7 +291,9 @@ TEST_F(PendingOrders, TheCancelPopupNamesTheOrderAndOnlyARefusalKeepsItOpen) {
   EXPECT_GT(popup->lotsLabel->frame().height(), 0);
   EXPECT_EQ(popup->priceLabel->text(), "Common_Price 1.20000");
   EXPECT_EQ(popup->sideLabel->text(), "Deal_Sell");
-  EXPECT_EQ(popup->sideLabel->backgroundColor(), OVApplicationThemeManager::sharedManager().decreasePriceColor);
+  EXPECT_EQ(popup->sideLabel->backgroundColor(),
+            OVApplicationThemeManager::fillUnderWhiteText(OVApplicationThemeManager::sharedManager().decreasePriceColor))
+      << "the sell colour, darkened only as far as its white word needs";
   shot("pending-cancel.png");
 
   control().fault({{"path", kPendingCancel}, {"code", 1001}, {"msg", "Market busy"}});

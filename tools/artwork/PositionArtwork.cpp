@@ -17,7 +17,8 @@ constexpr double kPositionPi = 3.14159265358979323846;
 // A band with its lower corners cut in, as a ribbon pinned to the card's top edge.
 void profitRibbon(cairo_t* cr, double w, double h) {
   polygon(cr, {{0, 0}, {w, 0}, {w - 10, h}, {10, h}});
-  fillLinear(cr, 0, 0, w, 0, colourOf(0x0BB8E0), colourOf(0x1F7BF0));
+  // Dark enough at both ends for the white trade line drawn across it.
+  fillLinear(cr, 0, 0, w, 0, colourOf(0x0779AD), colourOf(0x1A6CE0));
 }
 
 void profitClose(cairo_t* cr) {

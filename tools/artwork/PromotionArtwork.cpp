@@ -98,7 +98,8 @@ void closeCross(cairo_t* cr) {
 
 bool drawPromotionArtwork(const std::string& dir, const PngWriter& png) {
   bool ok = true;
-  ok &= png(dir, "first_deposit_topbg", 375, 260, [](cairo_t* cr) { topBackground(cr, 0x3F56FE, 0x6A7DFF); });
+  // The far end stays dark enough for the deposit ticker's white text.
+  ok &= png(dir, "first_deposit_topbg", 375, 260, [](cairo_t* cr) { topBackground(cr, 0x3F56FE, 0x5262F2); });
   ok &= png(dir, "first_deposit_topbg_activity", 375, 260, [](cairo_t* cr) { topBackground(cr, 0x7B3FFE, 0x3F56FE); });
   ok &= png(dir, "first_deposit_safe_shield", 11, 13, smallShield);
   ok &= png(dir, "first_deposit_tip", 15, 15, [](cairo_t* cr) { infoIcon(cr, 15, 0x8E9DBC); });

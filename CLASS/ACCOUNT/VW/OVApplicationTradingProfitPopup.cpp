@@ -65,7 +65,7 @@ void OVApplicationTradingProfitPopup::p_setupViews() {
   titleLabel = std::make_shared<ui::Label>();
   titleLabel->setText(OVLocalizedString("Trade_Profit_Title"));
   titleLabel->setFont(ui::Font::systemFont(14));
-  titleLabel->setTextColor(ui::Color::hexOr(kProfitPopupHighlight, theme.mainColor));
+  titleLabel->setTextColor(OVApplicationThemeManager::textToneOn(ui::Color::hexOr(kProfitPopupHighlight, theme.mainColor), theme.backgroundColor));
   titleLabel->setTextAlignment(ui::TextAlignment::Center);
   titleLabel->setNumberOfLines(0);
 

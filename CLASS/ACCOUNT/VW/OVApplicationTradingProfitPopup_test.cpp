@@ -5,6 +5,7 @@
 #include "CATEGORY/NSString+Common.h"
 #include "Foundation/UserDefaults.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/PopupTesting.h"
 #include "support/RouteRecorder.h"
@@ -69,7 +70,9 @@ TEST_F(ProfitPopup, TextsNameTheTradeItsProfitAndTheEquity) {
     EXPECT_EQ(subtitle->string(), c.sentence);
     const auto at = subtitle->string().find('$');
     EXPECT_EQ(subtitle->attributesAt(at).underline, ui::UnderlineStyle::Single) << "the equity is underlined";
-    EXPECT_EQ(subtitle->attributesAt(at).foregroundColor, ui::Color::fromHex("0BB8E0"));
+    const auto highlight = subtitle->attributesAt(at).foregroundColor;
+    ASSERT_TRUE(highlight);
+    EXPECT_GE(ui::contrastRatio(*highlight, ui::Color::whiteColor()), ui::kTextContrast) << "the equity reads on the white card";
     EXPECT_EQ(subtitle->attributesAt(0).underline, ui::UnderlineStyle::None);
     EXPECT_DOUBLE_EQ(popup->frame().width(), 320);
   }

@@ -121,7 +121,7 @@ ui::ViewPtr OVTradeActiveAccountFlowProtocolView::p_makeHeader(double w) {
   protocolLabel->setDetectsLinks(false);
   protocolLabel->setNumberOfLines(0);
   protocolLabel->setTextAlignment(ui::TextAlignment::Left);
-  const ui::Color linkColor = ui::Color::hexOr("32C5FF", theme.mainColor);
+  const ui::Color linkColor = OVApplicationThemeManager::textToneOn(ui::Color::hexOr("32C5FF", theme.mainColor), theme.backgroundColor);
   ui::TextAttributes style;
   style.font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
   style.foregroundColor = linkColor;

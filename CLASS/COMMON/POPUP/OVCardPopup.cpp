@@ -81,7 +81,8 @@ ui::AttributedString OVCardPopup::p_sentenceWithAmount(const std::string& key, c
   sentence.replace(placeholder, 2, amount);
   ui::AttributedString text = toAttrMWith(sentence, std::nullopt);
   ui::TextAttributes highlight;
-  highlight.foregroundColor = ui::Color::hexOr("0BB8E0", OVApplicationThemeManager::sharedManager().mainColor);
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  highlight.foregroundColor = OVApplicationThemeManager::textToneOn(ui::Color::hexOr("0BB8E0", theme.mainColor), theme.backgroundColor);
   highlight.underline = ui::UnderlineStyle::Single;
   highlight.underlineColor = highlight.foregroundColor;
   highlight.font = font;

@@ -57,7 +57,7 @@ void OVSuspendBallView::p_setupViews() {
   contentL->setTextAlignment(ui::TextAlignment::Center);
   contentL->setNumberOfLines(2);
   // Grey until the first redraw with data.
-  contentL->setBackgroundColor(OVMarketsUtil::colorWithRise(0));
+  contentL->setBackgroundColor(OVApplicationThemeManager::fillUnderWhiteText(OVMarketsUtil::colorWithRise(0)));
   contentL->setText(viewModel->symbolCode + "\n" + viewModel->price);
   addSubview(contentL);
   p_roundCorners(false);
@@ -93,7 +93,7 @@ void OVSuspendBallView::update(const std::shared_ptr<OVSuspendBallModel>& model)
 
 void OVSuspendBallView::p_handleData() {
   contentL->setText(viewModel->symbolCode + "\n" + viewModel->price);
-  contentL->setBackgroundColor(OVMarketsUtil::colorWithRise(riseTypeOf(viewModel->price, viewModel->yc)));
+  contentL->setBackgroundColor(OVApplicationThemeManager::fillUnderWhiteText(OVMarketsUtil::colorWithRise(riseTypeOf(viewModel->price, viewModel->yc))));
 }
 
 void OVSuspendBallView::socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) {

@@ -50,7 +50,8 @@ void OVAnalyzeCell::qrn_onInitViews() {
   subscribeB->setImage(ui::Image::named("icon_home_subscribe_normal"));
   // The capsule behind the button carries the one ground of each state; a fill of the button's
   // own, inset in it, drew a second box.
-  subscribeB->setTitleColor(theme.subTitleColor);
+  // Drawn on the subscribed chip's tint as well as the page.
+  subscribeB->setTitleColor(OVApplicationThemeManager::textToneOn(theme.subTitleColor, ui::Color::hexOr("ECF0FA", theme.backgroundColor)));
   subscribeB->setTitle(OVLocalizedString("Home_Market_Analysize_Subscribe"), ui::ControlStateSelected);
   subscribeB->setImage(ui::Image::named("icon_home_subscribe_selected"), ui::ControlStateSelected);
   subscribeB->setTitleColor(theme.titleColor, ui::ControlStateSelected);

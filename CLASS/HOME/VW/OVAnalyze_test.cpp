@@ -15,6 +15,7 @@
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ME/VC/OVApplicationEmailEditController.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UIKit/ColorContrast.h"
 #include "support/ManualClock.h"
 #include "support/PopupTesting.h"
 #include "support/ScopedDefaultTimeZone.h"
@@ -120,7 +121,10 @@ TEST_F(AnalyzeRow, TheSubscribeCapsuleFollowsTheSubscription) {
   auto row = cell(subscribed);
   EXPECT_FALSE(row->subscribeB->isSelected());
   EXPECT_EQ(row->subscribeB->currentTitle(), "Subscribed");
-  EXPECT_EQ(row->subscribeB->titleColorForState(ui::ControlStateNormal), theme.subTitleColor_new);
+  for (const char* capsule : {"ECF0FA", "F6F8FA"})
+    EXPECT_GE(ui::contrastRatio(row->subscribeB->titleColorForState(ui::ControlStateNormal), ui::Color::hexOr(capsule, {})),
+              ui::kTextContrast)
+        << "the grey title reads on the capsule " << capsule;
   EXPECT_EQ(row->subscribeContainer->backgroundColor(), ui::Color::hexOr("ECF0FA", {}));
 
   row->setModel(post("UP"));

@@ -94,7 +94,8 @@ void OVMarketsChangeCell::setModel(const std::shared_ptr<OVMarketsSymbolModel>& 
   watchButton->setSelected(OVMarketsManager::sharedInstance().isWatchedWithSymbolCode(model->symbolCode));
   titleLabel->setText(model->symbolCode);
   priceLabel->setText(model->bid.text());
-  priceLabel->setTextColor(OVMarketsUtil::colorWithRise(model->bidRiseType, theme.titleColor_new));
+  const bool moved = model->bidRiseType == 1 || model->bidRiseType == 2;
+  priceLabel->setTextColor(moved ? OVMarketsUtil::textColorWithRise(model->bidRiseType) : theme.titleColor_new);
   const std::string change = model->u_amplitude();
   chgLabel->setText(change);
   chgLabel->setTextColor(OVMarketsUtil::currencyColor(std::string_view(change), OVMarketsUtil::priceTextColors(), theme.titleColor_new));

@@ -80,7 +80,8 @@ TEST_F(SymbolBlocks, TheDayLineComparesTheBidWithThePreviousClose) {
     block->updateSymbol(symbol);
     const auto& text = *block->priceL->attributedText();
     EXPECT_EQ(text.string(), c.text) << c.bid << " against " << c.close;
-    EXPECT_EQ(hexOf(*text.attributesAt(0).foregroundColor), hexOf(OVMarketsUtil::colorWithRise(c.rise))) << c.bid;
+    EXPECT_EQ(hexOf(*text.attributesAt(0).foregroundColor), hexOf(OVMarketsUtil::textColorWithRise(c.rise))) << c.bid;
+    EXPECT_GE(ui::contrastRatio(*text.attributesAt(0).foregroundColor, ui::Color::whiteColor()), ui::kTextContrast) << c.bid;
   }
   EXPECT_EQ(hexOf(OVMarketsUtil::colorWithRise(0)), "BEBEBE");
 }
@@ -265,11 +266,11 @@ TEST_F(SymbolBlocks, ThePriceChangeShowsTheWindowsAndTodayFollowsTheBid) {
   m->u_priceRiseFallList = {rangeWindow("1", "2", "1.5", "0.0123"), rangeWindow("1", "2", "1.5", "-0.05"), rangeWindow("1", "2", "1.5", "")};
   block->setModel(m);
   EXPECT_EQ(block->five_minutes->titleLabel()->text(), "+1.23%");
-  EXPECT_EQ(hexOf(block->five_minutes->titleLabel()->textColor()), hexOf(theme().increasePriceColor));
+  EXPECT_EQ(hexOf(block->five_minutes->titleLabel()->textColor()), hexOf(theme().increasePriceTextColor));
   EXPECT_EQ(block->sixty_minutes->titleLabel()->text(), "-5.00%");
-  EXPECT_EQ(hexOf(block->sixty_minutes->titleLabel()->textColor()), hexOf(theme().decreasePriceColor));
+  EXPECT_EQ(hexOf(block->sixty_minutes->titleLabel()->textColor()), hexOf(theme().decreasePriceTextColor));
   EXPECT_EQ(block->today->titleLabel()->text(), "0.00%");
-  EXPECT_EQ(hexOf(block->today->titleLabel()->textColor()), "BEBEBE");
+  EXPECT_EQ(hexOf(block->today->titleLabel()->textColor()), "767676") << "the unmoved grey, darkened to read";
 
   block->setRiseFallList({rangeWindow("1", "2", "1.5", "0.9"), rangeWindow("1", "2", "1.5", "0.9")});
   EXPECT_EQ(block->five_minutes->titleLabel()->text(), "+1.23%") << "two windows change nothing";
@@ -328,7 +329,7 @@ TEST_F(SymbolBlocks, QuotesStretchTheRangesAndAMissingLowWaitsForAPrice) {
   block->setModel(m);
   EXPECT_EQ(block->five_minutes->minLabel->text(), "") << "never drawn as a 0 low";
   EXPECT_EQ(block->currentPriceLabel->text(), "1.15");
-  EXPECT_EQ(hexOf(block->currentPriceLabel->textColor()), hexOf(theme().increasePriceColor));
+  EXPECT_EQ(hexOf(block->currentPriceLabel->textColor()), hexOf(theme().increasePriceTextColor));
   block->socket_onReceivedLatestQuotation(marketQuote("EURUSD", "1.31", "1.3"));
   EXPECT_EQ(block->five_minutes->minLabel->text(), "1.3") << "the first price sets the low";
   EXPECT_EQ(block->today->maxLabel->text(), "1.3");
@@ -414,7 +415,7 @@ TEST_F(SymbolBlocks, APositionRowShowsItsMoveAndAPendingRowWaitsForItsOrder) {
   auto order = std::make_shared<OVTradePendingModel>();
   order->pendingPrice = "1.2", order->currentPrice = "1.1";
   pending->setModel(order);
-  EXPECT_EQ(hexOf(pending->currentPriceView->titleLabel()->textColor()), "BEBEBE") << "no move yet";
+  EXPECT_EQ(hexOf(pending->currentPriceView->titleLabel()->textColor()), "767676") << "no move yet";
 }
 
 }  // namespace

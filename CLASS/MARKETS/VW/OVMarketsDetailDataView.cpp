@@ -150,7 +150,7 @@ void OVMarketsDetailDataView::updateSymbol(const std::shared_ptr<OVMarketsSymbol
   if (!symbol) return;
   OVMarketsDayChange day;
   if (symbolDetail) day = ov_dayChangeOfBid(symbol->bid.text(), symbolDetail->c);
-  const ui::Color colour = OVMarketsUtil::colorWithRise(day.direction);
+  const ui::Color colour = OVMarketsUtil::textColorWithRise(day.direction);
   const std::string bid = symbol->bid.empty() ? "0" : symbol->bid.text();
   const ui::Font small = OVCommon::numberFontWithFontName("Roboto-Regular", 12);
   auto line = [&](const std::string& breakText, std::optional<ui::Font> bidFont) {

@@ -57,7 +57,8 @@ void OVMarketsDetailOperationView::p_setupViews() {
   const double W = OVBasePopup::shorterScreenSide(), w = W - 30 - 20;
   setFrame({{0, 0}, {W, kHeight}});
   setBackgroundColor(ui::Color::whiteColor());
-  const ui::Color grey = ui::Color::hexOr("C8C8C8", theme.disableColor);
+  // A closed market's grey, dark enough for the white side and price still shown on it.
+  const ui::Color grey = OVApplicationThemeManager::fillUnderWhiteText(ui::Color::hexOr("C8C8C8", theme.disableColor));
   auto weak = foundation::weakSelf(this);
   auto make = [&](const char* key, const ui::Color& normal, double width, uint64_t action) {
     auto b = ov_buttonInitWithTitle(OVLocalizedString(key), ui::Color::whiteColor(), ui::Font::systemFont(15, ui::FontWeight::Medium),

@@ -180,7 +180,7 @@ void OVMarketsDetailPendingListCell::setModel(const std::shared_ptr<OVTradePendi
   fillCommonParts(*titleLabel, *sideLabel, *pending);
   pendingPriceView->titleLabel()->setText(pending->pendingPrice);
   currentPriceView->titleLabel()->setText(pending->currentPrice);
-  currentPriceView->titleLabel()->setTextColor(OVMarketsUtil::colorWithRise(pending->u_RiseType));
+  currentPriceView->titleLabel()->setTextColor(OVMarketsUtil::textColorWithRise(pending->u_RiseType));
 }
 
 // Block ---

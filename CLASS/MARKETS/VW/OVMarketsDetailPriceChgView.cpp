@@ -34,7 +34,7 @@ int64_t riseOfNumber(const std::string& text) {
 
 void showFigure(OVTitleValueNewView& cell, const std::string& percent, int64_t rise) {
   cell.titleLabel()->setText(ov_percentChangeText(percent));
-  cell.titleLabel()->setTextColor(OVMarketsUtil::colorWithRise(rise));
+  cell.titleLabel()->setTextColor(OVMarketsUtil::textColorWithRise(rise));
 }
 
 }  // namespace

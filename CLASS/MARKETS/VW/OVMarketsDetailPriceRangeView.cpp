@@ -133,7 +133,7 @@ void OVMarketsDetailPriceRangeView::setModel(const std::shared_ptr<OVMarketsSymb
     const std::string close = m->symbolTradeDetailsDTO ? m->symbolTradeDetailsDTO->c : "";
     const double now = number(current), c = number(close);
     currentPriceLabel->setText(mx_decimalNumberString(current));
-    currentPriceLabel->setTextColor(OVMarketsUtil::colorWithRise(now > c ? 1 : now < c ? 2 : 0));
+    currentPriceLabel->setTextColor(OVMarketsUtil::textColorWithRise(now > c ? 1 : now < c ? 2 : 0));
   }
   if (windows.size() != 3) return;
   five_minutes->setModel(windows[0]);

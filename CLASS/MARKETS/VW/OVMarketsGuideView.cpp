@@ -46,7 +46,7 @@ void OVMarketsGuideItemView::initWithImage(const ui::ImagePtr& image, bool showN
   newimageView->setFont(ui::Font::systemFont(designScaled(9), ui::FontWeight::Bold));
   newimageView->setTextColor(ui::Color::whiteColor());
   newimageView->setTextAlignment(ui::TextAlignment::Center);
-  newimageView->setBackgroundColor(ui::Color::hexOr("F04B4B", theme.decreasePriceColor));
+  newimageView->setBackgroundColor(OVApplicationThemeManager::fillUnderWhiteText(ui::Color::hexOr("F04B4B", theme.decreasePriceColor)));
   newimageView->setCornerRadius(3);
   newimageView->setClipsToBounds(true);
   const double bh = designScaled(13);

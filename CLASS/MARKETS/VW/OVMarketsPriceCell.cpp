@@ -124,9 +124,9 @@ void OVMarketView::updateSymbolAskAndBid(const std::shared_ptr<OVMarketsSymbolMo
   symbolModel = symbol;
   if (!symbol) return;
   bView->setPrice(symbol->bid.text());
-  bView->priceLabel->setTextColor(OVMarketsUtil::colorWithRise(symbol->bidRiseType));
+  bView->priceLabel->setTextColor(OVMarketsUtil::textColorWithRise(symbol->bidRiseType));
   aView->setPrice(symbol->ask.text());
-  aView->priceLabel->setTextColor(OVMarketsUtil::colorWithRise(symbol->askRiseType));
+  aView->priceLabel->setTextColor(OVMarketsUtil::textColorWithRise(symbol->askRiseType));
   bView->setSelected(side == 1);
   aView->setSelected(side != 1);
   const std::string spread = symbol->u_spread();

@@ -43,4 +43,12 @@ ui::Color priceBoxTint(const ui::Color& riseOrFall) {
   return tintOf(riseOrFall, "EEF9F4", "F9EFEF", "D9E3FF", OVApplicationThemeManager::sharedManager().backgroundColor_new);
 }
 
+ui::Color textOnFlash(const ui::Color& riseOrFall) {
+  return OVApplicationThemeManager::textToneOn(riseOrFall, flashTint(riseOrFall));
+}
+
+ui::Color textInPriceBox(const ui::Color& riseOrFall) {
+  return OVApplicationThemeManager::textToneOn(riseOrFall, priceBoxTint(riseOrFall));
+}
+
 }  // namespace quoterow

@@ -30,6 +30,10 @@ ui::Color flashTint(const ui::Color& riseOrFall);
 // The background of a trend-row price box: "EEF9F4", "F9EFEF", "D9E3FF" for the scheme colours,
 // the theme's backgroundColor_new for any other (a price that has not moved).
 ui::Color priceBoxTint(const ui::Color& riseOrFall);
+// A price's colour as text on the tint it flashes to, or on its trend-row box: the same hue
+// darkened as far as that tint needs. The tints keep the scheme colours.
+ui::Color textOnFlash(const ui::Color& riseOrFall);
+ui::Color textInPriceBox(const ui::Color& riseOrFall);
 
 // The quote rows' long press: the sell ticket of the symbol the row (held weakly) shows then.
 template <class Row>

@@ -7,6 +7,7 @@
 #include "HOME/VW/OVHomeQuickTranscationView.h"
 #include "MARKETS/VW/OVMarketsLineView.h"
 #include "MARKETS/VW/QuoteRowTesting.h"
+#include "UIKit/ColorContrast.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "support/TouchDriver.h"
@@ -82,6 +83,14 @@ TEST_F(QuoteRowStylesTest, ChangeRowColoursTheChangeBoxBySignAndGreysAClosedBid)
       EXPECT_EQ(row->bidLabel->textColor(), theme().subTitleColor_new) << c.json;
     }
   }
+  // The bid and its time stay readable on the tint the row flashes to.
+  for (const auto& [rise, tint] : {std::pair{1, hex("DDFFEE")}, std::pair{2, hex("FFE2E1")}}) {
+    auto row = makeRow<OVMarketsSymbolListStyleChangeCell>();
+    row->setSymbolModel(symbol(R"({"symbolCode":"A","bid":"1.1","yc":"1.0","priceScale":2,"tradeOpen":true,"bidRiseType":)" +
+                               std::to_string(rise) + "}"));
+    EXPECT_GE(ui::contrastRatio(row->bidLabel->textColor(), tint), ui::kTextContrast) << rise;
+    EXPECT_GE(ui::contrastRatio(row->timeLabel->textColor(), tint), ui::kTextContrast) << rise;
+  }
   EXPECT_EQ(OVMarketsSymbolListStyleChangeCell::gradientColorWithColor(hex("00B15F")), hex("DDFFEE"));
   EXPECT_EQ(OVMarketsSymbolListStyleChangeCell::gradientColorWithColor(hex("F9453F")), hex("FFE2E1"));
   EXPECT_EQ(OVMarketsSymbolListStyleChangeCell::gradientColorWithColor(hex("4479FC")), hex("D9E3FF"));
@@ -114,6 +123,8 @@ TEST_F(QuoteRowStylesTest, GridTilesStandInThirdsAndOnlyTheTickedTileFlashes) {
   row->setSymbolArray(std::vector{a, b, c});
   EXPECT_DOUBLE_EQ(row->view1->riseGrandientView->presentationAlpha(), 1);
   EXPECT_EQ(row->view1->riseGrandientView->borderColor(), theme().increasePriceColor);
+  for (const auto& label : {row->view1->offsetLabel, row->view1->chgLabel})
+    EXPECT_GE(ui::contrastRatio(label->textColor(), hex("DDFFEE")), ui::kTextContrast) << label->text() << " on the flash";
   for (const auto& calm : {row->view0, row->view2}) {
     EXPECT_DOUBLE_EQ(calm->riseGrandientView->presentationAlpha(), 0);
     EXPECT_DOUBLE_EQ(calm->fallGrandientView->presentationAlpha(), 0);
@@ -161,6 +172,11 @@ TEST_F(QuoteRowStylesTest, TrendRowTintsTheBoxesAndSignsTheChange) {
     EXPECT_EQ(row->chgLabel->textColor(), c.changeColor);
     ASSERT_TRUE(row->bidLabel->attributedText());
     EXPECT_EQ(row->bidLabel->attributedText()->string(), OVLocalizedString("Market_Bid") + "\n" + c.bid);
+    for (const auto& box : {row->askLabel, row->bidLabel})
+      for (const auto& run : box->attributedText()->runs())
+        if (run.attributes.foregroundColor)
+          EXPECT_GE(ui::contrastRatio(*run.attributes.foregroundColor, box->backgroundColor()), ui::kTextContrast)
+              << "a price reads on its tinted box";
     EXPECT_EQ(row->lineView->drawnPoints().size(), 3u);
     EXPECT_EQ(row->lineView->lineShapeLayer->strokeColor(),
               OVMarketsUtil::compare(c.bid, "1.08000") < 0 ? theme().decreasePriceColor : theme().increasePriceColor);

@@ -116,7 +116,9 @@ void OVMarketsSymbolListPositionViewCell::setModel(std::shared_ptr<OVTradePositi
   sideLabel->setBorderColor(side);
   sideLabel->setBackgroundColor(side.withAlpha(0.1));
   profitLabel->setText(OVMarketsUtil::currencyString(model->profit.text()));
-  profitLabel->setTextColor(std::strtod(model->profit.text().c_str(), nullptr) < 0 ? theme.decreasePriceColor : theme.increasePriceColor);
+  profitLabel->setTextColor(OVApplicationThemeManager::textToneOn(
+      std::strtod(model->profit.text().c_str(), nullptr) < 0 ? theme.decreasePriceColor : theme.increasePriceColor,
+      lineBackground()));
 }
 
 void OVMarketsSymbolListPositionViewCell::p_close(const std::shared_ptr<OVTradePositionModel>& position) {

@@ -77,7 +77,11 @@ void OVMarketsSymbolListStyleChangeCell::qrn_onInitViews() {
   setCorner(*chgLabel, 3);
   bidLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Medium", 14), theme.subTitleColor_new,
                            ui::TextAlignment::Right);
-  timeLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Regular", 11), theme.subTitleColor_new,
+  // The time sits on either flash tint: its grey darkened for both.
+  const ui::Color timeGrey = OVApplicationThemeManager::textToneOn(
+      OVApplicationThemeManager::textToneOn(theme.subTitleColor_new, quoterow::flashTint(theme.increasePriceColor)),
+      quoterow::flashTint(theme.decreasePriceColor));
+  timeLabel = labelWithText("", OVCommon::numberFontWithFontName("Roboto-Regular", 11), timeGrey,
                             ui::TextAlignment::Right);
   longTapHandleView = std::make_shared<ui::View>();
   for (const ui::ViewPtr& v : {ui::ViewPtr(titleLabel), ui::ViewPtr(descLabel), ui::ViewPtr(closeImageView),
@@ -131,7 +135,7 @@ void OVMarketsSymbolListStyleChangeCell::setSymbolModel(std::shared_ptr<OVMarket
   timeLabel->setText(m.u_quoteTimeText());
   if (bidLabel->text() == m.bid) flashWanted = false;
   bidLabel->setText(m.bid.text());
-  bidLabel->setTextColor(OVMarketsUtil::colorWithRise(m.bidRiseType, theme.subTitleColor_new));
+  bidLabel->setTextColor(quoterow::textOnFlash(OVMarketsUtil::colorWithRise(m.bidRiseType, theme.subTitleColor_new)));
   closeImageView->setHidden(m.tradeOpen);
   const std::string change = m.u_amplitude();
   chgLabel->setText(change);

@@ -102,10 +102,10 @@ void OVMarketsSymbolListStyleGridView::setSymbolModel(std::shared_ptr<OVMarketsS
   const ui::Color price = m.tradeOpen ? OVMarketsUtil::colorWithRise(m.bidRiseType, lighter) : lighter;
   if (offsetLabel->text() == m.bid) flashWanted = false;
   offsetLabel->setText(m.bid.text());
-  offsetLabel->setTextColor(price);
+  offsetLabel->setTextColor(quoterow::textOnFlash(price));
   const std::string change = symbolModel ? m.u_amplitude() : std::string();
   chgLabel->setText(change);
-  chgLabel->setTextColor(OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceTextColors(), lighter));
+  chgLabel->setTextColor(quoterow::textOnFlash(OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceTextColors(), lighter)));
   chgLabel->setHidden(!m.tradeOpen);
   closedImageView->setHidden(m.tradeOpen);
   // A tile without a symbol keeps its last line; its row hides it.

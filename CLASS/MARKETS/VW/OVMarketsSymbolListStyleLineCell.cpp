@@ -114,8 +114,8 @@ void OVMarketsSymbolListStyleLineCell::setSymbolModel(std::shared_ptr<OVMarketsS
   titleLabel->setText(m.symbolCode);
   const ui::Color bidColor = m.tradeOpen ? OVMarketsUtil::colorWithRise(m.bidRiseType, lighter) : lighter;
   const ui::Color askColor = m.tradeOpen ? OVMarketsUtil::colorWithRise(m.askRiseType, lighter) : lighter;
-  bidLabel->setAttributedText(priceBox("Market_Bid", m.bid.text(), bidColor));
-  askLabel->setAttributedText(priceBox("Market_Ask", m.ask.text(), askColor));
+  bidLabel->setAttributedText(priceBox("Market_Bid", m.bid.text(), quoterow::textInPriceBox(bidColor)));
+  askLabel->setAttributedText(priceBox("Market_Ask", m.ask.text(), quoterow::textInPriceBox(askColor)));
   if (m.tradeOpen) {
     askLabel->setBackgroundColor(backgroundColorWithColor(OVMarketsUtil::colorWithRise(m.askRiseType)));
     bidLabel->setBackgroundColor(backgroundColorWithColor(OVMarketsUtil::colorWithRise(m.bidRiseType)));

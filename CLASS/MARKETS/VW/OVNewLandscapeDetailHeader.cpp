@@ -201,14 +201,14 @@ void OVNewLandscapeDetailHeader::updateSymbolModel(const std::shared_ptr<OVMarke
       ratio = mx_decimalWithType(3, change, symbolDetail->c, priceScale + 2, 0, std::string_view()).value_or("0");
   }
   const std::string percent = mx_decimalWithType(2, ratio, "100").value_or("0");
-  const ui::Color color = OVMarketsUtil::colorWithRise(rise);
+  const ui::Color color = OVMarketsUtil::textColorWithRise(rise);
   currentPriceL->setTextColor(color);
   offsetL->setTextColor(color);
   offsetL->setText(ov_priceChangeText(change, priceScale) + " " + ov_percentChangeText(percent));
   bid->setPrice(model->bid.text());
   ask->setPrice(model->ask.text());
-  bid->setTextColor(OVMarketsUtil::colorWithRise(model->bidRiseType));
-  ask->setTextColor(OVMarketsUtil::colorWithRise(model->askRiseType));
+  bid->setTextColor(OVMarketsUtil::textColorWithRise(model->bidRiseType));
+  ask->setTextColor(OVMarketsUtil::textColorWithRise(model->askRiseType));
   setNeedsLayout();
 }
 

@@ -60,8 +60,8 @@ TEST_F(LandscapeHeader, TheChangeLineComparesTheBidWithThePreviousClose) {
     if (c.previousClose) header->updateSymbolDetail(day(*c.previousClose));
     header->updateSymbolModel(symbol(c.bid), c.scale);
     EXPECT_EQ(header->offsetL->text(), c.line);
-    EXPECT_EQ(header->offsetL->textColor(), OVMarketsUtil::colorWithRise(c.rise));
-    EXPECT_EQ(header->currentPriceL->textColor(), OVMarketsUtil::colorWithRise(c.rise));
+    EXPECT_EQ(header->offsetL->textColor(), OVMarketsUtil::textColorWithRise(c.rise));
+    EXPECT_EQ(header->currentPriceL->textColor(), OVMarketsUtil::textColorWithRise(c.rise));
     EXPECT_EQ(header->currentPriceL->text(), c.bid);
     EXPECT_EQ(header->titleL->text(), "EURUSD");
     EXPECT_EQ(header->descL->text(), "Euro vs US Dollar");
@@ -74,8 +74,8 @@ TEST_F(LandscapeHeader, DayFiguresArrivingAfterThePriceRewriteTheChangeLineAtOnc
   EXPECT_EQ(header->offsetL->text(), "0.00000 0.00%");
   header->updateSymbolDetail(day("1.08000"));
   EXPECT_EQ(header->offsetL->text(), "-0.00500 -0.46%");
-  EXPECT_EQ(header->offsetL->textColor(), OVMarketsUtil::colorWithRise(2));
-  EXPECT_EQ(header->currentPriceL->textColor(), OVMarketsUtil::colorWithRise(2));
+  EXPECT_EQ(header->offsetL->textColor(), OVMarketsUtil::textColorWithRise(2));
+  EXPECT_EQ(header->currentPriceL->textColor(), OVMarketsUtil::textColorWithRise(2));
 }
 
 TEST_F(LandscapeHeader, BidAndAskTakeTheColourOfTheirOwnLastMoveAndTheDayFiguresShowAsGiven) {
@@ -86,8 +86,8 @@ TEST_F(LandscapeHeader, BidAndAskTakeTheColourOfTheirOwnLastMoveAndTheDayFigures
   header->updateSymbolModel(m, 5);
   m->askRiseType = 2;  // a quote that only moved the ask down
   header->updateSymbolModel(m, 5);
-  EXPECT_EQ(header->bid->priceL->textColor(), OVMarketsUtil::colorWithRise(1));
-  EXPECT_EQ(header->ask->priceL->textColor(), OVMarketsUtil::colorWithRise(2));
+  EXPECT_EQ(header->bid->priceL->textColor(), OVMarketsUtil::textColorWithRise(1));
+  EXPECT_EQ(header->ask->priceL->textColor(), OVMarketsUtil::textColorWithRise(2));
   EXPECT_EQ(header->bid->price, "1.08500");
   EXPECT_EQ(header->ask->price, "1.08510");
   EXPECT_EQ(header->open->price, "1.08100");

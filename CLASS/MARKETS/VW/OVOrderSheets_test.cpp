@@ -9,6 +9,7 @@
 #include "support/RouteRecorder.h"
 #include "support/WelcomeBonus.h"
 
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,8 @@ TEST_F(OrderSheets, FirstPositionAlertNamesTheBonusUnderlined) {
     const auto at = text->string().find(c.amount);
     const auto marked = text->attributesAt(at);
     EXPECT_EQ(marked.underline, ui::UnderlineStyle::Single) << c.amount;
-    EXPECT_EQ(marked.foregroundColor, ui::Color::fromHex("0BB8E0"));
+    ASSERT_TRUE(marked.foregroundColor);
+    EXPECT_GE(ui::contrastRatio(*marked.foregroundColor, ui::Color::whiteColor()), ui::kTextContrast) << "the bonus reads on white";
     EXPECT_EQ(text->attributesAt(0).underline, ui::UnderlineStyle::None) << "the rest keeps the label's look";
     EXPECT_DOUBLE_EQ(alert->frame().width(), 315);
   }

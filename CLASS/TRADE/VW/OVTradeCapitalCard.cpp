@@ -70,7 +70,8 @@ std::shared_ptr<OVTitleValueImageView> OVTradeCapitalCard::p_figure(const std::s
   auto view = OVTitleValueView::initWithFrame<OVTitleValueImageView>({}, 1);
   view->setSpacing(2);
   view->titleLabel()->setFont(ui::Font::systemFont(12));
-  view->titleLabel()->setTextColor(ui::Color::whiteColor().withAlpha(0.6));
+  // Faded white that still reads on the lightest part of the card's blue.
+  view->titleLabel()->setTextColor(ui::Color::whiteColor().withAlpha(0.72));
   view->titleLabel()->setTextAlignment(ui::TextAlignment::Left);
   view->valueLabel()->setFont(OVCommon::numberFontWithFontName("Roboto-Medium", 13));
   view->valueLabel()->setTextColor(ui::Color::whiteColor());

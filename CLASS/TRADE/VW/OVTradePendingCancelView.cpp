@@ -119,7 +119,7 @@ void OVTradePendingCancelView::setPendingModel(const std::shared_ptr<OVTradePend
   if (!pending) return;
   symbolLabel->setText(pending->symbol);
   sideLabel->setText(OVMarketsUtil::sideStringWithDirection(pending->direction));
-  sideLabel->setBackgroundColor(OVMarketsUtil::colorWithDirection(pending->direction));
+  sideLabel->setBackgroundColor(OVApplicationThemeManager::fillUnderWhiteText(OVMarketsUtil::colorWithDirection(pending->direction)));
   lotsLabel->setText(OVLocalizedString("Deal_Lot") + " " + ov_lotsText(pending->volume));
   priceLabel->setText(OVLocalizedString("Common_Price") + " " + pending->pendingPrice);
 }

@@ -102,7 +102,7 @@ ui::TableViewCellPtr makeTipCell(const std::string& identifier) {
   label->setU_edgeInset({8, 10, 8, 10});
   label->setText(OVLocalizedString("Withdraw_Auth_Basic_User_Tip"));
   label->setFont(ui::Font::systemFont(kTipFontSize));
-  label->setTextColor(ui::Color::hexOr("808080", theme.subTitleColor));
+  label->setTextColor(OVApplicationThemeManager::textToneOn(ui::Color::hexOr("808080", theme.subTitleColor), theme.mainColor.withAlpha(0.08)));
   cell->contentView()->addSubview(label);
   ui::makeConstraints(*label, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(theme.xPadding);

@@ -6,7 +6,7 @@
 namespace {
 ui::AttributedString tipText(const std::string& key) {
   ui::TextAttributes attributes;
-  attributes.foregroundColor = ui::Color::black().withAlpha(0.5);
+  attributes.foregroundColor = ui::Color::black().withAlpha(0.56);  // reads on the grey pages as on white
   return ui::AttributedString(OVLocalizedString(key), attributes);
 }
 }  // namespace

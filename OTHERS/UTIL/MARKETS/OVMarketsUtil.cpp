@@ -166,6 +166,13 @@ OVThemeColor OVMarketsUtil::quotationTextColorWithRise(int64_t riseType) {
   return colorWithRise(riseType);
 }
 
+OVThemeColor OVMarketsUtil::textColorWithRise(int64_t riseType) {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  if (riseType == 1) return theme.increasePriceTextColor;
+  if (riseType == 2) return theme.decreasePriceTextColor;
+  return OVApplicationThemeManager::textToneOn(colorWithRise(riseType), theme.backgroundColor);
+}
+
 OVThemeColor OVMarketsUtil::colorForSide(int64_t side) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   return side == 1 ? theme.decreasePriceColor : theme.increasePriceColor;

@@ -67,6 +67,9 @@ class OVMarketsUtil {
   static OVThemeColor colorWithRise(int64_t riseType);
   static OVThemeColor colorWithRise(int64_t riseType, OVThemeColor defaultColor);
   static OVThemeColor quotationTextColorWithRise(int64_t riseType);
+  // colorWithRise as text on the page's light ground: the price colours' text tones, and the grey of
+  // a price that has not moved darkened until it reads.
+  static OVThemeColor textColorWithRise(int64_t riseType);
   static OVThemeColor colorForSide(int64_t side);
   static OVThemeColor colorWithDirection(std::optional<std::string_view> direction);
   // The colours an amount takes by its sign: fills and lines take the price colours, text on a

@@ -1,14 +1,17 @@
 // Contrast: every visible text against what is drawn under it, measured on the window as
 // rendered. Within a text's box the commonest colour is its ground and the pixel farthest from it
 // is the ink; their ratio must reach what the text's size needs. What an opaque view drawn later
-// hides of the box is not sampled: those pixels are the cover's, and the cover check reports it.
+// or a picture drawn later hides of the box is not sampled: those pixels are the cover's, and the cover
+// check reports it.
 // A box that shows no ink at all while the text's colour would read is hidden text, not faint text.
-// A disabled control's text is let off only where the control says its faint look is meant. Text under
-// a panel's dim (the page below a dropped-down picker) is not measured: it is dimmed on purpose.
+// A label holding only attached pictures is an icon and keeps its colours. A disabled control's text
+// is let off only where the control says its faint look is meant. Text under a panel's dim (the page
+// below a dropped-down picker) is not measured: it is dimmed on purpose.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/ColorContrast.h"
 #include "UIKit/Views/Control.h"
+#include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
 
 #include <algorithm>
@@ -63,11 +66,24 @@ std::vector<Rect> hiddenParts(const AuditTree& tree, size_t index, const Rect& b
       if (!v.visible.intersection(box).isEmpty()) out.push_back(v.visible);
       continue;
     }
+    // A picture drawn later (a bar's hairline, a card's artwork) shows its own pixels, not the text's ink.
+    auto* picture = dynamic_cast<const ImageView*>(v.view);
+    if (picture && picture->image()) {
+      if (!v.visible.intersection(box).isEmpty()) out.push_back(v.visible);
+      continue;
+    }
     if (v.view->presentationBackgroundColor().alpha < kOpaque) continue;
     // A rounded fill leaves its corners open: the part kept stays inside the curve.
     const double corner = std::min(v.view->cornerRadius(), std::min(v.frame.size.width, v.frame.size.height) / 2) * 0.3;
     const Rect part = v.visible.inset(EdgeInsets{corner, corner, corner, corner});
     if (!part.intersection(box).isEmpty()) out.push_back(part);
+    // Its shadow's soft edge is the cover's too: a text all but hidden under a toast is not faint ink.
+    const View::Shadow& shadow = v.view->shadow();
+    if (shadow.opacity > 0 && !v.visible.isEmpty()) {
+      const double dx = shadow.radius + std::abs(shadow.offset.width), dy = shadow.radius + std::abs(shadow.offset.height);
+      const Rect spread = v.visible.inset(EdgeInsets{-dy, -dx, -dy, -dx});
+      if (!spread.intersection(box).isEmpty()) out.push_back(spread);
+    }
   }
   return out;
 }
@@ -135,6 +151,23 @@ bool everyInkWouldRead(const Label& label, const Color& ground, double needed) {
   return true;
 }
 
+// A label that shows nothing but attached pictures (a row of stars): its ink is an icon's, not text.
+bool onlyPictures(const Label& label) {
+  std::string_view rest = label.text();
+  bool any = false;
+  while (!rest.empty()) {
+    if (rest.starts_with(AttributedString::kAttachmentCharacter)) {
+      rest.remove_prefix(AttributedString::kAttachmentCharacter.size());
+      any = true;
+    } else if (rest.front() == ' ') {
+      rest.remove_prefix(1);
+    } else {
+      return false;
+    }
+  }
+  return any;
+}
+
 std::string hex(const Color& c) {
   char s[8];
   std::snprintf(s, sizeof s, "%02X%02X%02X", int(std::lround(c.red * 255)), int(std::lround(c.green * 255)),
@@ -152,7 +185,8 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
   for (size_t i = tree.firstShown(); i < views.size(); ++i) {
     const AuditedView& v = views[i];
     auto* label = dynamic_cast<const Label*>(v.view);
-    if (!label || label->text().empty() || v.visible.isEmpty() || excusedAsDisabled(*label)) continue;
+    if (!label || label->text().empty() || v.visible.isEmpty() || excusedAsDisabled(*label) || onlyPictures(*label))
+      continue;
     const Rect box = auditTextBox(v).intersection(v.visible);
     const int x0 = int(std::floor((box.minX() - window.minX()) * scale)), y0 = int(std::floor((box.minY() - window.minY()) * scale));
     const int x1 = int(std::ceil((box.maxX() - window.minX()) * scale)), y1 = int(std::ceil((box.maxY() - window.minY()) * scale));

@@ -57,6 +57,13 @@ ImagePtr picture() {
   return context.image();
 }
 
+// An empty rating star: a pale grey square.
+ImagePtr paleStar() {
+  ImageContext context({14, 14}, 2);
+  context.fill(Color::rgb255(185, 190, 195));
+  return context.image();
+}
+
 // A strip of three 100-point items, scrolled to `offset`, one of them selected.
 ViewPtr strip(double offset, int selected, double width = 200) {
   auto screen = whiteScreen();
@@ -520,6 +527,62 @@ TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
          auto dim = std::make_shared<View>(Rect{0, 88, kScreenWidth, kScreenHeight - 88});
          dim->setBackgroundColor(Color::black().withAlpha(0.6));
          s->addSubview(dim);
+         return s;
+       }},
+      {"text all but hidden under a toast whose shadow falls on its open strip",
+       false,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("Open price", {20, 300, 200, 16}));
+         auto toast = std::make_shared<View>(Rect{15, 303, 345, 90});
+         toast->setBackgroundColor(Color::white(1));
+         View::Shadow shadow;
+         shadow.opacity = 0.3;
+         shadow.radius = 6;
+         shadow.offset = {0, 0};
+         toast->setShadow(shadow);
+         s->addSubview(toast);
+         return s;
+       }},
+      {"text passing under a bar whose top hairline is a picture",
+       false,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("EURUSD", {20, 726, 200, 22}));
+         auto bar = std::make_shared<View>(Rect{0, 729, kScreenWidth, 83});
+         bar->setBackgroundColor(Color::white(1));
+         s->addSubview(bar);
+         ImageContext context({kScreenWidth, 1}, 2);
+         context.fill(Color::rgb255(233, 234, 236));
+         auto hairline = std::make_shared<ImageView>();
+         hairline->setFrame({0, 728, kScreenWidth, 1});  // on the bar's top edge, just above it
+         hairline->setImage(context.image());
+         s->addSubview(hairline);
+         return s;
+       }},
+      {"a row of pale stars set as attached pictures, no text",
+       false,
+       [] {
+         auto s = whiteScreen();
+         auto l = label("", {20, 100, 200, 24});
+         AttributedString stars;
+         for (int i = 0; i < 3; ++i) {
+           stars.append(AttributedString::withAttachment({paleStar(), {0, 0, 14, 14}}));
+           stars.append(AttributedString("    "));
+         }
+         l->setAttributedText(stars);
+         s->addSubview(l);
+         return s;
+       }},
+      {"pale text after an attached picture",
+       true,
+       [] {
+         auto s = whiteScreen();
+         auto l = label("", {20, 100, 200, 24});
+         AttributedString line = AttributedString::withAttachment({paleStar(), {0, 0, 14, 14}});
+         line.append(AttributedString(" High", TextAttributes{.foregroundColor = Color::rgb255(185, 190, 195)}));
+         l->setAttributedText(line);
+         s->addSubview(l);
          return s;
        }},
       {"dark text under a small dark see-through pill, no dim",

@@ -42,7 +42,7 @@ void TableView::swipeDragChanged(PanGestureRecognizer& pan) {
     if (swiped_ != row) closeSwipe();
     if (!swipeAction_) {
       swipeAction_ = std::make_shared<Button>();
-      swipeAction_->setBackgroundColor(Color::rgb255(255, 59, 48));
+      swipeAction_->setBackgroundColor(Color::rgb255(215, 0, 21));  // the destructive red in its increased-contrast tone, for the white title
       swipeAction_->setTitleColor(Color::whiteColor());
       swipeAction_->titleLabel()->setFont(Font::systemFont(15));
       swipeAction_->addTarget([this](Control&, ControlEvent) { commitSwipe(); }, ControlEventTouchUpInside);

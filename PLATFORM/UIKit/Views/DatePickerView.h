@@ -38,8 +38,9 @@ struct DatePickerStyle {
   Color sheetColor = Color::whiteColor();
   Color titleBarColor = Color::whiteColor();
   Color separatorColor = Color::rgb255(235, 235, 235);
-  Color cancelTextColor = Color::rgb255(153, 153, 153);
-  Color confirmTextColor = Color::rgb255(0, 122, 255);
+  // The bar's grey and blue in tones that read on its white.
+  Color cancelTextColor = Color::rgb255(115, 115, 115);
+  Color confirmTextColor = Color::rgb255(0, 64, 221);
   Color titleTextColor = Color::rgb255(51, 51, 51);
   Font titleBarFont = Font::systemFont(16);
   Font rowFont = Font::systemFont(18);

@@ -76,7 +76,7 @@ const std::shared_ptr<Button>& TextField::clearButton() {
   if (!clearButton_) {
     clearButton_ = std::make_shared<Button>();
     clearButton_->setTitle("\xC3\x97");  // ×
-    clearButton_->setTitleColor(Color::white(0.6));
+    clearButton_->setTitleColor(Color::white(0.45));  // a grey that reads on a white field
     auto weak = foundation::weakSelf(this);
     clearButton_->addTarget(
         [weak](Control&, ControlEvent) {

@@ -102,7 +102,7 @@ void OVAdvisoryAddGroupController::p_setupCollectionView() {
 
   selectedLabel = std::make_shared<ui::Label>();
   selectedLabel->setFont(ui::Font::systemFont(16));
-  selectedLabel->setTextColor(colorWithHexStringOrClear("757B85"));
+  selectedLabel->setTextColor(OVApplicationThemeManager::textToneOn(colorWithHexStringOrClear("757B85"), OVApplicationThemeManager::sharedManager().backgroundColor));
   selectedLabel->setText(OVLocalizedPlural("Message_Group_People", 0));
 }
 

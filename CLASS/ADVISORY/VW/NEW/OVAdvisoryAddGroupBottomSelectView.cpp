@@ -8,6 +8,7 @@
 #include "COMPONENT/POPUP/OVBasePopup.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/ImageView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
@@ -49,6 +50,8 @@ void OVAdvisoryAddGroupBottomSelectView::p_setupViews() {
   confirmButton = plainStyle(OVLocalizedString("Btn_Confirm"));
   confirmButton->setCornerRadius(17);
   confirmButton->setClipsToBounds(true);
+  // Half faded and disabled until someone is chosen.
+  ui::setAuditExemptions(*confirmButton, ui::AuditDisabledLook);
   const double width = confirmButton->sizeThatFits({1e6, 34}).width + 54;
   confirmButton->setFrame({{frame().size.width - 15 - width, 15}, {width, 34}});
   auto weak = foundation::weakSelf(this);

@@ -4,6 +4,7 @@
 #include "CATEGORY/UIColor+ILHexStringColor.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Application/Screen.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
@@ -62,6 +63,8 @@ void OVAdvisoryEditOperationView::p_setupViews() {
                                     run(block));
     b->setTitleColor(colorWithHexStringOrClear(kDisabledColor), ui::ControlStateDisabled);
     b->setTitle(OVLocalizedString(key), ui::ControlStateDisabled);
+    // Greyed and disabled while no chat is chosen.
+    ui::setAuditExemptions(*b, ui::AuditDisabledLook);
     addSubview(b);
     return b;
   };

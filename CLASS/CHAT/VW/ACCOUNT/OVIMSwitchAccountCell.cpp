@@ -65,7 +65,7 @@ void OVIMSwitchAccountCell::qrn_onInitViews() {
   unreadCountLabel = OVEdgeLabel::ov_createEdgeLabelWith({0, 6, 0, 6}, "", ui::Color::whiteColor(),
                                                          ui::Font::systemFont(13, ui::FontWeight::Semibold),
                                                          ui::TextAlignment::Center);
-  unreadCountLabel->setBackgroundColor(colorWithHexStringOrClear("EF3D3D"));
+  unreadCountLabel->setBackgroundColor(OVApplicationThemeManager::fillUnderWhiteText(colorWithHexStringOrClear("EF3D3D")));
   unreadCountLabel->setCornerRadius(9);
   unreadCountLabel->setClipsToBounds(true);
   for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{avatarImageView, cameraImageView, dotView, nameLabel,

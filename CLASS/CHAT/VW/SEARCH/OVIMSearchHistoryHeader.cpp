@@ -8,8 +8,10 @@
 void OVIMSearchHistoryHeader::setHistoryEmpty(bool empty) {
   titleLabel->setText(OVLocalizedString(empty ? "Message_Search_History_Empty" : "Message_Search_History"));
   titleLabel->setFont(ui::Font::systemFont(14, empty ? ui::FontWeight::Regular : ui::FontWeight::Semibold));
-  titleLabel->setTextColor(empty ? OVApplicationThemeManager::sharedManager().subTitleColor
-                                 : OVApplicationThemeManager::sharedManager().titleColor_new);
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  // The search page's grey ground needs the grey a shade darker than the theme's.
+  titleLabel->setTextColor(empty ? OVApplicationThemeManager::textToneOn(theme.subTitleColor, ui::Color::hexOr("EFEFEF", theme.backgroundColor))
+                                 : theme.titleColor_new);
   deleteButton->setHidden(empty);
 }
 

@@ -44,14 +44,17 @@ void OVApplicationFCDetailLinePopupView::p_setupViews() {
   auto& theme = OVApplicationThemeManager::sharedManager();
   // E8ECEF at 65 % as it shows over the white chart, but opaque: the line and the axis labels
   // under the popup would cross its text.
-  setBackgroundColor(colorWithHexString("F0F3F5").value_or(ui::Color::clear()));
+  const ui::Color ground = colorWithHexString("F0F3F5").value_or(ui::Color::clear());
+  setBackgroundColor(ground);
   setCorner(*this, 2);
   setUserInteractionEnabled(false);
   const ui::Font font = ui::Font::systemFont(11);
   const auto row = [&](const char* key, const ui::Color& titleColour, const std::string& value, const ui::Color& valueColour) {
-    auto v = OVTitleValueView::initWithDirection<OVTitleValueNewView>(0, OVLocalizedString(key) + ": ", font, titleColour,
-                                                                      ui::TextAlignment::Left, value, font, valueColour,
-                                                                      ui::TextAlignment::Right);
+    // The popup's grey ground is darker than the page: each colour darkened as far as it needs.
+    auto v = OVTitleValueView::initWithDirection<OVTitleValueNewView>(
+        0, OVLocalizedString(key) + ": ", font, OVApplicationThemeManager::textToneOn(titleColour, ground),
+        ui::TextAlignment::Left, value, font, OVApplicationThemeManager::textToneOn(valueColour, ground),
+        ui::TextAlignment::Right);
     addSubview(v);
     return v;
   };

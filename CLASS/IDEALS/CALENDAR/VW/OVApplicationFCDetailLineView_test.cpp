@@ -7,6 +7,7 @@
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UIKit/ColorContrast.h"
 #include "support/DeviceTimeZone.h"
 #include "support/ManualClock.h"
 #include "support/TouchDriver.h"
@@ -180,7 +181,9 @@ TEST_F(CalendarLineViewTest, PopupShowsDashesForMissingValuesAndColoursTheActual
   auto popup = OVApplicationFCDetailLinePopupView::initWithModel(release);
   EXPECT_EQ(popup->timeView->valueLabel()->text(), "3/3/2024");
   EXPECT_EQ(popup->forecastView->valueLabel()->text(), "--");
-  EXPECT_EQ(popup->actualView->valueLabel()->textColor(), release->u_actualColor());
+  EXPECT_GE(ui::contrastRatio(popup->actualView->valueLabel()->textColor(), popup->backgroundColor()), ui::kTextContrast)
+      << "the actual's colour, darkened as far as the popup's grey needs";
+  EXPECT_NE(popup->actualView->valueLabel()->textColor(), popup->forecastView->valueLabel()->textColor());
   EXPECT_EQ(popup->frame().height(), 84);
   EXPECT_GT(popup->frame().width(), 16);
 }

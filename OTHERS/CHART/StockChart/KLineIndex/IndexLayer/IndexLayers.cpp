@@ -5,6 +5,7 @@
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineIndicators.h"
 #include "CHART/StockChart/KLineIndex/IndexLayer/TDLayer.h"
 #include "CHART/StockChart/KLineIndex/KLineIndexManager.h"
+#include "UIKit/ColorContrast.h"
 
 #include <boost/json/array.hpp>
 
@@ -135,7 +136,9 @@ std::optional<ui::AttributedString> ScriptIndexLayer::attrStringWithIndex(std::i
     const std::string piece = "   " + shown + ":" + kzWithoutNegativeZero(number);
     ui::TextAttributes attributes;
     const auto colour = colorKeys.find(title);
-    if (colour != colorKeys.end()) attributes.foregroundColor = colour->second;
+    // The legend is text on the chart's white: each line's colour darkened until it reads there.
+    if (colour != colorKeys.end())
+      attributes.foregroundColor = ui::darkenedToContrast(colour->second, ui::Color::whiteColor(), ui::kTextContrast);
     line.append(piece, attributes);
   }
   return line;

@@ -6,6 +6,7 @@
 #include "CHART/KZGraphics/DataScaler/DLineScaler.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineIndicators.h"
 #include "CHART/StockChart/KLineIndex/IndexLayer/TDLayer.h"
+#include "UIKit/ColorContrast.h"
 #include "support/ChartBars.h"
 #include "support/IndicatorRecords.h"
 #include "support/PathElements.h"
@@ -55,6 +56,11 @@ TEST_F(IndexLayersTest, MAWithTwoStoredValuesDrawsTwoTitledLines) {
   std::snprintf(want, sizeof want, "   MA7:%f   MA14:%f", static_cast<double>(static_cast<float>(kzRecordValue(row, "MA7"))),
                 static_cast<double>(static_cast<float>(kzRecordValue(row, "MA14"))));
   EXPECT_EQ(title->string(), want);
+  for (const auto& run : title->runs()) {
+    ASSERT_TRUE(run.attributes.foregroundColor);
+    EXPECT_GE(ui::contrastRatio(*run.attributes.foregroundColor, ui::Color::whiteColor()), ui::kTextContrast)
+        << "the legend reads on the chart's white; the lines keep the palette";
+  }
   EXPECT_EQ(ma.attrStringWithIndex(80), std::nullopt) << "index == count";
   EXPECT_EQ(ma.attrStringWithIndex(-1), std::nullopt);
   // Registering again leaves only the new lines.
