@@ -411,6 +411,23 @@ TEST_F(AccountOpeningFlow, TheCountdownRunsFromTheRegistrationInWindowsOf48Hours
     EXPECT_EQ(alert->countDownLabel->text(), c.firstTick);
   }
 
+  {
+    SCOPED_TRACE("registered elsewhere: a later alert goes on counting to the first one's end");
+    const double wall = clock().secondsSince1970();
+    advance(std::ceil(wall) - wall + 0.5);
+    defaults.removeObjectForKey("kRegisterSuccessTimeKey_123");
+    auto first = OVBasePopup::create<QuitAlert>();
+    settle();
+    advance(0.01);
+    EXPECT_EQ(first->countDownLabel->text(), "Ends in 47:59:59");
+    first.reset();
+    advance(10);
+    auto later = OVBasePopup::create<QuitAlert>();
+    settle();
+    advance(0.01);
+    EXPECT_EQ(later->countDownLabel->text(), "Ends in 47:59:49");
+  }
+
   defaults.removeObjectForKey("kRegisterSuccessTimeKey_123");
   auto alert = OVBasePopup::create<QuitAlert>();
   settle();
