@@ -84,8 +84,8 @@ TEST_F(WorldFigures, MyCopiesShowTheUsersOwnCopy) {
   EXPECT_NE(mine[0].at("surplusVolume"), master.at("surplusVolume")) << "not the master's own lots";
 }
 
-// The user's own published order, first on the feed, shows the same person and recent profit
-// rate as his master profile.
+// The user's own published order, first on the feed, shows the same person as his master profile
+// and, as "Profit this week", the profit rate his master progress gives the week.
 TEST_F(WorldFigures, TheUsersPublishedOrderShowsHisProfilesFigures) {
   ASSERT_TRUE(sim::seedDemoTrades(world));
   const json::array positions = data("GET", "/trade/query/holdPositionRealtime/list?accountId=L10001").as_array();
@@ -97,7 +97,8 @@ TEST_F(WorldFigures, TheUsersPublishedOrderShowsHisProfilesFigures) {
   EXPECT_EQ(text(first.at("followOrderId")), "FU" + orderId);
   EXPECT_EQ(first.at("master"), profile.at("master"));
   EXPECT_TRUE(first.at("master").as_bool());
-  EXPECT_EQ(first.at("profitPercent"), profile.at("lastProfitPercent"));
+  const json::value week = data("GET", "/follow/master/masterAlternativeProgress").at(0);
+  EXPECT_DOUBLE_EQ(number(first.at("profitPercent")), number(week.at("profitRate")));
   EXPECT_EQ(first.at("nickname"), profile.at("nickname"));
   EXPECT_EQ(first.at("profilePhoto"), profile.at("profilePhoto"));
   // First on Community too, whichever way its list is sorted.
