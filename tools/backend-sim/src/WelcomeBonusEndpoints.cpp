@@ -28,7 +28,8 @@ json::object welcomeBonusSummary(DemoWorld& world, User* user) {
   bool livePosition = false;
   // What is left of the promotion's cap; nothing once the user funded his account, as the
   // promotion then no longer applies to him.
-  const double left = user && !hasDepositPromotion(world, *user) ? 0 : kPromotionCashBonusLimit - (user ? user->acquiredCashBonus : 0);
+  const double acquired = user ? user->acquiredCashBonus : 0;
+  const double left = user && !hasDepositPromotion(world, *user) ? 0 : kPromotionCashBonusLimit - acquired;
   if (user) {
     for (TradeAccount* a : world.accountsOf(user->id)) {
       if (a->type != "LIVE") continue;
