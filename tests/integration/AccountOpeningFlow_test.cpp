@@ -25,6 +25,8 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "SETTING/ML/OVApplicationLeverageModel.h"
+#include "TOPUP/API/OVInitialTopupNetService.h"
+#include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
 #include "Services/KitJournal.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
@@ -38,6 +40,7 @@
 #include "UIKit/Views/TextField.h"
 #include "USER/LOGIN/VW/INPUT/OVApplicationSMSCodeInputView.h"
 #include "USER/MANAGER/OVApplicationWelcomeBonusInfoModel.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "UTIL/ROUTER/OVRouterClassList.h"
 #include "support/ListedPopups.h"
@@ -181,6 +184,20 @@ TEST_F(AccountOpeningFlowSim, AUserWithoutAccountsWalksThroughTheFlowLeavesItAnd
   ASSERT_TRUE(waitFor([&] { return page(*flow) == 2; })) << page(*flow);
   EXPECT_EQ(flow->progressView->stepLabel()->text(), "3/3");
   shot("account-opening-deposit");
+  {
+    // The tip names the offer the deposit screen opens with: the promotion's top tier.
+    const OVResponse offer = answer([](auto done) {
+      return OVInitialTopupNetService::getActivityDepositInfoWithModelClass(
+          OVModelClass::of<OVApplicationTopupActivityInfoModel>(), done);
+    });
+    const auto promotion = offer.model<OVApplicationTopupActivityInfoModel>();
+    ASSERT_TRUE(promotion && promotion->u_topTier());
+    const auto& tip = flow->depositView->descLabel->attributedText();
+    ASSERT_TRUE(tip) << "no tip";
+    for (const std::string& figure : {OVMarketsUtil::currencyString(promotion->u_topTier()->cashReward),
+                                      OVMarketsUtil::currencyString(promotion->u_topTier()->money)})
+      EXPECT_NE(tip->string().find(figure), std::string::npos) << figure << " not in " << tip->string();
+  }
 
   // The deposit route opens over the flow; coming back shows the same page.
   tap(flow->depositView->nextButton);

@@ -1,7 +1,7 @@
 // The reminder sheet against the simulated back end, on a clock pinned before a coming release:
 // the offsets it offers and preselects, the alert-time line, what each button sends, and what a
 // success, a refusal and a late answer do to the release and the sheet.
-#include "CATEGORY/OVDateFormatter.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/NSString+Format.h"
 #include "IDEALS/CALENDAR/API/OVApplicationFCNetService.h"
 #include "IDEALS/CALENDAR/ML/OVApplicationFCNotifications.h"
@@ -57,7 +57,7 @@ class CalendarReminderSheetTest : public resttest::CalendarFixture<resttest::Scr
   }
   // The alert time the sheet's line names, `minutes` before the release.
   std::string alertAt(int minutes) const {
-    return OVDateFormatter("MM-dd HH:mm").stringFromDate(release->u_eventTime()->addingTimeInterval(-minutes * 60));
+    return ov_dateText(release->u_eventTime()->addingTimeInterval(-minutes * 60), OVDateShown::dayAndTime);
   }
   void settle() {
     for (int i = 0; i < 10; ++i) {
@@ -128,7 +128,8 @@ TEST_F(CalendarReminderSheetTest, ChangeModePreselectsTheStoredOffsetAndColoursI
   const std::string full = alertAt(15);
   const auto& line = *sheet->sendTimeLabel->attributedText();
   EXPECT_EQ(line.string(), ov_stringWithFormat(OVLocalizedString("Calendar_Will_Alert_At"), {full}));
-  const auto hm = line.string().find(full.substr(6));
+  const auto hm = line.string().find(
+      ov_dateText(release->u_eventTime()->addingTimeInterval(-15 * 60), OVDateShown::time));
   ASSERT_NE(hm, std::string::npos);
   EXPECT_EQ(*line.attributesAt(hm).foregroundColor, OVApplicationThemeManager::sharedManager().mainTextColor);
   EXPECT_FALSE(line.attributesAt(0).foregroundColor.has_value()) << "the rest takes the label's colour";

@@ -21,6 +21,7 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "support/RenderPath.h"
+#include "support/WelcomeBonus.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -371,6 +372,8 @@ TEST_F(PositionSheets, StopsInFlightSurviveATapOnTheDim) {
 }
 
 TEST_F(PositionSheets, AProfitableCloseOnTheLiveAccountBeforeAFirstDepositCongratulatesASecondLater) {
+  // A user who has not funded his account yet (the demo user has: his summary, once loaded, says so).
+  testsupport::knownWelcomeBonus().finishFirstDeposit = false;
   m().accountList = {account("L10001", "LIVE")};
   auto p = openPosition("1");
   ASSERT_TRUE(p);
@@ -379,7 +382,7 @@ TEST_F(PositionSheets, AProfitableCloseOnTheLiveAccountBeforeAFirstDepositCongra
   sheet->lotsEditView->updateTextFiled("0.5");
   confirm(*sheet);
   EXPECT_TRUE(testsupport::listedPopups<OVApplicationTradingProfitPopup>().empty());
-  EXPECT_TRUE(waitFor([] { return !testsupport::listedPopups<OVApplicationTradingProfitPopup>().empty(); }, 2));
+  ASSERT_TRUE(waitFor([] { return !testsupport::listedPopups<OVApplicationTradingProfitPopup>().empty(); }, 2));
   const auto popup = testsupport::listedPopups<OVApplicationTradingProfitPopup>().front();
   EXPECT_EQ(popup->position->volume, "0.5");
   ASSERT_TRUE(popup->profitLabel->attributedText());

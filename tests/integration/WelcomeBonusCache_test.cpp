@@ -36,10 +36,10 @@ TEST_F(WelcomeBonusCache, LoadsTheSummaryAskingForTheStoredOne) {
   ASSERT_TRUE(summary());
   EXPECT_EQ(summary()->openAccountCashBonus, "100.00");
   EXPECT_EQ(summary()->totalWelcomeBonus, "150.00");
-  EXPECT_EQ(summary()->firstDepositMaxCashBonus, "1000.00");
-  EXPECT_EQ(summary()->limitedTimeDepositMaxCashBonus, "300.00");
+  EXPECT_EQ(summary()->firstDepositMaxCashBonus, "150.00") << "the promotion's top tier";
+  EXPECT_EQ(summary()->limitedTimeDepositMaxCashBonus, "500.00") << "the promotion's cap";
   EXPECT_TRUE(summary()->openLiveAccount);
-  EXPECT_FALSE(summary()->finishFirstDeposit);
+  EXPECT_TRUE(summary()->finishFirstDeposit) << "the demo user's deposits arrived";
 }
 
 TEST_F(WelcomeBonusCache, OnlyACode200AnswerReplacesTheSummary) {

@@ -18,6 +18,8 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "SETTING/ML/OVApplicationLeverageModel.h"
+#include "TOPUP/API/OVInitialTopupNetService.h"
+#include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Gestures/PanGestureRecognizer.h"
@@ -163,12 +165,26 @@ void OVTradeActiveAccountFlowController::p_request() {
   p_requestLeverage([group] { group->leave(); });
   group->enter();
   p_requestLeverageText([group] { group->leave(); });
+  group->enter();
+  p_requestPromotion([group] { group->leave(); });
   group->notify([weak] {
     auto self = weak.lock();
     if (!self) return;
     ov_dismissPageLoadingView(self->view());
     self->p_setupViews();
+    if (self->depositView) self->depositView->setPromotion(self->promotion);
   });
+}
+
+void OVTradeActiveAccountFlowController::p_requestPromotion(const std::function<void()>& completion) {
+  // The deposit page's tip names the offer the deposit screen will show: the same record.
+  auto weak = foundation::weakSelf(this);
+  OVInitialTopupNetService::getActivityDepositInfoWithModelClass(
+      OVModelClass::of<OVApplicationTopupActivityInfoModel>(), [weak, completion](const OVResponse& r) {
+        auto self = weak.lock();
+        if (self && r.responseCode == 200) self->promotion = r.model<OVApplicationTopupActivityInfoModel>();
+        completion();
+      });
 }
 
 void OVTradeActiveAccountFlowController::p_requestLeverage(const std::function<void()>& completion) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 struct OVApplicationLeverageModel;
+struct OVApplicationTopupActivityInfoModel;
 class OVTradeActiveAccountFlowProgressView;
 class OVTradeActiveAccountFlowEmailView;
 class OVTradeActiveAccountFlowProtocolView;
@@ -38,6 +39,7 @@ class OVTradeActiveAccountFlowController : public OVQuitSwipeScreen<OVApplicatio
   std::shared_ptr<OVTradeActiveAccountFlowEmailView> emailView;
   std::shared_ptr<OVTradeActiveAccountFlowProtocolView> protocolView;
   std::shared_ptr<OVTradeActiveAccountFlowDepositView> depositView;
+  std::shared_ptr<OVApplicationTopupActivityInfoModel> promotion;  // null until (unless) it loads
   // Set only from a successful, non-empty answer.
   std::optional<std::vector<std::shared_ptr<OVApplicationLeverageModel>>> leverages;
   std::optional<std::string> leverageText;
@@ -67,6 +69,7 @@ class OVTradeActiveAccountFlowController : public OVQuitSwipeScreen<OVApplicatio
   void p_request();
   void p_requestLeverage(const std::function<void()>& completion);
   void p_requestLeverageText(const std::function<void()>& completion);
+  void p_requestPromotion(const std::function<void()>& completion);
   void p_setupViews();
   void p_setupScrollView();
   void p_skipDoneSteps();

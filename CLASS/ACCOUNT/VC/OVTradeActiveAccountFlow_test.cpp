@@ -32,6 +32,7 @@
 #include "USER/ML/OVCustomerModel.h"
 #include "USER/REWARD/MANAGER/OVCustomerRewardInfoManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/WEBVIEW/OVBrowerController.h"
 #include "support/ControllerTesting.h"
@@ -410,6 +411,23 @@ TEST_F(AccountOpeningFlow, TheCountdownRunsFromTheRegistrationInWindowsOf48Hours
     EXPECT_EQ(alert->countDownLabel->text(), c.firstTick);
   }
 
+  {
+    SCOPED_TRACE("registered elsewhere: a later alert goes on counting to the first one's end");
+    const double wall = clock().secondsSince1970();
+    advance(std::ceil(wall) - wall + 0.5);
+    defaults.removeObjectForKey("kRegisterSuccessTimeKey_123");
+    auto first = OVBasePopup::create<QuitAlert>();
+    settle();
+    advance(0.01);
+    EXPECT_EQ(first->countDownLabel->text(), "Ends in 47:59:59");
+    first.reset();
+    advance(10);
+    auto later = OVBasePopup::create<QuitAlert>();
+    settle();
+    advance(0.01);
+    EXPECT_EQ(later->countDownLabel->text(), "Ends in 47:59:49");
+  }
+
   defaults.removeObjectForKey("kRegisterSuccessTimeKey_123");
   auto alert = OVBasePopup::create<QuitAlert>();
   settle();
@@ -475,16 +493,44 @@ TEST_F(AccountOpeningFlow, TheQuitAlertNamesTheServersBonusAndTheStepsLeft) {
 
 }  // namespace
 
-TEST_F(AccountOpeningFlow, TheDepositTipColoursBothAmountsWrittenWithTheirThousandsSeparator) {
+// The tip names the promotion's top tier (its last, the one its "up to" figure names) as the
+// deposit screen writes it, both amounts in the brand colour; without tiers there is no tip.
+TEST_F(AccountOpeningFlow, TheDepositTipNamesThePromotionsTopTierInTheBrandColour) {
   OVSetLocalizedStringsStandIn({{"Complete_Live_Account_Tips", "Get %@ when you deposit %@."}});
-  auto page = OVTradeActiveAccountFlowDepositView::create();
-  const auto& tip = page->descLabel->attributedText();
-  ASSERT_TRUE(tip);
-  const std::string text = tip->string();
-  EXPECT_EQ(text, "Get $20 when you deposit $2,000.");
+  auto tier = [](const char* money, const char* cash) {
+    auto t = std::make_shared<OVInitialTopupNoviceRechargeModel>();
+    t->money = money;
+    t->cashReward = cash;
+    return t;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<OVInitialTopupNoviceRechargeModel>> tiers;
+    bool loaded;
+    std::string tip, bonus, amount;
+  } cases[] = {
+      {"three tiers", {tier("100", "10"), tier("500", "60"), tier("1000", "150")}, true,
+       "Get $150.00 when you deposit $1,000.00.", "$150.00", "$1,000.00"},
+      {"the last tier, not the largest", {tier("2000", "20"), tier("1500", "12.5")}, true,
+       "Get $12.50 when you deposit $1,500.00.", "$12.50", "$1,500.00"},
+      {"no tiers", {}, true, "", "", ""},
+      {"not loaded", {}, false, "", "", ""},
+  };
   const auto main = OVApplicationThemeManager::sharedManager().mainTextColor;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const bool amount = (i >= 4 && i < 7) || (i >= 25 && i < 31);
-    EXPECT_EQ(tip->attributesAt(i).foregroundColor == main, amount) << "at " << i << " of " << text;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = OVTradeActiveAccountFlowDepositView::create();
+    auto promotion = std::make_shared<OVApplicationTopupActivityInfoModel>();
+    promotion->u_depositBonus = c.tiers;
+    page->setPromotion(c.loaded ? promotion : nullptr);
+    const auto& tip = page->descLabel->attributedText();
+    const std::string text = tip ? tip->string() : std::string();
+    EXPECT_EQ(text, c.tip);
+    if (c.tip.empty()) continue;
+    const size_t bonusAt = text.find(c.bonus), amountAt = text.find(c.amount);
+    for (size_t i = 0; i < text.size(); ++i) {
+      const bool amount = (i >= bonusAt && i < bonusAt + c.bonus.size()) || (i >= amountAt && i < amountAt + c.amount.size());
+      EXPECT_EQ(tip->attributesAt(i).foregroundColor == main, amount) << "at " << i << " of " << text;
+    }
   }
 }

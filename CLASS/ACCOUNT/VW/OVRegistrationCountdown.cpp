@@ -3,6 +3,7 @@
 #include "CATEGORY/NSString+Common.h"
 #include "Foundation/Clock.h"
 #include "Foundation/UserDefaults.h"
+#include "RUNINFO/OVSessionState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -31,7 +32,17 @@ int64_t ov_registrationSecondsLeft(double registered, double now) {
 
 int64_t ov_registrationSecondsLeftNow() {
   const double now = foundation::Clock::current().secondsSince1970();
-  return ov_registrationSecondsLeft(ov_registrationTime().value_or(now), now);
+  if (const auto registered = ov_registrationTime()) return ov_registrationSecondsLeft(*registered, now);
+  // Registered elsewhere (no time of ours): the first countdown shown starts the window and keeps
+  // its start, so every later card and alert counts to the same end instead of a fresh 48 hours.
+  if (OVSessionState::userId()) {
+    char when[64];
+    std::snprintf(when, sizeof when, "%.6f", now);
+    auto& defaults = foundation::UserDefaults::standardUserDefaults();
+    defaults.setString(when, appendUserID(kRegistrationTimeKey));
+    defaults.synchronize();
+  }
+  return ov_registrationSecondsLeft(now, now);
 }
 
 std::string ov_countdownClock(int64_t seconds) {

@@ -21,7 +21,8 @@ std::optional<double> ov_registrationTime();
 // The seconds left of the window at `now` for a registration at `registered`. C++ truncates toward
 // zero as the window needs: a registration in the future gives more than 48 h.
 int64_t ov_registrationSecondsLeft(double registered, double now);
-// The seconds left now, the stored registration time or, without one, a window starting now.
+// The seconds left now from the stored registration time; without one, a window starting now,
+// whose start is stored for the signed-in user so the next countdown goes on from it.
 int64_t ov_registrationSecondsLeftNow();
 // "HH:MM:SS".
 std::string ov_countdownClock(int64_t seconds);

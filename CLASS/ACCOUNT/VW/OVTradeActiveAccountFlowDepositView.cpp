@@ -7,10 +7,12 @@
 #include "CATEGORY/UIButton+Common.h"
 #include "Foundation/WeakSelf.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+#include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/ROUTER/OVRouter.h"
 
 namespace {
@@ -34,16 +36,6 @@ void OVTradeActiveAccountFlowDepositView::p_setupViews() {
   descLabel->setTextColor(theme.titleColor);
   descLabel->setTextAlignment(ui::TextAlignment::Left);
   descLabel->setNumberOfLines(0);
-  ui::TextAttributes body;
-  body.font = descLabel->font();
-  body.foregroundColor = theme.titleColor;
-  ui::AttributedString desc =
-      toAttrMWith(ov_stringWithFormat(OVLocalizedString("Complete_Live_Account_Tips"), {kBonusAmount, kDepositAmount}), body);
-  ui::TextAttributes highlight;
-  highlight.foregroundColor = theme.mainTextColor;
-  changeWithText(desc, kBonusAmount, highlight);
-  changeWithText(desc, kDepositAmount, highlight);
-  descLabel->setAttributedText(desc);
   addSubview(descLabel);
   ui::makeConstraints(*descLabel, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(20);
@@ -63,6 +55,29 @@ void OVTradeActiveAccountFlowDepositView::p_setupViews() {
     m.height().equalTo(44);
     m.top().equalTo(ui::anchor(descLabel, A::Bottom)).offset(35);
   });
+}
+
+void OVTradeActiveAccountFlowDepositView::setPromotion(
+    const std::shared_ptr<OVApplicationTopupActivityInfoModel>& promotion) {
+  const auto top = promotion ? promotion->u_topTier() : nullptr;
+  if (!top) {
+    descLabel->setAttributedText(std::nullopt);
+    return;
+  }
+  // Written as the deposit screen writes its tiers, so the two read as one offer.
+  const std::string bonus = OVMarketsUtil::currencyString(top->cashReward);
+  const std::string amount = OVMarketsUtil::currencyString(top->money);
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  ui::TextAttributes body;
+  body.font = descLabel->font();
+  body.foregroundColor = theme.titleColor;
+  ui::AttributedString desc =
+      toAttrMWith(ov_stringWithFormat(OVLocalizedString("Complete_Live_Account_Tips"), {bonus, amount}), body);
+  ui::TextAttributes highlight;
+  highlight.foregroundColor = theme.mainTextColor;
+  changeWithText(desc, bonus, highlight);
+  changeWithText(desc, amount, highlight);
+  descLabel->setAttributedText(desc);
 }
 
 void OVTradeActiveAccountFlowDepositView::p_nextAction() {

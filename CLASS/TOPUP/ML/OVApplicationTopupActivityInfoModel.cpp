@@ -1,6 +1,11 @@
 #include "TOPUP/ML/OVApplicationTopupActivityInfoModel.h"
 
+std::shared_ptr<OVInitialTopupNoviceRechargeModel> OVApplicationTopupActivityInfoModel::u_topTier() const {
+  return u_depositBonus.empty() ? nullptr : u_depositBonus.back();
+}
+
 std::optional<std::string> OVApplicationTopupActivityInfoModel::u_maxCashBonus() const {
-  if (u_depositBonus.empty() || !u_depositBonus.back()) return std::nullopt;
-  return u_depositBonus.back()->cashReward;
+  const auto top = u_topTier();
+  if (!top) return std::nullopt;
+  return top->cashReward;
 }

@@ -42,7 +42,9 @@ struct OVApplicationTopupActivityInfoModel : OVApplicationBaseModel {
             {"u_payMethod", {"payMethod"}}};
   }
 
-  // The cash bonus of the last tier (not of the largest), none without tiers.
+  // The last tier (not the largest), the one the promotion's "up to" figure names; null without tiers.
+  std::shared_ptr<OVInitialTopupNoviceRechargeModel> u_topTier() const;
+  // The cash bonus of the last tier, none without tiers.
   std::optional<std::string> u_maxCashBonus() const;
 };
 

@@ -163,9 +163,9 @@ void addBonusEndpoints(Router& r) {
     const std::string& host = c.http.host;
     // The first two tasks are done once the user's own records show a live account and a deposit
     // that arrived, so a user who has deposited is not asked for a first deposit.
-    bool live = false, deposited = false;
+    bool live = false;
     for (const TradeAccount* a : c.world.accountsOf(c.user->id)) live |= a->type == "LIVE";
-    for (const DepositOrder& o : depositRecords(*c.user, c.world.startMs())) deposited |= o.status == "SUCCESS";
+    const bool deposited = hasDeposited(c.world, *c.user);
     auto done = [](bool yes) { return yes ? "FINISH" : "INIT"; };
     return ok(json::array{task("T1", serverText(c.http, "Open a live account"), "5", done(live), "vuvuz://orv/account/recharge", host, "ACCOUNT"),
                           task("T2", serverText(c.http, "First deposit"), "20", done(deposited), "vuvuz://orv/account/recharge", host, "DEPOSIT"),

@@ -231,7 +231,17 @@ TEST_F(ChatEndpointsTest, TheSeededChatsShowEveryKindOfRowWithFilesOnTheServerRe
   EXPECT_EQ(kinds["AUDIO"], 2);
   EXPECT_EQ(kinds["VIDEO"], 1);
   EXPECT_EQ(quotedKinds, (std::multiset<std::string>{"AUDIO", "IMAGE", "TEXT"})) << "a text, a picture and a voice";
-  EXPECT_EQ(list.at(0).at("content"), "Morning! Are you watching gold today?") << "the greeting stays the newest";
+  EXPECT_EQ(list.at(0).at("content"), "Hi! Are you watching gold today?") << "the greeting stays the newest";
+  // A morning greeting carries a morning time, at whatever hour the world starts.
+  for (const auto& v : list) {
+    const std::string content(v.at("content").as_string());
+    if (!content.starts_with("Good morning")) continue;
+    const std::time_t sent = static_cast<std::time_t>(v.at("sendTime").to_number<std::int64_t>() / 1000);
+    std::tm local{};
+    localtime_r(&sent, &local);
+    EXPECT_GE(local.tm_hour, 5) << content;
+    EXPECT_LT(local.tm_hour, 12) << content;
+  }
 
   const auto group = call(demo, "GET", "/chat/getHistoryMessageList", {{"chatId", "7002"}}).at("data").as_array();
   ASSERT_GE(group.size(), 3u);
@@ -272,6 +282,37 @@ TEST(ChatWorldSeeding, EarlierTodayStaysTodayAtAnyHour) {
   if (previous) ::setenv("TZ", saved.c_str(), 1);
   else ::unsetenv("TZ");
   ::tzset();
+}
+
+}  // namespace
+
+namespace {
+
+// The showcase's morning greeting is dated yesterday at half past eight local time, whatever the
+// hour the world starts at (before, 26 hours back: an evening time for a world started at night).
+TEST(ChatShowcaseTimes, TheMorningGreetingIsSentYesterdayMorning) {
+  const auto localMs = [](int year, int month, int day, int hour, int minute) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&t)) * 1000;
+  };
+  struct Case {
+    const char* name;
+    int day, hour, minute;
+  } cases[] = {
+      {"just after midnight", 31, 0, 30}, {"mid-morning", 31, 9, 0}, {"late evening", 31, 21, 30}, {"new year's day", 1, 12, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int month = c.day == 1 ? 1 : 12, year = c.day == 1 ? 2027 : 2026;
+    const std::int64_t expected = c.day == 1 ? localMs(2026, 12, 31, 8, 30) : localMs(2026, 12, 30, 8, 30);
+    EXPECT_EQ(sim::ChatWorld::yesterdayMorning(localMs(year, month, c.day, c.hour, c.minute)), expected);
+  }
 }
 
 }  // namespace

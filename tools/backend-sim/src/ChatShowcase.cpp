@@ -37,7 +37,7 @@ void ChatWorld::seedShowcase(Chat& pair, Chat& group, std::int64_t now) {
     older.push_back(std::move(m));
     return older.back();
   };
-  const std::int64_t yesterday = now - 26 * kHour;
+  const std::int64_t yesterday = yesterdayMorning(now);
   add(partner, yesterday, "TEXT", "Good morning [emo&3;] Today's gold outlook: https://vuvuz.example/analysis/gold");
   add(me, yesterday + 60000, "TEXT", "Thanks, reading it now [emo&12;]");
   add(partner, yesterday + 90000, "VIDEO", "", "/files/chat/VIDEO-1.mp4", 320, 240, 3);

@@ -114,6 +114,17 @@ void ChatWorld::seedReceiverChats() {
   }
 }
 
+std::int64_t ChatWorld::yesterdayMorning(std::int64_t now) {
+  const std::time_t seconds = static_cast<std::time_t>(now / 1000) - 24 * 3600;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  local.tm_hour = 8;
+  local.tm_min = 30;
+  local.tm_sec = 0;
+  local.tm_isdst = -1;
+  return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+}
+
 std::int64_t ChatWorld::earlierToday(std::int64_t now, std::int64_t agoMs) {
   constexpr std::int64_t kSpan = 3 * 3600 * 1000;  // the earliest message seeded today
   const std::time_t seconds = static_cast<std::time_t>(now / 1000);
@@ -145,7 +156,8 @@ void ChatWorld::seedDemoChats() {
   ChatMessage earlier;
   earlier.fromUserId = kDemoUser;
   earlier.toUserId = kSecondDemoUser;
-  earlier.content = "Morning! Are you watching gold today?";
+  // Sent within the last hours, whatever the hour: no greeting tied to a time of day.
+  earlier.content = "Hi! Are you watching gold today?";
   earlier.sendTime = earlierToday(now, 3600 * 1000);
   earlier.ackStatus = "READ";
   pair.messages.push_back(earlier);

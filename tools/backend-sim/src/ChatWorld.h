@@ -111,6 +111,8 @@ class ChatWorld {
   // hours back): shortly after midnight the offsets shrink so that the seeded day stays today and
   // a demo run draws the same rows at any hour. Order is kept.
   static std::int64_t earlierToday(std::int64_t now, std::int64_t agoMs);
+  // Half past eight yesterday morning (local time), when the showcase's morning greeting was sent.
+  static std::int64_t yesterdayMorning(std::int64_t now);
   // A front-feed subscription was accepted for a user.
   void onSubscribed(const std::string& userId, const std::string& destination);
 

@@ -126,6 +126,11 @@ std::int64_t recentProfitRateCents(DemoWorld& world, const TradeAccount& account
   return profitRateCents(accountTotals(world, account, weekStartMs(start, 1), weekEndMs(start, 1)));
 }
 
+std::int64_t thisWeekProfitRateCents(DemoWorld& world, const TradeAccount& account) {
+  const std::int64_t now = world.now();
+  return profitRateCents(accountTotals(world, account, weekStartMs(now), weekEndMs(now)));
+}
+
 bool meetsMasterNeeds(const TradeTotals& t, bool month) {
   const MasterNeeds need = masterNeeds(month);
   return t.trades >= need.trades && t.lotsCents >= need.lotsCents && t.profitCents >= need.profitCents &&

@@ -41,5 +41,8 @@ bool meetsMasterNeeds(const TradeTotals& t, bool month);
 // A master's recent profit rate, the one his profile and his published orders show: that of the
 // last whole week before the world's start, when he last qualified.
 std::int64_t recentProfitRateCents(DemoWorld& world, const TradeAccount& account);
+// The profit rate of the week running now, as "Profit this week" and the master progress's week
+// show it.
+std::int64_t thisWeekProfitRateCents(DemoWorld& world, const TradeAccount& account);
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "DepositPromotion.h"
 
 #include "DemoWorld.h"
+#include "DepositRecords.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,11 +16,7 @@ const std::vector<PromotionTier>& depositPromotionTiers() {
   return tiers;
 }
 
-bool hasDepositPromotion(DemoWorld& world, const User& user) {
-  for (const TradeAccount* a : world.accountsOf(user.id))
-    if (a->type == "LIVE" && std::strtod(a->balance.c_str(), nullptr) > 0) return false;
-  return true;
-}
+bool hasDepositPromotion(DemoWorld& world, User& user) { return !hasDeposited(world, user); }
 
 double promotionCashBonusFor(const User& user, double amount) {
   double cash = 0;

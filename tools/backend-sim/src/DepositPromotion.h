@@ -26,7 +26,8 @@ const std::vector<PromotionTier>& depositPromotionTiers();
 // The most cash bonus the limited-time promotion grants a user in all.
 inline constexpr double kPromotionCashBonusLimit = 500;
 
-bool hasDepositPromotion(DemoWorld& world, const User& user);
+// Only for users who have not funded a live account yet (`hasDeposited`).
+bool hasDepositPromotion(DemoWorld& world, User& user);
 // The first deposit earns its tier's cash bonus; later ones earn it up to what is left of the cap.
 double promotionCashBonusFor(const User& user, double amount);
 // Credits the bonus of a deposit of `amount` US dollars to the user (none without the promotion)

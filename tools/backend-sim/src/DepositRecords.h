@@ -18,6 +18,10 @@ namespace sim {
 void seedDemoDepositOrders(User& user, std::int64_t startMs);
 // Every deposit order of the user, newest first.
 std::vector<DepositOrder> depositRecords(User& user, std::int64_t startMs);
+// Whether the user has funded his live account: a deposit of his arrived, or a live account of his
+// holds money (paid in before the records begin). The one fact the first-deposit promotion, step
+// flags and task read.
+bool hasDeposited(DemoWorld& world, User& user);
 // The user's order with that number, if there is one.
 std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orderNo, std::int64_t startMs);
 

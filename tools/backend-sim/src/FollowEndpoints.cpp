@@ -297,7 +297,8 @@ void addFollowEndpoints(Router& r) {
     auto position = c.world.broker().publishPosition(*account, orderId);
     if (!position) return envelope(kCodeBadRequest, "no such open position");
     const json::object& p = *position;
-    // A master's order carries his recent profit rate, as his profile does: his live account's.
+    // A master's order carries his live account's profit rate of the week running, as his week's
+    // master progress shows it.
     const TradeAccount* live = nullptr;
     for (const TradeAccount* a : c.world.accountsOf(c.user->id))
       if (a->type == "LIVE") live = a;
@@ -308,7 +309,7 @@ void addFollowEndpoints(Router& r) {
                    {"nickname", c.user->nickname},
                    {"profilePhoto", c.user->profilePhoto},
                    {"master", master},
-                   {"profitPercent", master ? decimalText(recentProfitRateCents(c.world, *live), 2) : "0"},
+                   {"profitPercent", master ? decimalText(thisWeekProfitRateCents(c.world, *live), 2) : "0"},
                    {"symbol", p.at("symbol")},
                    {"direction", p.at("direction")},
                    {"openPrice", p.at("openPrice")},

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace sim {
@@ -122,6 +123,14 @@ std::vector<DepositOrder> depositRecords(User& user, std::int64_t now) {
   std::stable_sort(all.begin(), all.end(),
                    [](const DepositOrder& a, const DepositOrder& b) { return a.orderTime > b.orderTime; });
   return all;
+}
+
+bool hasDeposited(DemoWorld& world, User& user) {
+  for (const TradeAccount* a : world.accountsOf(user.id))
+    if (a->type == "LIVE" && std::strtod(a->balance.c_str(), nullptr) > 0) return true;
+  for (const DepositOrder& o : depositRecords(user, world.startMs()))
+    if (o.status == "SUCCESS") return true;
+  return false;
 }
 
 std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orderNo, std::int64_t now) {

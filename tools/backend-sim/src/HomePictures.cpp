@@ -98,7 +98,7 @@ const Offer& offer(int n) {
          goldBar(cr, w * 0.66 + s * 1.05, h * 0.58, s);
          goldBar(cr, w * 0.66 + s * 0.52, h * 0.58 - s * 0.47, s);
        }},
-      {0x0E6B4F, 0x27C485, "First deposit bonus", "Up to $1,000 cash bonus on your first deposit", "Claim now",
+      {0x0E6B4F, 0x27C485, "First deposit bonus", "Up to $150 cash bonus on your first deposit", "Claim now",
        [](cairo_t* cr, double w, double h) {
          gift(cr, w * 0.7, h * 0.22, h * 0.58);
          coin(cr, w * 0.64, h * 0.68, h * 0.13);

@@ -1,6 +1,7 @@
 // The user service: log-in, registration, token renewal, the user record and the requests the
 // session merges into it, and the user's region.
 #include "ChatIdentity.h"
+#include "DepositRecords.h"
 #include "Envelope.h"
 #include "RestApi.h"
 #include "ServerTexts.h"
@@ -98,7 +99,7 @@ void addUserEndpoints(Router& r) {
   r.add("GET", "/user/tag", true, [](Call& c) {
     bool live = false;
     for (auto* a : c.world.accountsOf(c.user->id)) live = live || a->type == "LIVE";
-    return ok(json::object{{"finishFirstDeposit", live}, {"openLiveAccount", live}});
+    return ok(json::object{{"finishFirstDeposit", hasDeposited(c.world, *c.user)}, {"openLiveAccount", live}});
   });
   r.add("GET", "/chat/lastImUserInfo", true,
         [](Call& c) { return ok(chatIdentityJson(*c.user, currentChatIdentity(*c.user))); });

@@ -23,8 +23,8 @@ TEST_F(WelcomeBonusEndpointsTest, TheSummaryFollowsTheCallersAccounts) {
     bool live, position, deposited;
   } cases[] = {
       {"visitor", nullptr, false, false, false},
-      {"demo user with a live position", "81-13800000001", true, true, false},
-      {"trader who deposited", "81-13800000002", true, false, true},
+      {"demo user with a live position and deposits", "81-13800000001", true, true, true},
+      {"trader, money in his live account", "81-13800000002", true, false, true},
       {"newcomer without accounts", "81-13800000004", false, false, false},
   };
   for (const auto& c : cases) {

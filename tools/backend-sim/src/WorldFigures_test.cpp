@@ -2,6 +2,7 @@
 // add up to its records, the funds history books what the deposit and withdrawal records moved,
 // and every result follows its prices.
 #include "DemoTrades.h"
+#include "DepositPromotion.h"
 
 #include "testing/WorldFixture.h"
 
@@ -83,8 +84,8 @@ TEST_F(WorldFigures, MyCopiesShowTheUsersOwnCopy) {
   EXPECT_NE(mine[0].at("surplusVolume"), master.at("surplusVolume")) << "not the master's own lots";
 }
 
-// The user's own published order, first on the feed, shows the same person and recent profit
-// rate as his master profile.
+// The user's own published order, first on the feed, shows the same person as his master profile
+// and, as "Profit this week", the profit rate his master progress gives the week.
 TEST_F(WorldFigures, TheUsersPublishedOrderShowsHisProfilesFigures) {
   ASSERT_TRUE(sim::seedDemoTrades(world));
   const json::array positions = data("GET", "/trade/query/holdPositionRealtime/list?accountId=L10001").as_array();
@@ -96,7 +97,8 @@ TEST_F(WorldFigures, TheUsersPublishedOrderShowsHisProfilesFigures) {
   EXPECT_EQ(text(first.at("followOrderId")), "FU" + orderId);
   EXPECT_EQ(first.at("master"), profile.at("master"));
   EXPECT_TRUE(first.at("master").as_bool());
-  EXPECT_EQ(first.at("profitPercent"), profile.at("lastProfitPercent"));
+  const json::value week = data("GET", "/follow/master/masterAlternativeProgress").at(0);
+  EXPECT_DOUBLE_EQ(number(first.at("profitPercent")), number(week.at("profitRate")));
   EXPECT_EQ(first.at("nickname"), profile.at("nickname"));
   EXPECT_EQ(first.at("profilePhoto"), profile.at("profilePhoto"));
   // First on Community too, whichever way its list is sorted.
@@ -260,6 +262,85 @@ TEST_F(WorldFigures, TheTasksFollowTheUsersRecords) {
   const auto newcomer = statuses(login("81-13800000004"));
   EXPECT_EQ(newcomer.at("T1"), "INIT") << "no live account yet";
   EXPECT_EQ(newcomer.at("T2"), "INIT");
+}
+
+// Whether a user has funded his live account is one fact: the Home guide's summary, the account
+// tag, the bonus centre's task and the first-deposit promotion all say it alike. A deposit counts
+// once it arrived; money a live account holds counts too. The newcomer's rows run in order, his
+// deposit first waiting, then arrived.
+TEST_F(WorldFigures, EveryFirstDepositFlagSaysWhetherTheUserFundedHisAccount) {
+  enum Step { kNone, kDepositWaits, kDepositArrives };
+  struct Case {
+    const char* name;
+    const char* mobile;
+    Step step;
+    bool deposited;
+  } cases[] = {
+      {"demo user, deposits arrived", "81-13800000001", kNone, true},
+      {"trader, money in his live account", "81-13800000002", kNone, true},
+      {"newcomer, no account", "81-13800000004", kNone, false},
+      {"newcomer, a card deposit still waiting", "81-13800000004", kDepositWaits, false},
+      {"newcomer, that deposit arrived", "81-13800000004", kDepositArrives, true},
+  };
+  auto answer = [&](const std::string& target, const std::string& who) {
+    return send(request("GET", target, {}, who));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::User* user = world.userByMobile(c.mobile);
+    ASSERT_TRUE(user);
+    if (c.step == kDepositWaits) {
+      sim::DepositOrder order{"CD9001", "WAIT", "100", "2.5", "2.5", "USD", "102.5", "", 30};
+      order.orderTime = world.now();
+      user->depositOrders.push_back(order);
+    }
+    if (c.step == kDepositArrives) user->depositOrders.back().status = "SUCCESS";
+    const std::string who = login(c.mobile);
+    EXPECT_EQ(answer("/activity/welcome/bonusInfo?latest=0", who).at("data").at("finishFirstDeposit").as_bool(),
+              c.deposited)
+        << "the Home guide's summary";
+    EXPECT_EQ(answer("/user/tag", who).at("data").at("finishFirstDeposit").as_bool(), c.deposited) << "the account tag";
+    std::string task;
+    const json::value tasks = answer("/activity/bonus/recommendTask", who).at("data");
+    for (const auto& t : tasks.as_array())
+      if (text(t.at("id")) == "T2") task = text(t.at("status"));
+    EXPECT_EQ(task, c.deposited ? "FINISH" : "INIT") << "the first-deposit task";
+    EXPECT_EQ(answer("/activity/deposit/info", who).at("code").as_int64() == 200, !c.deposited)
+        << "the first-deposit promotion";
+  }
+}
+
+// The deposit promotion is one offer: the Home guide's "up to" figures are the promotion page's
+// top tier and its limited-time cap, what is left of the cap shrinks by what a deposit earned, and
+// nothing is left for a user the promotion no longer applies to.
+TEST_F(WorldFigures, TheGuidesDepositFiguresAreThePromotionsOwn) {
+  const std::string who = login("81-13800000004");
+  auto figures = [&] {
+    const json::value summary = send(request("GET", "/activity/welcome/bonusInfo", {{"latest", "0"}}, who)).at("data");
+    const json::value promotion = send(request("GET", "/activity/deposit/info", {}, who)).at("data");
+    return std::make_pair(summary, promotion);
+  };
+  const auto [summary, promotion] = figures();
+  const json::array& tiers = promotion.at("depositBonus").as_array();
+  ASSERT_FALSE(tiers.empty());
+  EXPECT_DOUBLE_EQ(number(summary.at("firstDepositMaxCashBonus")), number(tiers.back().at("cashBonus")));
+  const json::value& limited = promotion.at("limitedTimeActivityInfo");
+  const double cap = number(limited.at("cashBonusLimit"));
+  EXPECT_DOUBLE_EQ(number(summary.at("limitedTimeDepositMaxCashBonus")), cap);
+  EXPECT_DOUBLE_EQ(number(summary.at("limitedTimeDepositLeftCashBonus")), cap - number(limited.at("acquiredCashBonus")));
+
+  // A deposit of the top tier's amount earns its cash bonus; the cap left shrinks by it.
+  sim::User* newcomer = world.userByMobile("81-13800000004");
+  ASSERT_TRUE(newcomer);
+  sim::creditPromotionCashBonus(world, *newcomer, number(tiers.back().at("money")));
+  const auto [after, promotionAfter] = figures();
+  const double acquired = number(promotionAfter.at("limitedTimeActivityInfo").at("acquiredCashBonus"));
+  EXPECT_GT(acquired, 0);
+  EXPECT_DOUBLE_EQ(number(after.at("limitedTimeDepositLeftCashBonus")), cap - acquired);
+
+  // A user who funded his account has no promotion left to be offered.
+  EXPECT_NE(send(request("GET", "/activity/deposit/info", {}, token)).at("code").as_int64(), 200);
+  EXPECT_EQ(number(data("GET", "/activity/welcome/bonusInfo?latest=0").at("limitedTimeDepositLeftCashBonus")), 0);
 }
 
 // The movers carry the spread the user's own quote lists carry: his account's price group's.

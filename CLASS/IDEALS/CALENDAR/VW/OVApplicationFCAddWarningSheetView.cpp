@@ -1,6 +1,5 @@
 #include "IDEALS/CALENDAR/VW/OVApplicationFCAddWarningSheetView.h"
 
-#include "CATEGORY/OVDateFormatter.h"
 #include "CATEGORY/NSString+Attribute.h"
 #include "CATEGORY/NSString+Format.h"
 #include "CATEGORY/UIButton+Common.h"
@@ -17,18 +16,19 @@
 #include "UTIL/QDLUtil/QDLDeviceInfo.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
+#include "CATEGORY/NSDate+Display.h"
 #include "UIKit/Layout/ConstraintSolver.h"
 #include "USER/AGENT/VW/OVStarRatingView.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 namespace {
 
-constexpr char kTimePattern[] = "MM-dd HH:mm";
 const ui::Color kGrey = ui::Color::hexOr("F6F8FA", ui::Color::white(0.97));
 
 using ui::LayoutAttribute;
 
-std::string formatted(const foundation::Date& date) { return OVDateFormatter(kTimePattern).stringFromDate(date); }
+// Day and time as the calendar's list and detail write them, in the app language's clock.
+std::string formatted(const foundation::Date& date) { return ov_dateText(date, OVDateShown::dayAndTime); }
 
 }  // namespace
 
@@ -268,9 +268,9 @@ void OVApplicationFCAddWarningSheetView::p_handleSendTimeLabelText(int64_t minut
     sendTimeLabel->setText("");
     return;
   }
-  const std::string full = formatted(time->addingTimeInterval(-double(minutes) * 60));
-  // "HH:mm" stands after "MM-dd " in the pattern.
-  const std::string hm = full.size() >= 11 ? full.substr(6) : full;
+  const foundation::Date at = time->addingTimeInterval(-double(minutes) * 60);
+  const std::string full = formatted(at);
+  const std::string hm = ov_dateText(at, OVDateShown::time);
   auto text = toAttrMWith(ov_stringWithFormat(OVLocalizedString("Calendar_Will_Alert_At"), {full}), std::nullopt);
   ui::TextAttributes main;
   main.foregroundColor = OVApplicationThemeManager::sharedManager().mainTextColor;
