@@ -979,6 +979,11 @@ bool LayoutEngine::park(const std::vector<Node*>& released) {
   if (!handle) return false;
   for (Node* n : nodes) n->parked = handle;
   managed_.erase(std::remove_if(managed_.begin(), managed_.end(), [](Node* n) { return n->parked != 0; }), managed_.end());
+  // Only the latest piece is kept, as a tab one switch away: the rows of an older one go, at
+  // once, for nothing else holds them.
+  std::vector<uint32_t> older;
+  for (auto& [h, list] : parked_) older.push_back(h);
+  for (uint32_t h : older) spoil(h);
   auto& list = parked_[handle];
   for (Node* n : released)
     if (n->parked == handle) list.push_back(n);  // in the order they went

@@ -8,9 +8,10 @@
 // constrained stay inputs. A scratch engine measures fitting sizes without moving anything.
 // A subtree out of the window (a hidden tab, a covered screen) gives its rows back at the next
 // pass in a window and comes back in, from the frames it kept, when it returns or is laid out.
-// When nothing in the window refers to it, its rows leave in one piece, solved, and come back
-// the same way; anything that reaches it while away (a moved frame, a new constant, new
-// constraints, its end) lets that piece go, and it comes back row by row. Main thread only.
+// When nothing in the window refers to it, the latest subtree put away keeps its rows aside in
+// one piece, solved, and comes back to them; anything that reaches it while away (a moved frame,
+// a new constant, new constraints, its end) or a later piece lets it go, and it comes back row by
+// row. Main thread only.
 
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Layout/LinearSolver.h"

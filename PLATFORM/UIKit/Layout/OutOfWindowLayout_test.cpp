@@ -295,3 +295,25 @@ TEST_F(OutOfWindowLayout, APageThatEndsWhileAwayLeavesTheRestAnswering) {
   pass();
   EXPECT_EQ(stays.footer->frame(), (Rect{0, 400, 320, 80}));
 }
+
+TEST_F(OutOfWindowLayout, PagesPutAwayOneAfterTheOtherBothComeBackWhereTheyWere) {
+  // Three tabs visited in turn: the first away is let go when the second goes, and both still
+  // come back where they were and answer their changes.
+  AwayPage first, second, third;
+  for (AwayPage* p : {&first, &second, &third}) {
+    host->addSubview(p->root);
+    pass();
+    p->root->removeFromSuperview();
+  }
+  const auto firstShown = first.frames(), secondShown = second.frames();
+  for (AwayPage* p : {&first, &second}) {
+    host->addSubview(p->root);
+    pass();
+    EXPECT_TRUE(p->allSolving());
+    EXPECT_EQ(p->frames(), p == &first ? firstShown : secondShown);
+    p->badgeLeft->setOffset(p == &first ? 25 : 35);
+    pass();
+    EXPECT_EQ(p->badge->frame().minX(), p == &first ? 25 : 35);
+    p->root->removeFromSuperview();
+  }
+}
