@@ -4,11 +4,11 @@
 // pixels on screen at that scale, as much as the decoded-picture cache keeps of pictures no view
 // draws, so returning to a tab decodes some of them again) and a flag
 // in every row, with rows whose symbol text is bounded by the prices beside it. A tab out of the
-// window gives its layout rows back to the solver, its labels' laid-out text and its pictures'
-// pixels, so both kinds lay their labels out again on return and draw their pictures again, and
-// the constrained one adds its rows again; the ratio is the price of those rows on a switch
-// (taking them out and putting them back). Both are timed in alternating slices of thread CPU
-// time.
+// window sets its layout rows aside in the solver and gives back its labels' laid-out text and its
+// pictures' pixels, so both kinds lay their labels out again on return and draw their pictures
+// again, and the constrained one puts its rows back; the ratio is the price of those rows on a
+// switch (setting them aside and putting them back). Both are timed in alternating slices of
+// thread CPU time.
 
 #include "Interleaved.h"
 

@@ -133,6 +133,9 @@ struct LayoutEngine::Node {
   bool reported[2] = {false, false};
   bool away = false;         // out of the window with its rows given back
   bool queuedAway = false;   // in pendingAway_
+  uint32_t parked = 0;       // away with its rows kept in one piece: the solver's handle
+  bool contentStale = false; // its content changed while parked
+  bool usedOutside = false;  // a record outside the piece took it in while parked
 };
 
 // Life ------------------------------------------------------------------------------------------
@@ -183,7 +186,7 @@ bool LayoutEngine::shouldManage(const View& v) const {
 
 bool LayoutEngine::isSolving(const View& v) const {
   const Node* n = nodeOf(&v);
-  return n && n->managed;
+  return n && n->managed && !n->parked;
 }
 
 void LayoutEngine::syncView(View& v) {
@@ -193,6 +196,7 @@ void LayoutEngine::syncView(View& v) {
     if (!manage) return;
     n = &ensureNode(v);
   }
+  if (n->parked) return;  // synced when it comes back; what would change it lets the piece go
   if (n->managed != manage) setManaged(*n, manage);
   if (manage) syncConstraints(*n);
 }
@@ -219,6 +223,7 @@ void LayoutEngine::setManaged(Node& n, bool managed) {
       list->shrink_to_fit();
     }
     managed_.erase(std::remove(managed_.begin(), managed_.end(), &n), managed_.end());
+    for (auto v : n.var) solver_->forgetVariable(v);
     for (auto& s : n.stay) s = nullptr;
     for (int i = 0; i < 2; ++i) n.hug[i] = n.compress[i] = nullptr;
     n.heightWidth = -1;
@@ -230,8 +235,7 @@ void LayoutEngine::syncConstraints(Node& n) {
   if (n.view == fitRoot_) return;  // a measured view's own ties to the outside do not count
   const auto& cs = n.view->constraints();
   if (n.own.size() == cs.size() && std::all_of(cs.begin(), cs.end(), [&](auto& c) {
-        auto it = records_.find(c.get());
-        return it != records_.end() && it->second->owner == &n;
+        return std::any_of(n.own.begin(), n.own.end(), [&](auto& r) { return r->raw == c.get(); });
       }))
     return;  // nothing came or went
   std::set<const Constraint*> present;
@@ -318,7 +322,7 @@ void LayoutEngine::buildContent(Node& n) {
 }
 
 void LayoutEngine::refreshContent(Node& n) {
-  if (!n.managed || n.view == fitRoot_) return;
+  if (!n.managed || n.parked || n.view == fitRoot_) return;
   View& v = *n.view;
   Size in = v.intrinsicContentSize();
   if (n.heightWidth >= 0 && in.height >= 0) in.height = v.intrinsicContentSizeForWidth(n.heightWidth).height;
@@ -363,6 +367,7 @@ LayoutEngine::Record& LayoutEngine::addInternal(Node& n, int kind, int index, do
 
 void LayoutEngine::touch(Record& r, Node& n, uint8_t use) {
   if (retouching_) return;  // a new constant of the same terms touches the same views
+  if (n.parked) n.usedOutside = true;  // the piece's own records are not rebuilt while parked
   r.touches.emplace_back(&n, use);
   n.users.emplace_back(&r, use);
 }
@@ -376,12 +381,14 @@ void LayoutEngine::untouchAll(Record& r) {
 }
 
 void LayoutEngine::queueStructure(Record& r) {
+  if (r.owner && r.owner->parked) spoil(r.owner->parked);
   if (r.dead || r.queuedStructure) return;
   r.queuedStructure = true;
   dirtyStructure_.push_back(&r);
 }
 
 void LayoutEngine::queueConstant(Record& r) {
+  if (r.owner && r.owner->parked) spoil(r.owner->parked);
   if (r.dead || r.queuedConstant) return;
   r.queuedConstant = true;
   dirtyConstant_.push_back(&r);
@@ -639,6 +646,10 @@ void LayoutEngine::processDirty() {
 }
 
 void LayoutEngine::rebuildSolver() {
+  // Parked pieces go with the old solver: their views come back row by row.
+  for (auto& [handle, nodes] : parked_)
+    for (Node* n : nodes) n->parked = 0;
+  parked_.clear();
   solver_ = std::make_unique<LinearSolver>();
   installed_ = 0;
   appliedVersion_ = measuredVersion_ = ~uint64_t(0);
@@ -815,6 +826,7 @@ void LayoutEngine::frameChanged(View& v, unsigned change) {
   if (applying_) return;
   Node* n = nodeOf(&v);
   if (!n) return;
+  if (n->parked) spoil(n->parked);  // moved by hand while away: its stays start from here
   uint8_t use = (change & layout::kMoved ? kUseMoved : 0) | (change & layout::kResized ? kUseResized : 0) |
                 (change & layout::kBoundsOrigin ? kUseOrigin : 0);
   users(*n, use, false);
@@ -836,6 +848,7 @@ void LayoutEngine::hierarchyChanged(View& v) {
   forgetDepths();
   Node* n = nodeOf(&v);
   if (!n) return;
+  if (n->parked) spoil(n->parked);
   users(*n, kUseHierarchy, true);
   for (auto& r : n->own) queueStructure(*r);
   pendingViews_.push_back(n->weak);
@@ -843,16 +856,23 @@ void LayoutEngine::hierarchyChanged(View& v) {
 
 void LayoutEngine::constraintsChanged(View& v) {
   forgetDepths();
-  if (Node* n = nodeOf(&v)) pendingViews_.push_back(n->weak);
+  if (Node* n = nodeOf(&v)) {
+    if (n->parked) spoil(n->parked);
+    pendingViews_.push_back(n->weak);
+  }
 }
 
 void LayoutEngine::contentChanged(View& v) {
-  if (Node* n = nodeOf(&v); n && n->managed) pendingContent_.push_back(n->weak);
+  Node* n = nodeOf(&v);
+  if (!n || !n->managed) return;
+  if (n->parked) n->contentStale = true;  // read again when it comes back
+  else pendingContent_.push_back(n->weak);
 }
 
 void LayoutEngine::viewDestroyed(View* v) {
   Node* n = nodeOf(v);
   if (!n) return;
+  if (n->parked) spoil(n->parked);
   if (n->away) --awayCount_;
   for (auto* list : {&n->own, &n->internal})
     while (!list->empty()) destroy(*list->back());
@@ -865,6 +885,8 @@ void LayoutEngine::viewDestroyed(View* v) {
         if (auto s = keep->superview()) s->setNeedsLayout();
   }
   managed_.erase(std::remove(managed_.begin(), managed_.end(), n), managed_.end());
+  if (n->managed)
+    for (auto var : n->var) solver_->forgetVariable(var);
   nodes_.erase(v);
 }
 
@@ -902,16 +924,19 @@ void LayoutEngine::releaseAway() {
   // Latest first: the rows added last come out of the tableau with the fewest pivots. Its frames
   // stay as solved; the stays start from them when it comes back.
   releasing_ = true;
-  for (auto it = released.rbegin(); it != released.rend(); ++it)
-    if ((*it)->managed) setManaged(**it, false);
+  const bool parked = park(released);
+  if (!parked)
+    for (auto it = released.rbegin(); it != released.rend(); ++it)
+      if ((*it)->managed) setManaged(**it, false);
   releasing_ = false;
-  solver_->optimize();
+  if (!parked) solver_->optimize();
   // Once the whole subtree is out, what its rows noted on each other is gone too.
   for (Node* n : released) n->users.shrink_to_fit();
   pendingAway_.shrink_to_fit();
 }
 
 void LayoutEngine::bringBack(Node& n) {
+  if (n.parked) return unpark(n.parked);
   n.away = false;
   --awayCount_;
   pendingViews_.push_back(n.weak);  // the pass that places the returning view syncs it
@@ -926,6 +951,109 @@ void LayoutEngine::bringBackInside(View& root) {
     }
   };
   walk(root);
+}
+
+bool LayoutEngine::park(const std::vector<Node*>& released) {
+  std::vector<Node*> nodes;
+  for (Node* n : released)
+    if (n->managed) nodes.push_back(n);
+  if (nodes.empty()) return false;
+  std::sort(nodes.begin(), nodes.end());
+  auto inside = [&](const Node* n) { return n && std::binary_search(nodes.begin(), nodes.end(), n); };
+  // Work waiting for a pass, or rows the solver refused: row by row is the sure way.
+  for (auto* list : {&dirtyStructure_, &dirtyConstant_, &rejected_})
+    for (Record* r : *list)
+      if (!r->dead && inside(r->owner)) return false;
+  for (auto* list : {&pendingViews_, &pendingContent_})
+    for (auto& w : *list)
+      if (auto v = w.lock(); v && inside(nodeOf(v.get()))) return false;
+  // A refused row of the window that names one of them is tried again when they come back.
+  for (Record* r : rejected_)
+    for (auto [n, use] : r->touches)
+      if ((use & kUseStatus) && inside(n)) n->usedOutside = true;
+  std::vector<LinearSolver::Var> vars;
+  vars.reserve(4 * nodes.size());
+  for (Node* n : nodes) vars.insert(vars.end(), std::begin(n->var), std::end(n->var));
+  // The solver refuses when a row in the window holds one of them.
+  const uint32_t handle = solver_->park(vars);
+  if (!handle) return false;
+  for (Node* n : nodes) n->parked = handle;
+  managed_.erase(std::remove_if(managed_.begin(), managed_.end(), [](Node* n) { return n->parked != 0; }), managed_.end());
+  // Only the latest piece is kept, as a tab one switch away: the rows of an older one go, at
+  // once, for nothing else holds them.
+  std::vector<uint32_t> older;
+  for (auto& [h, list] : parked_) older.push_back(h);
+  for (uint32_t h : older) spoil(h);
+  auto& list = parked_[handle];
+  for (Node* n : released)
+    if (n->parked == handle) list.push_back(n);  // in the order they went
+  return true;
+}
+
+void LayoutEngine::unpark(uint32_t handle) {
+  auto it = parked_.find(handle);
+  if (it == parked_.end()) return;
+  std::vector<Node*> nodes = std::move(it->second);
+  parked_.erase(it);
+  solver_->unpark(handle);
+  for (Node* n : nodes) {
+    n->parked = 0;
+    if (n->away) {
+      n->away = false;
+      --awayCount_;
+    }
+    managed_.push_back(n);
+    if (n->contentStale) {
+      n->contentStale = false;
+      pendingContent_.push_back(n->weak);
+    }
+  }
+  // What outside refers to them takes their rows again, as when they are synced afresh.
+  std::sort(nodes.begin(), nodes.end());
+  std::vector<Record*> outside;
+  for (Node* n : nodes) {
+    if (!n->usedOutside) continue;
+    n->usedOutside = false;
+    for (auto [r, use] : n->users)
+      if ((use & kUseStatus) && !std::binary_search(nodes.begin(), nodes.end(), r->owner)) outside.push_back(r);
+  }
+  for (Record* r : outside) {
+    queueStructure(*r);
+    relayoutOwner(*r);
+  }
+  // Part of the piece may still be out of the window: it goes again at the next pass.
+  for (Node* n : nodes)
+    if (!n->view->window()) queueAway(*n);
+}
+
+void LayoutEngine::spoil(uint32_t handle) {
+  auto it = parked_.find(handle);
+  if (it == parked_.end()) return;
+  std::vector<Node*> nodes = std::move(it->second);
+  parked_.erase(it);
+  // Put back by the solver already when a change reached its rows: then they leave one by one.
+  const bool dropped = solver_->dropParked(handle);
+  for (Node* n : nodes) {
+    n->parked = 0;
+    n->contentStale = n->usedOutside = false;
+    for (auto* list : {&n->own, &n->internal}) {
+      while (!list->empty()) {
+        Record& r = *list->back();
+        if (r.inSolver && dropped) {
+          r.inSolver = false;  // its rows went with the piece
+          --installed_;
+        }
+        destroy(r);
+      }
+      list->shrink_to_fit();
+    }
+    if (!dropped)
+      for (auto v : n->var) solver_->forgetVariable(v);
+    n->managed = false;
+    for (auto& st : n->stay) st = nullptr;
+    for (int i = 0; i < 2; ++i) n->hug[i] = n->compress[i] = nullptr;
+    n->heightWidth = -1;
+  }
 }
 
 void LayoutEngine::constraintChanged(Constraint& c, bool structural) {

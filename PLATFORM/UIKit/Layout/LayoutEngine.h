@@ -8,7 +8,10 @@
 // constrained stay inputs. A scratch engine measures fitting sizes without moving anything.
 // A subtree out of the window (a hidden tab, a covered screen) gives its rows back at the next
 // pass in a window and comes back in, from the frames it kept, when it returns or is laid out.
-// Main thread only.
+// When nothing in the window refers to it, the latest subtree put away keeps its rows aside in
+// one piece, solved, and comes back to them; anything that reaches it while away (a moved frame,
+// a new constant, new constraints, its end) or a later piece lets it go, and it comes back row by
+// row. Main thread only.
 
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Layout/LinearSolver.h"
@@ -77,6 +80,11 @@ class LayoutEngine {
   void releaseAway();
   void bringBack(Node& n);
   void bringBackInside(View& root);
+  // The released nodes in one piece, when their rows are theirs alone; false: nothing done.
+  bool park(const std::vector<Node*>& released);
+  void unpark(uint32_t handle);
+  // What reached a parked piece: its rows are dropped and its nodes wait, away, for a sync.
+  void spoil(uint32_t handle);
 
   Record& newRecord(Node& owner, int kind);
   // A row of the engine's own (stays, sizes, content, fitting), installed at once.
@@ -124,6 +132,7 @@ class LayoutEngine {
   mutable bool depthsExact_ = true;
   size_t installed_ = 0;     // records in the solver
   size_t awayCount_ = 0;     // nodes whose views are out of the window
+  std::unordered_map<uint32_t, std::vector<Node*>> parked_;  // by the solver's handle
 };
 
 }  // namespace ui

@@ -59,6 +59,9 @@ LinearSolver::LinearSolver() : objective_(new Row) {
   rows_.push_back(nullptr);
   basicAt_.push_back(0);
   cols_.emplace_back();
+  group_.push_back(0);
+  inUse_.push_back(0);
+  forgotten_.push_back(0);
 }
 
 LinearSolver::~LinearSolver() {
@@ -72,10 +75,38 @@ uint32_t LinearSolver::newSymbol(Kind k) {
   rows_.push_back(nullptr);
   basicAt_.push_back(0);
   cols_.emplace_back();
-  return uint32_t(kinds_.size() - 1);
+  const auto s = uint32_t(kinds_.size() - 1);
+  group_.push_back(s);
+  inUse_.push_back(k == Kind::External ? 1 : 0);
+  forgotten_.push_back(0);
+  return s;
 }
 
 LinearSolver::Var LinearSolver::newVariable() { return newSymbol(Kind::External); }
+
+void LinearSolver::forgetVariable(Var v) {
+  if (!v || v >= kinds_.size() || kind(v) != Kind::External || forgotten_[v]) return;
+  forgotten_[v] = 1;
+  --inUse_[groupOf(v)];
+}
+
+uint32_t LinearSolver::groupOf(uint32_t s) {
+  while (group_[s] != s) s = group_[s] = group_[group_[s]];
+  return s;
+}
+
+void LinearSolver::join(uint32_t a, uint32_t b) {
+  a = groupOf(a), b = groupOf(b);
+  if (a == b) return;
+  if (a > b) std::swap(a, b);
+  group_[b] = a;
+  inUse_[a] += inUse_[b];
+}
+
+void LinearSolver::unparkGroupOf(uint32_t s) {
+  if (parkedGroups_.empty() || !s || s >= group_.size()) return;
+  if (auto it = parkedGroups_.find(groupOf(s)); it != parkedGroups_.end()) unpark(it->second);
+}
 
 double LinearSolver::value(Var v) const {
   Row* r = rowOf(v);
@@ -185,7 +216,9 @@ bool LinearSolver::allDummies(const Row& row) const {
 
 bool LinearSolver::add(const Expression& e, Relation rel, double strength, Tag* tag) {
   ++version_;
+  for (auto& term : e.terms) unparkGroupOf(term.first);
   Row* row = createRow(e, rel, strength, tag);
+  for (auto& c : row->cells) join(row->cells.front().first, c.first);
   uint32_t subject = chooseSubject(*row, *tag);
   if (!subject && allDummies(*row)) {
     if (!nearZero(row->constant)) {
@@ -212,6 +245,7 @@ bool LinearSolver::add(const Expression& e, Relation rel, double strength, Tag* 
 
 bool LinearSolver::addWithArtificial(Row* row) {
   uint32_t art = newSymbol(Kind::Slack);
+  if (!row->cells.empty()) join(art, row->cells.front().first);
   setRow(art, new Row(*row));
   artificial_ = new Row(*row);
   optimize(*artificial_);
@@ -361,6 +395,7 @@ void LinearSolver::removeMarkerEffects(uint32_t marker, double strength) {
 
 void LinearSolver::remove(const Tag& tag, bool optimizeNow) {
   if (!tag.marker) return;
+  unparkGroupOf(tag.marker);
   if (tag.strength != kRequired) {
     for (uint32_t s : {tag.marker, tag.other})
       if (s && kind(s) == Kind::Error) removeMarkerEffects(s, tag.strength);
@@ -386,6 +421,7 @@ void LinearSolver::optimize() { optimize(*objective_); }
 
 void LinearSolver::shiftConstant(const Tag& tag, double delta) {
   if (!tag.marker || delta == 0.0) return;
+  unparkGroupOf(tag.marker);
   ++version_;
   // Equivalent to moving the marker by delta / sign in the constraint's own row.
   double shift = delta / tag.markerSign;
@@ -452,12 +488,106 @@ std::vector<uint32_t> LinearSolver::compact(const std::vector<uint32_t>& keep) {
   for (uint32_t s : infeasible_)
     if (s < count && live[s] && rows_[s]) infeasible.push_back(renumber[s]);
 
+  // What is parked keeps its variables (the caller holds them) and takes the new numbers.
+  for (auto& [handle, part] : parked_) {
+    for (auto& v : part.vars) v = renumber[v];
+  }
+  std::vector<char> forgotten(next, 0);
+  for (size_t s = 0; s < count; ++s)
+    if (live[s]) forgotten[renumber[s]] = forgotten_[s];
+
   kinds_ = std::move(kinds);
   rows_ = std::move(rows);
   basicAt_ = std::move(basicAt);
   cols_ = std::move(cols);
   infeasible_ = std::move(infeasible);
+  forgotten_ = std::move(forgotten);
+  regroup();
   return renumber;
+}
+
+// Groups from the rows there are now: ties of constraints long gone no longer count.
+void LinearSolver::regroup() {
+  const size_t count = kinds_.size();
+  group_.resize(count);
+  inUse_.assign(count, 0);
+  for (size_t s = 0; s < count; ++s) {
+    group_[s] = uint32_t(s);
+    inUse_[s] = kinds_[s] == Kind::External && !forgotten_[s];
+  }
+  for (uint32_t basic : basics_)
+    for (auto& c : rows_[basic]->cells) join(basic, c.first);
+  parkedGroups_.clear();
+  for (auto& [handle, part] : parked_) {
+    part.groups.clear();
+    for (uint32_t v : part.vars)
+      if (parkedGroups_.emplace(groupOf(v), handle).second) part.groups.push_back(groupOf(v));
+  }
+}
+
+uint32_t LinearSolver::park(const std::vector<Var>& vars) {
+  if (artificial_) return 0;
+  optimize(*objective_);  // so that nothing of the part is worth choosing while it is away
+  // Every variable in use in the groups of `vars` must be one of them.
+  auto& counts = counts_;
+  counts.resize(kinds_.size(), 0);
+  Parked part;
+  for (Var v : vars) {
+    if (!v || v >= kinds_.size() || kind(v) != Kind::External || forgotten_[v]) continue;
+    const uint32_t g = groupOf(v);
+    if (!counts[g]++) part.groups.push_back(g);
+  }
+  auto inside = [&](uint32_t s) { return counts[groupOf(s)] != 0; };
+  bool apart = !part.groups.empty();
+  for (uint32_t g : part.groups) apart = apart && counts[g] == inUse_[g] && !parkedGroups_.count(g);
+  for (uint32_t s : infeasible_)
+    if (Row* r = rowOf(s); apart && r && r->constant < 0.0 && inside(s)) apart = false;  // waiting for the dual pass
+  if (!apart) {
+    for (uint32_t g : part.groups) counts[g] = 0;
+    return 0;
+  }
+  part.vars = vars;
+  const uint32_t handle = nextParked_++;
+  for (uint32_t g : part.groups) {
+    parkedGroups_[g] = handle;
+    counts[g] = 0;
+  }
+  parked_.emplace(handle, std::move(part));
+  return handle;
+}
+
+bool LinearSolver::unpark(uint32_t handle) {
+  auto it = parked_.find(handle);
+  if (it == parked_.end()) return false;
+  for (uint32_t g : it->second.groups) parkedGroups_.erase(g);
+  parked_.erase(it);
+  return true;
+}
+
+bool LinearSolver::dropParked(uint32_t handle) {
+  auto it = parked_.find(handle);
+  if (it == parked_.end()) return false;
+  ++version_;
+  std::vector<char> gone(kinds_.size(), 0);
+  for (uint32_t g : it->second.groups) {
+    parkedGroups_.erase(g);
+    gone[g] = 1;
+  }
+  for (uint32_t v : it->second.vars)
+    if (!forgotten_[v]) forgotten_[v] = 1, --inUse_[groupOf(v)];
+  auto& cells = objective_->cells;
+  cells.erase(std::remove_if(cells.begin(), cells.end(), [&](auto& c) { return gone[groupOf(c.first)] != 0; }), cells.end());
+  for (size_t at = 0; at < basics_.size();) {
+    const uint32_t s = basics_[at];
+    if (gone[groupOf(s)]) {
+      std::vector<uint32_t>().swap(cols_[s]);
+      delete takeRow(s);
+    } else {
+      ++at;
+    }
+  }
+  parked_.erase(it);
+  return true;
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 // changes a little is solved again in a few pivots. Plain value, used from one thread.
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,8 @@ class LinearSolver {
   LinearSolver& operator=(const LinearSolver&) = delete;
 
   Var newVariable();
+  // The caller no longer uses `v` (its constraints are gone): it no longer ties its rows to others.
+  void forgetVariable(Var v);
   double value(Var v) const;
 
   // False (and nothing added) when a required constraint cannot hold with the others.
@@ -61,11 +64,26 @@ class LinearSolver {
   // Moves whenever a value may have changed.
   uint64_t version() const { return version_; }
 
+  // Sets aside, without a pivot, the rows of `vars` when no constraint ever tied them to a variable
+  // in use outside them. Returns a handle (0, and nothing done, when one was). Its rows stay as
+  // solved: no change elsewhere can reach them, and at an optimum no later choice picks their
+  // symbols. A constraint added, removed or moved on them puts them back first.
+  uint32_t park(const std::vector<Var>& vars);
+  // Puts a parked part back as it was. False when it was already back.
+  bool unpark(uint32_t handle);
+  // Forgets a parked part: its rows go and its variables are forgotten. False when it was back.
+  bool dropParked(uint32_t handle);
+
  private:
   enum class Kind : uint8_t { Invalid, External, Slack, Error, Dummy };
   struct Row;
 
   uint32_t newSymbol(Kind k);
+  // Symbols that ever shared a row are one group: rows never mix groups.
+  uint32_t groupOf(uint32_t s);
+  void join(uint32_t a, uint32_t b);
+  void regroup();
+  void unparkGroupOf(uint32_t s);
   Kind kind(uint32_t s) const { return kinds_[s]; }
   Row* rowOf(uint32_t s) const { return s < rows_.size() ? rows_[s] : nullptr; }
   void setRow(uint32_t s, Row* r);
@@ -95,6 +113,17 @@ class LinearSolver {
   std::vector<uint32_t> basicAt_;           // position in basics_
   std::vector<std::vector<uint32_t>> cols_;  // rows that may hold a symbol (checked on use)
   std::vector<uint32_t> infeasible_;
+  std::vector<uint32_t> group_;      // union-find parent
+  std::vector<uint32_t> inUse_;      // at a group's root: its variables not forgotten
+  std::vector<char> forgotten_;
+  // A parked part: its variables and their groups.
+  struct Parked {
+    std::vector<uint32_t> vars, groups;
+  };
+  std::unordered_map<uint32_t, Parked> parked_;
+  std::unordered_map<uint32_t, uint32_t> parkedGroups_;  // root: handle
+  std::vector<uint32_t> counts_;                         // park's, zero between calls
+  uint32_t nextParked_ = 1;
   Row* objective_;
   Row* artificial_ = nullptr;
   uint64_t version_ = 0;

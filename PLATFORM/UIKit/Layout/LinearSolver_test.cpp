@@ -124,3 +124,77 @@ TEST(LinearSolver, ABatchOfRemovalsOptimisedOnceEndsWhereOneByOneDoes) {
     EXPECT_NEAR(s.value(leftWidth), 350, 1e-9);
   }
 }
+
+TEST(LinearSolver, APartNothingElseHoldsIsParkedAndComesBackSolved) {
+  // Two independent columns, as two tabs: the second is parked while the first changes around it.
+  LinearSolver s;
+  auto aWidth = s.newVariable(), bX = s.newVariable(), bWidth = s.newVariable();
+  LinearSolver::Tag aWish, bPin, bWish, bCap;
+  ASSERT_TRUE(s.add(is(aWidth, 200), Rel::Equal, 1, &aWish));
+  ASSERT_TRUE(s.add(is(bX, 15), Rel::Equal, LinearSolver::kRequired, &bPin));
+  ASSERT_TRUE(s.add({{{bX, 1}, {bWidth, 1}}, -300}, Rel::Equal, 1, &bWish));
+  ASSERT_TRUE(s.add(is(bWidth, 120), Rel::LessOrEqual, 1000, &bCap));
+  ASSERT_NEAR(s.value(bWidth), 120, 1e-9);
+
+  struct Case {
+    const char* what;
+    std::vector<LinearSolver::Var> vars;
+    bool parks;
+  } cases[] = {
+      {"the whole column", {bX, bWidth}, true},
+      {"half of it: a row ties it to the other half", {bX}, false},
+      {"both columns at once", {bX, bWidth, aWidth}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint32_t handle = s.park(c.vars);
+    ASSERT_EQ(handle != 0, c.parks);
+    if (handle) EXPECT_TRUE(s.unpark(handle));
+    EXPECT_NEAR(s.value(bX), 15, 1e-9);
+    EXPECT_NEAR(s.value(bWidth), 120, 1e-9);
+    EXPECT_NEAR(s.value(aWidth), 200, 1e-9);
+  }
+
+  // Parked through the other column's changes and a compaction, then changed itself.
+  const uint32_t handle = s.park({bX, bWidth});
+  ASSERT_NE(handle, 0u);
+  LinearSolver::Tag aCap;
+  ASSERT_TRUE(s.add(is(aWidth, 150), Rel::LessOrEqual, LinearSolver::kRequired, &aCap));
+  churn(s, aWidth);
+  EXPECT_NEAR(s.value(aWidth), 150, 1e-9);
+  const auto renumber = s.compact({aWidth, aWish.marker, aWish.other, aCap.marker, aCap.other, bX, bWidth, bPin.marker,
+                                   bPin.other, bWish.marker, bWish.other, bCap.marker, bCap.other});
+  for (auto* symbol : {&aWidth, &bX, &bWidth, &aCap.marker, &aCap.other, &bCap.marker, &bCap.other, &bWish.marker,
+                       &bWish.other, &bPin.marker, &bPin.other})
+    *symbol = renumber[*symbol];
+  EXPECT_TRUE(s.unpark(handle));
+  EXPECT_NEAR(s.value(bWidth), 120, 1e-9);
+  EXPECT_NEAR(s.value(aWidth), 150, 1e-9);
+  // Its wishes weigh again: a weaker pull the other way does not move it.
+  LinearSolver::Tag pull;
+  ASSERT_TRUE(s.add(is(bWidth, 100), Rel::Equal, 0.5, &pull));
+  EXPECT_NEAR(s.value(bWidth), 120, 1e-9);
+  s.remove(pull);
+  s.shiftConstant(bCap, -40);  // bWidth <= 160
+  ASSERT_TRUE(s.resolve());
+  s.optimize();
+  EXPECT_NEAR(s.value(bWidth), 160, 1e-9);
+
+  // A change that reaches a parked part puts it back first.
+  const uint32_t again = s.park({bX, bWidth});
+  ASSERT_NE(again, 0u);
+  s.remove(bCap);
+  EXPECT_FALSE(s.unpark(again)) << "already back";
+  EXPECT_NEAR(s.value(bWidth), 285, 1e-9);
+  EXPECT_NEAR(s.value(aWidth), 150, 1e-9);
+
+  // Parked and dropped: its rows go and the rest still answers.
+  const uint32_t last = s.park({bX, bWidth});
+  ASSERT_NE(last, 0u);
+  const size_t rows = s.rowCount();
+  EXPECT_TRUE(s.dropParked(last));
+  EXPECT_LT(s.rowCount(), rows) << "its rows went";
+  s.shiftConstant(aCap, 50);  // aWidth <= 100
+  ASSERT_TRUE(s.resolve());
+  EXPECT_NEAR(s.value(aWidth), 100, 1e-9);
+}

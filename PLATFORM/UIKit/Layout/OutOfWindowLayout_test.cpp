@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace ui;
 using A = LayoutAttribute;
 
@@ -185,5 +187,133 @@ TEST_F(OutOfWindowLayout, AScreenCoveredByAPushGivesItsRowsBackUntilItIsPoppedTo
     window->layoutIfNeeded();
     EXPECT_TRUE(first->page.allSolving());
     EXPECT_EQ(first->page.frames(), shown);
+  }
+}
+
+TEST_F(OutOfWindowLayout, APageChangedWhileAwayComesBackAsAFreshOneWouldBeLaidOut) {
+  // Each change reaches the put-away page in its own way; on return it must sit where a page
+  // built with that change sits, in the same host or moved to a wider one.
+  auto wide = std::make_shared<View>(Rect(0, 0, 400, 480));
+  // The frames of the views still on the page.
+  auto placed = [](const AwayPage& p) {
+    std::vector<Rect> out;
+    for (auto& v : p.views()) out.push_back(v->superview() ? v->frame() : Rect{});
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(AwayPage&)> change;
+    bool moves;  // back into the wider host
+  } cases[] = {
+      {"nothing", [](AwayPage&) {}, false},
+      {"nothing, back in another parent", [](AwayPage&) {}, true},
+      {"a new text", [](AwayPage& p) { p.note->setText("Markets reopen on Monday."); }, false},
+      {"a new offset", [](AwayPage& p) { p.badgeLeft->setOffset(48); }, false},
+      {"a constraint added",
+       [](AwayPage& p) { makeConstraints(*p.title, [&](ConstraintMaker& m) { m.right().equalTo(p.root).offset(-15); }); },
+       false},
+      {"the page resized for its new parent", [](AwayPage& p) { p.root->setFrame({0, 0, 400, 480}); }, true},
+      {"a view taken out", [](AwayPage& p) { p.badge->removeFromSuperview(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.moves) window->addSubview(wide);
+    View& back = c.moves ? *wide : *host;
+    AwayPage page;
+    host->addSubview(page.root);
+    pass();
+    page.root->removeFromSuperview();
+    pass();
+    ASSERT_FALSE(page.anySolving());
+    c.change(page);
+    back.addSubview(page.root);
+    pass();
+
+    AwayPage fresh;
+    c.change(fresh);
+    back.addSubview(fresh.root);
+    pass();
+    EXPECT_EQ(placed(page), placed(fresh));
+    // Both still answer the same change.
+    for (AwayPage* p : {&page, &fresh}) p->footerHeight->setOffset(60);
+    pass();
+    EXPECT_EQ(placed(page), placed(fresh));
+    page.root->removeFromSuperview();
+    fresh.root->removeFromSuperview();
+    wide->removeFromSuperview();
+  }
+}
+
+TEST_F(OutOfWindowLayout, PagesPutAwayTogetherComeBackOneAtATime) {
+  // Two tabs go in the same pass; the second returns while the first stays away, then the first
+  // returns after the second has changed, and each sits as it did.
+  AwayPage first, second;
+  host->addSubview(first.root);
+  host->addSubview(second.root);
+  pass();
+  const auto firstShown = first.frames(), secondShown = second.frames();
+  first.root->removeFromSuperview();
+  second.root->removeFromSuperview();
+  pass();
+  ASSERT_FALSE(first.anySolving() || second.anySolving());
+
+  host->addSubview(second.root);
+  pass();
+  EXPECT_TRUE(second.allSolving());
+  EXPECT_FALSE(first.anySolving()) << "the one still away stays out";
+  EXPECT_EQ(second.frames(), secondShown);
+  second.badgeLeft->setOffset(70);
+  pass();
+  EXPECT_EQ(second.badge->frame().minX(), 70);
+  EXPECT_EQ(first.frames(), firstShown);
+
+  second.root->removeFromSuperview();
+  host->addSubview(first.root);
+  pass();
+  EXPECT_TRUE(first.allSolving());
+  EXPECT_EQ(first.frames(), firstShown);
+  first.badgeLeft->setOffset(30);
+  pass();
+  EXPECT_EQ(first.badge->frame().minX(), 30);
+  host->addSubview(second.root);
+  pass();
+  EXPECT_EQ(second.badge->frame().minX(), 70);
+}
+
+TEST_F(OutOfWindowLayout, APageThatEndsWhileAwayLeavesTheRestAnswering) {
+  AwayPage stays;
+  host->addSubview(stays.root);
+  {
+    AwayPage gone;
+    host->addSubview(gone.root);
+    pass();
+    gone.root->removeFromSuperview();
+    pass();
+  }
+  pass();
+  stays.footerHeight->setOffset(80);
+  pass();
+  EXPECT_EQ(stays.footer->frame(), (Rect{0, 400, 320, 80}));
+}
+
+TEST_F(OutOfWindowLayout, PagesPutAwayOneAfterTheOtherBothComeBackWhereTheyWere) {
+  // Three tabs visited in turn: the first away is let go when the second goes, and both still
+  // come back where they were and answer their changes.
+  AwayPage first, second, third;
+  for (AwayPage* p : {&first, &second, &third}) {
+    host->addSubview(p->root);
+    pass();
+    p->root->removeFromSuperview();
+  }
+  const auto firstShown = first.frames(), secondShown = second.frames();
+  for (AwayPage* p : {&first, &second}) {
+    host->addSubview(p->root);
+    pass();
+    EXPECT_TRUE(p->allSolving());
+    EXPECT_EQ(p->frames(), p == &first ? firstShown : secondShown);
+    p->badgeLeft->setOffset(p == &first ? 25 : 35);
+    pass();
+    EXPECT_EQ(p->badge->frame().minX(), p == &first ? 25 : 35);
+    p->root->removeFromSuperview();
   }
 }
