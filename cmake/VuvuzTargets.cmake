@@ -38,7 +38,7 @@ function(vuvuz_test_support)
   target_link_libraries(vuvuz_test_support PUBLIC vuvuz_platform GTest::gtest GTest::gmock)
   target_include_directories(vuvuz_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
   vuvuz_warnings(vuvuz_test_support)
-  target_precompile_headers(vuvuz_test_support PRIVATE ${VUVUZ_PCH_TESTS})
+  target_precompile_headers(vuvuz_test_support PRIVATE <gtest/gtest.h> <boost/json.hpp> <string> <vector> <memory>)
 endfunction()
 
 # One gtest executable for the *_test.cpp files below `dir`, with the shared test support.
