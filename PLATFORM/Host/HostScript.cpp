@@ -233,8 +233,9 @@ std::optional<ScriptError> ScriptRunner::run(const std::vector<ScriptStep>& step
 }
 
 namespace {
-// A screen that opens late on a loaded machine still counts; the look ends as soon as it shows.
-constexpr double kNamedViewPatience = 15;
+// A screen that opens late on a loaded machine (a sanitizer build under a full test run) still
+// counts; the look ends as soon as it shows.
+constexpr double kNamedViewPatience = 40;
 constexpr double kNamedViewPoll = 0.1;
 }  // namespace
 
