@@ -7,7 +7,8 @@
 // under a bar, or on under its section's held header; a view in the room a text's first-line
 // indent leaves for it (a sender's name). A picture view that draws nothing but its picture covers
 // only where the picture is placed (an icon centred in a button's wide image frame lies above its
-// title, not over it).
+// title, not over it). Over a text, only where its glyphs are: the empty end of a short line (a
+// title's under a sheet's close button) is no cover.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/Gestures/TapGestureRecognizer.h"
@@ -18,7 +19,11 @@
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -109,15 +114,55 @@ Rect indentRoom(const AuditedView& v) {
 
 bool isLine(const Rect& r) { return r.size.width < 4 || r.size.height < 4; }
 
+constexpr int kLargestScannedPicture = 512 * 512;  // pixels; a larger picture (a photo) counts whole
+
+// The part of a picture its ink fills, as fractions of its size: its clear margin covers nothing.
+Rect inkFraction(const Image& picture) {
+  cairo_surface_t* surface = picture.surface();
+  const Rect whole{0, 0, 1, 1};
+  if (!surface || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return whole;
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  if (w <= 0 || h <= 0 || w * h > kLargestScannedPicture) return whole;
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  int left = w, top = h, right = -1, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < w; ++x)
+      if ((row[x] >> 24) > 12) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  }
+  if (right < 0) return {};
+  return {double(left) / w, double(top) / h, double(right + 1 - left) / w, double(bottom + 1 - top) / h};
+}
+
 // What a view paints over others, in window coordinates: its shown frame, or for a picture view
-// with no fill, border or layers of its own, the part of it its picture is placed in.
+// with no fill, border or layers of its own, the part of it its picture's ink is placed in.
 Rect coveringBox(const AuditedView& c) {
   auto* image = dynamic_cast<const ImageView*>(c.view);
   if (!image || !image->image() || image->image()->isResizable() || image->presentationBackgroundColor().alpha > 0.02 ||
       image->borderWidth() > 0 || !image->sublayers().empty())
     return c.visible;
   const Rect placed = placeContent(image->image()->size(), image->bounds(), image->contentMode());
-  return image->convertRectTo(placed, nullptr).intersection(c.visible);
+  const Rect ink = inkFraction(*image->image());
+  if (ink.isEmpty()) return {};
+  const Rect inked{placed.minX() + ink.minX() * placed.size.width, placed.minY() + ink.minY() * placed.size.height,
+                   ink.size.width * placed.size.width, ink.size.height * placed.size.height};
+  return image->convertRectTo(inked, nullptr).intersection(c.visible);
+}
+
+// Whether any of `overlap` (window coordinates) lies on a label's laid-out glyphs, sampled every
+// two points (a glyph's advance and its line's height are wider). Any other text's box is all glyphs.
+bool overlapsGlyphs(const AuditedView& v, const Rect& overlap) {
+  auto* label = dynamic_cast<const Label*>(v.view);
+  if (!label) return true;
+  const Rect r = label->convertRectFrom(overlap, nullptr);
+  for (double y = r.minY() + 1; y < r.maxY(); y += 2)
+    for (double x = r.minX() + 1; x < r.maxX(); x += 2)
+      if (label->characterIndexAtPoint({x, y})) return true;
+  return false;
 }
 
 }  // namespace
@@ -127,6 +172,8 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
   std::vector<size_t> drawing;
   for (size_t j = tree.firstShown(); j < views.size(); ++j)
     if (views[j].draws && !views[j].visible.isEmpty()) drawing.push_back(j);
+  std::vector<Rect> covering(views.size());
+  for (size_t j : drawing) covering[j] = coveringBox(views[j]);
   for (size_t i = tree.firstShown(); i < views.size(); ++i) {
     const AuditedView& v = views[i];
     if (v.visible.isEmpty() || v.dimmed) continue;
@@ -140,11 +187,12 @@ void checkCover(const AuditTree& tree, std::vector<AuditFinding>& out) {
     for (size_t j : drawing) {
       if (j <= i || tree.isDescendant(j, i)) continue;
       const AuditedView& c = views[j];
-      const Rect overlap = coveringBox(c).intersection(box);
+      const Rect overlap = covering[j].intersection(box);
       if (overlap.size.width < kThinnestCover || overlap.size.height < kThinnestCover) continue;
       if (control && (liesWithin(v.visible, c.visible) || isLine(c.visible))) continue;
       if (!indent.isEmpty() && liesWithin(indent, overlap)) continue;
       if (scrollsOutFromUnder(*v.view, box, *c.view, c.visible)) continue;
+      if (text && !overlapsGlyphs(v, overlap)) continue;
       if (!worst || overlap.size.width * overlap.size.height > worstOverlap.size.width * worstOverlap.size.height) {
         worst = &c;
         worstOverlap = overlap;

@@ -57,6 +57,14 @@ ImagePtr picture() {
   return context.image();
 }
 
+// A row of coins on a clear ground: ink only in its top 10 of 40 points.
+ImagePtr coinsOnClearGround() {
+  ImageContext context({40, 40}, 2);
+  context.canvas().setFillColor(Color::rgb255(230, 170, 30));
+  context.canvas().fillRect({0, 0, 40, 10});
+  return context.image();
+}
+
 // An empty rating star: a pale grey square.
 ImagePtr paleStar() {
   ImageContext context({14, 14}, 2);
@@ -195,6 +203,27 @@ const AuditCase kCases[] = {
        icon->setFrame({20, 100, 200, 60});
        icon->setContentMode(ContentMode::Center);
        s->addSubview(icon);
+       return s;
+     }},
+    {"a sheet's close button beside its title's short first line", AuditKind::Cover,
+     [](bool mended) {
+       auto s = whiteScreen();
+       auto rules = label("Copy cashback\nPaid once the copied order is closed.", {20, 100, 300, 36});
+       rules->setNumberOfLines(0);
+       s->addSubview(rules);
+       auto close = std::make_shared<Button>(Rect{mended ? 270.0 : 60, 74, 44, 44});  // over the title's end, or its glyphs
+       close->setImage(picture());
+       close->setAccessibilityLabel("Close");
+       s->addSubview(close);
+       return s;
+     }},
+    {"a picture whose clear ground reaches over a caption", AuditKind::Cover,
+     [](bool mended) {
+       auto s = whiteScreen();
+       s->addSubview(label("New users get a welcome bonus", {20, 100, 240, 24}));
+       auto coins = std::make_shared<ImageView>(coinsOnClearGround());
+       coins->setFrame({200, mended ? 80.0 : 100, 40, 40});  // its ink at y 80 to 90, or 100 to 110 on the text
+       s->addSubview(coins);
        return s;
      }},
     {"a chip in a strip that clips it to its own height", AuditKind::TouchTarget,
