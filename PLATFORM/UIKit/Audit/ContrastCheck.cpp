@@ -7,6 +7,10 @@
 // A label holding only attached pictures is an icon and keeps its colours. A disabled control's text
 // is let off only where the control says its faint look is meant. Text under a panel's dim (the page
 // below a dropped-down picker) is not measured: it is dimmed on purpose.
+// A text fading in or out (it or an ancestor mid-way in an opacity animation) is not measured, and
+// what a fading view drawn later shows is the fade's: the pixels are caught between two looks.
+// A text of which less than half the height shows (scrolled under a bar, at a list's clipped
+// edge) shows slivers of glyphs, not text to read: the cut and cover checks speak for it.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/ColorContrast.h"
@@ -28,6 +32,8 @@ constexpr double kOpaque = 0.95;  // a fill this solid hides what is under it
 constexpr double kNoInk = 1.05;   // a box this even shows no glyph at all
 constexpr double kLeastDim = 0.3;  // a dark fill this solid dims what is under it
 constexpr double kDarkest = 0.05;  // the luminance under which a fill is a dim's black
+constexpr double kLeastOpenHeight = 0.5;  // the share of a text's height that must show to be read
+constexpr double kSettled = 0.01;  // an opacity this close to where it is going has settled
 
 Color colorOf(uint32_t argb) {
   const Color c = Color::rgb255(argb >> 16 & 255, argb >> 8 & 255, argb & 255, (argb >> 24) / 255.0);
@@ -42,9 +48,17 @@ bool excusedAsDisabled(const View& view) {
   return false;
 }
 
+// It or an ancestor is mid-way in a fade: what is drawn of it is neither its look nor the page's.
+bool fading(const View& view) {
+  for (const View* v = &view; v; v = v->superview().get())
+    if (v->hasAnimations() && std::abs(v->presentationAlpha() - v->alpha()) > kSettled) return true;
+  return false;
+}
+
 struct Measured {
   Color ink, ground;
   double ratio = 21;
+  double openRows = 1;  // the share of the box's sampled rows with a pixel left to measure
 };
 
 // A panel's dim: a dark see-through fill across the window's width and over much of its height, laid
@@ -62,7 +76,7 @@ std::vector<Rect> hiddenParts(const AuditTree& tree, size_t index, const Rect& b
   const auto& views = tree.views();
   for (size_t j = views[index].subtreeEnd; j < views.size(); ++j) {
     const AuditedView& v = views[j];
-    if (isPanelDim(v, tree.windowBounds())) {
+    if (isPanelDim(v, tree.windowBounds()) || (v.draws && fading(*v.view))) {
       if (!v.visible.intersection(box).isEmpty()) out.push_back(v.visible);
       continue;
     }
@@ -103,7 +117,10 @@ Measured measure(const Image& image, int x0, int y0, int x1, int y1, const std::
   const int step = std::max(1, int(std::sqrt(double(area) / kMostSamples)));
   std::unordered_map<uint32_t, int> counts;
   std::vector<uint32_t> samples;
-  for (int y = y0; y < y1; y += step)
+  int rows = 0, open = 0;
+  for (int y = y0; y < y1; y += step) {
+    ++rows;
+    const size_t before = samples.size();
     for (int x = x0; x < x1; x += step) {
       if (!hidden.empty()) {
         const Point at = toPoints(x + 0.5, y + 0.5);
@@ -114,7 +131,10 @@ Measured measure(const Image& image, int x0, int y0, int x1, int y1, const std::
       const uint32_t key = (p >> 19 & 31) << 10 | (p >> 11 & 31) << 5 | (p >> 3 & 31);
       ++counts[key];
     }
+    if (samples.size() > before) ++open;
+  }
   Measured m;
+  m.openRows = rows ? double(open) / rows : 0;
   if (samples.empty()) {
     m.ratio = 0;
     return m;
@@ -185,9 +205,11 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
   for (size_t i = tree.firstShown(); i < views.size(); ++i) {
     const AuditedView& v = views[i];
     auto* label = dynamic_cast<const Label*>(v.view);
-    if (!label || label->text().empty() || v.visible.isEmpty() || excusedAsDisabled(*label) || onlyPictures(*label))
+    if (!label || label->text().empty() || v.visible.isEmpty() || excusedAsDisabled(*label) || onlyPictures(*label) ||
+        fading(*label))
       continue;
-    const Rect box = auditTextBox(v).intersection(v.visible);
+    const Rect whole = auditTextBox(v);
+    const Rect box = whole.intersection(v.visible);
     const int x0 = int(std::floor((box.minX() - window.minX()) * scale)), y0 = int(std::floor((box.minY() - window.minY()) * scale));
     const int x1 = int(std::ceil((box.maxX() - window.minX()) * scale)), y1 = int(std::ceil((box.maxY() - window.minY()) * scale));
     if (x1 - x0 < 2 || y1 - y0 < 2) continue;
@@ -198,6 +220,7 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
     const auto toPoints = [&](double px, double py) { return Point{window.minX() + px / scale, window.minY() + py / scale}; };
     const Measured m = measure(rendered, x0, y0, x1, y1, hiddenParts(tree, i, box), toPoints);
     if (m.ratio == 0 || m.ratio + 1e-9 >= needed) continue;
+    if (box.size.height * m.openRows < whole.size.height * kLeastOpenHeight) continue;
     // Not one pixel of a colour that would read: the glyphs are hidden by what the tree does not
     // show as a fill (a gradient, a picture drawn over them); that is a cover, not faint ink.
     if (m.ratio < kNoInk && everyInkWouldRead(*label, m.ground, needed)) continue;

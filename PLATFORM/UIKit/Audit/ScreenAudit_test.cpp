@@ -1,5 +1,6 @@
 #include "UIKit/Audit/ScreenAudit.h"
 
+#include "UIKit/Animation/Animation.h"
 #include "UIKit/Drawing/ImageContext.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
@@ -10,6 +11,7 @@
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/TextField.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -464,6 +466,16 @@ TEST(ScreenAudit, WhatIsMeantIsNoFinding) {
   }
 }
 
+// A 22-point text at the clipped bottom edge of a list that lets `showing` points of it show.
+ViewPtr textAtListEdge(double showing, const Color& color) {
+  auto s = whiteScreen();
+  auto list = std::make_shared<View>(Rect{0, 100, kScreenWidth, 487 + showing});
+  list->setClipsToBounds(true);
+  list->addSubview(label("Does not change", {55, 487, 293, 22}, color));
+  s->addSubview(list);
+  return s;
+}
+
 TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
   // Each screen holds one text: found says whether its contrast is a finding.
   const struct {
@@ -614,6 +626,22 @@ TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
          s->addSubview(l);
          return s;
        }},
+      {"pale text scrolled under an opaque bar, a sliver of its foot showing",
+       false,
+       [] {
+         auto s = whiteScreen();
+         s->addSubview(label("420 chose this", {20, 80, 200, 14}, Color::rgb255(120, 130, 150), 11));
+         auto bar = std::make_shared<View>(Rect{0, 0, kScreenWidth, 89});
+         bar->setBackgroundColor(Color::white(1));
+         s->addSubview(bar);
+         return s;
+       }},
+      {"text at a list's clipped bottom edge, only the tops of its glyphs showing",
+       false,
+       [] { return textAtListEdge(7, Color::black()); }},
+      {"pale text of which two thirds show above a list's clipped edge",
+       true,
+       [] { return textAtListEdge(14, Color::rgb255(185, 190, 195)); }},
       {"dark text under a small dark see-through pill, no dim",
        true,
        [] {
@@ -630,6 +658,35 @@ TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
     auto screen = c.screen();
     const auto found = audit(*screen, {AuditKind::Contrast});
     EXPECT_EQ(found.size(), c.found ? 1u : 0u) << lines(found);
+  }
+}
+
+// A toast caught mid-way in its fade, and what lies under it, are measured once it has settled.
+TEST(ScreenAudit, TextIsMeasuredOnceItsFadeHasSettled) {
+  const struct {
+    const char* name;
+    Color toastText;
+    double fadedFor;  // seconds into a one-second fade-in; 1 or more: settled
+    size_t findings;
+  } cases[] = {
+      {"a toast's white text caught mid-fade", Color::white(1), 0.3, 0},
+      {"the same toast settled", Color::white(1), 2, 0},
+      {"a toast's dim grey text, settled", Color::rgb255(90, 90, 90), 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ScopedManualClock clock;
+    auto s = whiteScreen();
+    s->addSubview(label("33", {243, 714, 94, 20}));
+    auto toast = std::make_shared<View>(Rect{100, 700, 250, 40});
+    toast->setBackgroundColor(Color::rgb255(51, 51, 51));
+    toast->addSubview(label("Leverage saved", {10, 10, 155, 20}, c.toastText));
+    toast->setAlpha(0);
+    s->addSubview(toast);
+    animate(1, [&] { toast->setAlpha(1); });
+    clock.advance(c.fadedFor);
+    const auto found = audit(*s, {AuditKind::Contrast});
+    EXPECT_EQ(found.size(), c.findings) << lines(found);
   }
 }
 

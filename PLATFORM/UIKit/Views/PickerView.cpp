@@ -1,5 +1,6 @@
 #include "UIKit/Views/PickerView.h"
 
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
@@ -14,6 +15,35 @@ constexpr double kBandSideInset = 8;
 constexpr double kBandCornerRadius = 8;
 // Rows far from the band fade, as on a drum seen edge-on.
 constexpr double kFarthestRowAlpha = 0.35;
+constexpr double kFadeStep = 0.05;
+
+// What the rows are drawn on: the nearest solid fill behind the wheel, else the window's white.
+Color groundUnder(const View& view) {
+  for (const View* v = &view; v; v = v->superview().get())
+    if (v->backgroundColor().alpha >= 0.95) return v->backgroundColor();
+  return Color::white(1);
+}
+
+bool isBold(const Font& font) { return font.weight == FontWeight::Semibold || font.weight == FontWeight::Bold; }
+
+// A row a user picks from must still read: its fade stops at the faintest alpha at which every
+// colour it draws in keeps the contrast its size needs on `ground`.
+double faintestReadableAlpha(const Label& label, const Color& ground) {
+  const auto needs = [](const Font& font) { return requiredTextContrast(font.pointSize, isBold(font)); };
+  const auto faded = [](const Color& c, double alpha) { return c.withAlpha(c.alpha * alpha); };
+  const auto reads = [&](double alpha) {
+    const auto& attributed = label.attributedText();
+    if (!attributed) return contrastRatio(faded(label.textColor(), alpha), ground) >= needs(label.font());
+    for (const auto& run : attributed->runs()) {
+      const Color ink = run.attributes.foregroundColor.value_or(label.textColor());
+      if (contrastRatio(faded(ink, alpha), ground) < needs(run.attributes.font.value_or(label.font()))) return false;
+    }
+    return true;
+  };
+  for (double alpha = kFarthestRowAlpha; alpha < 1; alpha += kFadeStep)
+    if (reads(alpha)) return alpha;
+  return 1;
+}
 
 }  // namespace
 
@@ -171,12 +201,18 @@ class PickerView::Wheel : public ScrollView {
     const double center = top + bounds().height() / 2;
     const int centerRow = rowAt(top);
     const double reach = std::max(h, bounds().height() / 2);
+    const Color ground = groundUnder(*this);
     for (auto& label : labels_) {
       const int row = static_cast<int>(label->tag());
       label->setFrame({{0, row * h}, {bounds().width(), h}});
-      if (!label->attributedText()) label->setTextColor(row == centerRow ? owner_->selectedTextColor_ : owner_->textColor_);
+      if (!label->attributedText()) {
+        const Color base = row == centerRow ? owner_->selectedTextColor_ : owner_->textColor_;
+        const Font& font = label->font();
+        label->setTextColor(darkenedToContrast(base, ground, requiredTextContrast(font.pointSize, isBold(font))));
+      }
       const double distance = std::fabs((row + 0.5) * h - center) / reach;
-      label->setAlpha(std::max(kFarthestRowAlpha, 1 - distance * (1 - kFarthestRowAlpha)));
+      const double floor = std::max(kFarthestRowAlpha, faintestReadableAlpha(*label, ground));
+      label->setAlpha(std::max(floor, 1 - distance * (1 - floor)));
     }
   }
 

@@ -1,5 +1,6 @@
 #include "UIKit/Views/PickerView.h"
 
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Application/Window.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +192,50 @@ TEST_F(PickerViewTest, SelectionBandCanBeRestyled) {
   EXPECT_EQ(picker->selectionBand()->superview().get(), picker.get());
   EXPECT_EQ(picker->selectionBand()->frame(), picker->selectionBandFrame());
   EXPECT_EQ(picker->selectionBand()->cornerRadius(), 2);
+}
+
+// Rows away from the band fade, yet a user must still read every row in sight: plain rows in the
+// picker's colours or a pale one, and styled rows in a mid grey of their own.
+struct PaleRows : Rows {
+  std::optional<AttributedString> attributedTitleForRow(PickerView& p, int row, int component) override {
+    TextAttributes a;
+    a.font = Font::systemFont(18);
+    a.foregroundColor = Color::rgb255(120, 120, 120);
+    return AttributedString(titleForRow(p, row, component), a);
+  }
+};
+
+TEST_F(PickerViewTest, EveryRowInSightStillReadsWhereItFades) {
+  const struct {
+    const char* name;
+    std::optional<Color> rowColor;  // a plain row's colour; none: styled rows
+  } cases[] = {
+      {"the picker's own grey", std::nullopt},
+      {"a pale grey row colour", Color::rgb255(201, 201, 201)},
+      {"styled rows in a mid grey of their own", std::nullopt},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    std::shared_ptr<Rows> source = i == 2 ? std::make_shared<PaleRows>() : std::make_shared<Rows>();
+    if (cases[i].rowColor) picker->setTextColor(*cases[i].rowColor);
+    picker->setDataSource(source);
+    picker->setDelegate(source);
+    picker->reloadAllComponents();
+    window->layoutIfNeeded();
+    auto wheel = picker->wheelOfComponent(0);
+    const Rect sight = wheel->convertRectTo(wheel->bounds(), nullptr);
+    int measured = 0;
+    for (const auto& v : wheel->subviews()) {
+      auto l = std::dynamic_pointer_cast<Label>(v);
+      if (!l || !sight.intersects(l->convertRectTo(l->bounds(), nullptr))) continue;
+      const Color ink = l->attributedText() ? *l->attributedText()->attributesAt(0).foregroundColor : l->textColor();
+      const Font font = l->attributedText() ? *l->attributedText()->attributesAt(0).font : l->font();
+      const double ratio = contrastRatio(ink.withAlpha(ink.alpha * l->alpha()), Color::white(1));
+      EXPECT_GE(ratio, requiredTextContrast(font.pointSize, false)) << l->text();
+      ++measured;
+    }
+    EXPECT_GT(measured, 2);
+  }
 }
 
 }  // namespace
