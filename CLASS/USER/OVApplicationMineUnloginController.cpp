@@ -68,6 +68,12 @@ void OVApplicationMineUnloginController::viewDidLayoutSubviews() {
   bottom = std::min(bottom, tabBarTop - 4);
   const double offset = bottom - height;
   if (fsBottom_->constraints().front()->constant() != offset) fsBottom_->setOffset(offset);
+  // Where even that leaves the tab beside the buttons (a short screen), the buttons end short of it.
+  const auto& login = *headerView_->loginButton();
+  const double buttonsTop = login.convertRectTo(login.bounds(), root.get()).minY() + scrolled;
+  const double tabTop = bottom - OVApplicationMineUnloginFeedbackAndServiceView::kHeight;
+  const bool beside = tabTop < contentBottom && bottom > buttonsTop;
+  headerView_->setButtonsRightClearance(beside ? OVApplicationMineUnloginFeedbackAndServiceView::kWidth + 10 : 0);
   // Where the header is taller than the room above the tab (a short screen, a long language),
   // the buttons scroll up clear of it.
   ui::EdgeInsets inset = list->contentInset();

@@ -402,18 +402,17 @@ void loginHeader(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-// A dark ink band with a faint chart line: the logged-out Me tab's header.
+// A dark ink band with two faint rings: the logged-out Me tab's header.
 void unloginHeader(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, 375, 240);
   artwork::fillLinear(cr, 0, 0, 375, 240, {0.10, 0.15, 0.20}, {0.20, 0.27, 0.34});
-  set(cr, kBrand, 0.35);
-  cairo_set_line_width(cr, 2);
-  const double ys[] = {200, 180, 190, 150, 160, 120, 135, 95, 105, 70};
-  for (int i = 0; i < 10; ++i) {
-    if (i == 0) cairo_move_to(cr, 0, ys[i]);
-    else cairo_line_to(cr, i * 375.0 / 9, ys[i]);
-  }
-  cairo_stroke(cr);
+  // The title and its line of text run the whole width: anything bright behind them would cross
+  // the words, so the rings stay faint.
+  cairo_set_line_width(cr, 1.5);
+  set(cr, kBrand, 0.10);
+  artwork::strokeCircle(cr, 360, 200, 120);
+  set(cr, kBrand, 0.06);
+  artwork::strokeCircle(cr, 360, 200, 170);
 }
 
 // A white gear: the settings button of the logged-out Me tab.

@@ -226,9 +226,10 @@ TEST_F(MineUnlogin, TheHeaderIsFixedHighAndTheCardsFollowTheShortSide) {
     const char* phone;
     ui::Screen::Metrics metrics;
     double extraTop;
+    double buttonWidth;  // short of the floating tab where it has to stand beside them
   } cases[] = {
-      {"47-point top inset", {{375, 812}, 3, {47, 0, 34, 0}}, 27},
-      {"no safe area", {{375, 667}, 2, {20, 0, 0, 0}}, 0},
+      {"47-point top inset", {{375, 812}, 3, {47, 0, 34, 0}}, 27, 325},
+      {"no safe area", {{375, 667}, 2, {20, 0, 0, 0}}, 0, 280},
   };
   for (const auto& c : cases) {
     ui::ScopedMainScreen screen(c.metrics);
@@ -243,8 +244,8 @@ TEST_F(MineUnlogin, TheHeaderIsFixedHighAndTheCardsFollowTheShortSide) {
     ASSERT_EQ(header.items().size(), 5u);
     EXPECT_DOUBLE_EQ(header.items()[4]->frame().width(), 327) << c.phone;
     EXPECT_EQ(header.items()[2]->title(), OVLocalizedString("Trade_Unlogin_Tips_3"));
-    EXPECT_DOUBLE_EQ(header.loginButton()->frame().width(), 325) << c.phone;
-    EXPECT_DOUBLE_EQ(header.registerButton()->frame().width(), 325) << c.phone;
+    EXPECT_DOUBLE_EQ(header.loginButton()->frame().width(), c.buttonWidth) << c.phone;
+    EXPECT_DOUBLE_EQ(header.registerButton()->frame().width(), c.buttonWidth) << c.phone;
     EXPECT_DOUBLE_EQ(header.registerButton()->frame().maxY() + 25, header.frame().height()) << c.phone;
     EXPECT_TRUE(navigation->isNavigationBarHidden()) << c.phone;
   }
@@ -285,6 +286,29 @@ TEST_F(MineUnlogin, TheFloatingTabStaysClearOfTheButtonsWhileTheListScrolls) {
   me->view()->layoutIfNeeded();
   EXPECT_DOUBLE_EQ(tab.frame().maxY(), resting);
   EXPECT_GE(me->tableView()->contentInset().bottom, height - tab.frame().minY());
+}
+
+// Where the screen is too short for the tab below the buttons, it stands beside them: it covers
+// neither button, at rest or scrolled.
+TEST_F(MineUnlogin, OnAShortScreenTheFloatingTabStandsBesideTheButtons) {
+  const ui::Screen::Metrics screens[] = {{{375, 812}, 3, {47, 0, 34, 0}}, {{375, 667}, 2, {20, 0, 0, 0}},
+                                         {{320, 640}, 2, {20, 0, 0, 0}}};
+  for (const auto& metrics : screens) {
+    SCOPED_TRACE(metrics.portraitSize.height);
+    ui::ScopedMainScreen screen(metrics);
+    window = std::make_shared<ui::Window>();
+    auto me = showMe();
+    const auto& tab = *me->fsView();
+    for (double scroll : {0.0, 120.0}) {
+      me->tableView()->setContentOffset({0, scroll});
+      me->view()->layoutIfNeeded();
+      for (const auto* button : {me->headerView()->loginButton().get(), me->headerView()->registerButton().get()}) {
+        const auto frame = button->convertRectTo(button->bounds(), me->view().get());
+        EXPECT_FALSE(frame.intersects(tab.frame())) << button->currentTitle().value_or("") << " scrolled " << scroll;
+        EXPECT_DOUBLE_EQ(frame.minX(), 25);
+      }
+    }
+  }
 }
 
 // On the narrowest phone and in long languages the header's texts wrap and the header grows:

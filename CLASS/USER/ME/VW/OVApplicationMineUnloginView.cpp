@@ -121,8 +121,9 @@ void OVApplicationMineUnloginView::p_setupViews() {
   loginButton_->setClipsToBounds(true);
   addSubview(loginButton_);
   ui::makeConstraints(*loginButton_, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{side - 50, 42});
-    m.centerX().equalTo(0);
+    m.height().equalTo(42);
+    m.left().equalTo(25);
+    loginRight_ = m.right().equalTo(-25).group();
     m.top().equalTo(ui::anchor(container_, A::Bottom)).offset(30);
   });
 
@@ -136,8 +137,15 @@ void OVApplicationMineUnloginView::p_setupViews() {
   registerButton_->setCornerRadius(4);
   addSubview(registerButton_);
   ui::makeConstraints(*registerButton_, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{side - 50, 42});
-    m.centerX().equalTo(0);
+    m.height().equalTo(42);
+    m.left().equalTo(25);
+    registerRight_ = m.right().equalTo(-25).group();
     m.top().equalTo(ui::anchor(loginButton_, A::Bottom)).offset(15);
   });
+}
+
+void OVApplicationMineUnloginView::setButtonsRightClearance(double width) {
+  const double offset = -std::max(25.0, width);
+  for (const auto& group : {loginRight_, registerRight_})
+    if (group && group->constraints().front()->constant() != offset) group->setOffset(offset);
 }

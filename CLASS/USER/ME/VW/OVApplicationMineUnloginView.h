@@ -4,6 +4,7 @@
 // Every element of the vertical chain has a fixed height, so the header is 598 points plus the
 // extra top inset high, whatever its texts. The screen wires the buttons. Main thread only.
 
+#include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
@@ -31,6 +32,9 @@ class OVApplicationMineUnloginView : public ui::View {
   const ui::ViewPtr& container() const { return container_; }
   const std::shared_ptr<ui::Button>& settingButton() const { return settingButton_; }
   const std::vector<std::shared_ptr<OVApplicationMineUnloginItemView>>& items() const { return items_; }
+  // Ends both buttons `width` points short of the right edge (0: their own 25-point margin), for a
+  // screen whose floating tab stands beside them.
+  void setButtonsRightClearance(double width);
 
  private:
   void p_setupViews();
@@ -38,6 +42,7 @@ class OVApplicationMineUnloginView : public ui::View {
   std::shared_ptr<ui::ImageView> backgroudImageView_;
   std::shared_ptr<ui::Label> titleLabel_, descriptionLabel_;
   std::shared_ptr<ui::Button> loginButton_, registerButton_;
+  std::shared_ptr<ui::ConstraintGroup> loginRight_, registerRight_;
   ui::ViewPtr container_;
   std::shared_ptr<ui::Button> settingButton_;
   std::vector<std::shared_ptr<OVApplicationMineUnloginItemView>> items_;
