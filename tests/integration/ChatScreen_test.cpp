@@ -13,6 +13,7 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "CHAT/VC/CHAT/OVIMViewController.h"
 #include "CHAT/VW/BOX/OVIMBox.h"
+#include "CHAT/VW/BOX/OVIMBoxViewController.h"
 #include "CHAT/VW/BOX/OVIMNavigationTitleView.h"
 #include "CHAT/VW/CELL/OVIMAdvisoryCells.h"
 #include "CHAT/VW/CHAT/OVIMForwardAlert.h"
@@ -341,6 +342,27 @@ TEST_F(ChatScreenFlow, TheQuoteBarKeepsToTheListsBottomAndHidesNoMessage) {
   pause(0.3);
   EXPECT_EQ(table.contentInset().bottom, 0) << "without the bar the list reaches its bottom again";
   EXPECT_LE(newestBottom(), listBottom() + 0.5);
+}
+
+// The input bar at rest, over a panel and back stands on the screen's bottom edge, with the list
+// ending where it begins: no blank band under the panel or the bar.
+TEST_F(ChatScreenFlow, TheInputBarStandsOnTheScreensBottomAtEveryHeight) {
+  auto chat = open(7001);
+  ASSERT_TRUE(chat);
+  const auto& box = *chat->chatBoxVC()->view();
+  const double screenBottom = window_->bounds().height();
+  const auto boxTop = [&] { return box.convertRectTo(box.bounds(), window_.get()).minY(); };
+  const auto listBottom = [&] {
+    const auto& table = *chat->tableView();
+    return table.convertRectTo(table.bounds(), window_.get()).maxY();
+  };
+  const double panel = 62 + OVIMBoxViewController::panelHeight();
+  for (double height : {OVIMBox::boxHeight(), panel, OVIMBox::boxHeight() + 250, OVIMBox::boxHeight()}) {
+    chat->chatBoxViewControllerDidChangeChatBoxHeight(*chat->chatBoxVC(), height);
+    pause(0.3);
+    EXPECT_DOUBLE_EQ(boxTop(), screenBottom - height) << height;
+    EXPECT_DOUBLE_EQ(listBottom(), boxTop()) << height;
+  }
 }
 
 TEST_F(ChatScreenFlow, AChatWithoutAnIdAsksNoHistory) {

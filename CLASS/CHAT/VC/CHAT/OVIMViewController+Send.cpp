@@ -27,8 +27,6 @@ constexpr std::uint64_t kUploadChatImage = 8;  // "CHAT_MESSAGE_IMAGE"
 constexpr std::uint64_t kUploadChatAudio = 9;  // "CHAT_MESSAGE_AUDIO"
 constexpr int kSending = 1, kSent = 2, kFailed = 3;
 
-double sendTopAdapter() { return QDLDeviceInfo::safeAreaTopAdapter(64); }
-
 bool sameCopy(const OVIMMessageDataModel& copy, const OVIMMessageDataModel& push) {
   return copy.id.empty() && copy.u_deliveryState == kSending && copy.imUserIdFrom == push.imUserIdFrom &&
          copy.content == push.content && copy.fileType == push.fileType && copy.fileUrl == push.fileUrl;
@@ -62,13 +60,13 @@ void OVIMViewController::chatBoxViewControllerSendVoiceMessage(OVIMBoxViewContro
 }
 
 void OVIMViewController::chatBoxViewControllerDidChangeChatBoxHeight(OVIMBoxViewController& box, double height) {
+  // The screen's view already starts below the navigation bar: its bottom is the screen's.
   const double bottom = view()->frame().size.height;
-  const double T = sendTopAdapter();
   auto frame = box.view()->frame();
-  frame.origin.y = bottom - T - height;
+  frame.origin.y = bottom - height;
   box.view()->setFrame(frame);
   auto tableFrame = tableView()->ui::View::frame();
-  tableFrame.size.height = bottom - T - height;
+  tableFrame.size.height = bottom - height;
   tableView()->setFrame(tableFrame);
   placeQuoteBar();
   if (height != OVIMBox::boxHeight())

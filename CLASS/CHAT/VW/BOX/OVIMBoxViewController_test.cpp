@@ -246,6 +246,23 @@ TEST_F(InputBarTest, HeightsFollowTheKeyboardAndTheEmojiPanel) {
   EXPECT_FALSE(input->chatBoxFaceView()->superview());
 }
 
+// The emoji key with the keyboard up swaps the keyboard for the panel: the bar comes down to the
+// panel's height, not the keyboard's.
+TEST_F(InputBarTest, TheEmojiKeyOverTheKeyboardLeavesThePanelsHeight) {
+  const double panel = 215 + QDLDeviceInfo::safeAreaBottomAdapter(0);
+  bar().textView()->beginEditing();
+  advance(0.3);
+  ASSERT_EQ(bar().status(), OVIMBoxStatusKeyboard);
+  ASSERT_GT(ui::Keyboard::shared().frame().size.height, panel) << "the case needs a keyboard taller than the panel";
+  bar().faceTapped();
+  advance(0.6);
+  EXPECT_EQ(bar().status(), OVIMBoxStatusEmoji);
+  ASSERT_FALSE(calls->heights.empty());
+  EXPECT_DOUBLE_EQ(calls->heights.back(), 62 + panel);
+  EXPECT_EQ(input->chatBoxFaceView()->superview(), input->view());
+  EXPECT_DOUBLE_EQ(input->chatBoxFaceView()->frame().minY(), 62);
+}
+
 // Every icon-only key of the bar and of the emoji panel has a name a screen reader can say, typed
 // text or none.
 TEST_F(InputBarTest, EveryIconKeyOfTheBarAndThePanelIsNamed) {
