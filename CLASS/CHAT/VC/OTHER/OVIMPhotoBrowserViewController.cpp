@@ -129,8 +129,11 @@ void OVIMPhotoBrowserViewController::setImage(ui::ImagePtr image) {
   fittedSize_ = {w, h};
   imageView()->setFrame({0, 0, w, h});
   const double areaHeight = scroll->bounds().size.height;
-  if (areaHeight > h) scroll->setContentInset({(areaHeight - h) / 2, 0, (areaHeight - h) / 2, 0});
+  const double inset = areaHeight > h ? (areaHeight - h) / 2 : 0;
+  scroll->setContentInset({inset, 0, inset, 0});
   scroll->setContentSize({w, h});
+  // An inset does not move what shows: the picture starts at rest in the middle.
+  scroll->setContentOffset({0, -inset});
 }
 
 void OVIMPhotoBrowserViewController::setDataModel(std::shared_ptr<OVIMMessageDataModel> message) {

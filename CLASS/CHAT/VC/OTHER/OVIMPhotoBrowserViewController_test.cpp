@@ -38,6 +38,10 @@ TEST_F(PhotoBrowserTest, AWidePictureFillsTheWidthCentredAndATallOneScrollsFromT
   EXPECT_EQ(wide->imageView()->frame(), ui::Rect(0, 0, area.width, area.width / 4));
   EXPECT_DOUBLE_EQ(wide->scrollView()->contentInset().top, (area.height - area.width / 4) / 2);
   EXPECT_EQ(wide->scrollView()->contentInset().top, wide->scrollView()->contentInset().bottom);
+  const auto& scroll = *wide->scrollView();
+  const ui::Rect shown = wide->imageView()->convertRectTo(wide->imageView()->bounds(), &scroll);
+  EXPECT_DOUBLE_EQ(shown.minY() - scroll.bounds().minY(), (area.height - area.width / 4) / 2)
+      << "the picture shows in the middle of its area, not at its top";
   EXPECT_EQ(wide->modalPresentationStyle(), ui::ModalPresentationStyle::OverCurrentContext);
   wide->dismissViewController(false);
   finish();
@@ -45,6 +49,7 @@ TEST_F(PhotoBrowserTest, AWidePictureFillsTheWidthCentredAndATallOneScrollsFromT
   const auto tall = open({100, 1000});
   EXPECT_EQ(tall->imageView()->frame().size.height, area.width * 10);
   EXPECT_EQ(tall->scrollView()->contentInset().top, 0);
+  EXPECT_EQ(tall->scrollView()->contentOffset().y, 0) << "a tall picture starts at its top";
   EXPECT_EQ(tall->scrollView()->contentSize(), ui::Size(area.width, area.width * 10));
 }
 
