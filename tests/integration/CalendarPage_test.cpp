@@ -229,6 +229,9 @@ TEST_F(CalendarPageTest, TodaysListMarksTheLastPastReleaseBeforeTheFirstComingOn
       ASSERT_TRUE(marked);
       EXPECT_FALSE(marked->bottomTimeView->isHidden());
       EXPECT_EQ(marked->bottomTimeLabel->text(), "10:00\u00a0AM") << "the present on the lists' clock";
+      const auto& pill = *marked->bottomTimeLabel;
+      const ui::Rect shown = pill.convertRectTo(pill.bounds(), page->view().get());
+      EXPECT_LE(shown.maxX(), page->view()->bounds().width() - 16) << "the present's pill ends whole inside the screen";
     }
     navigation->popToRootViewController(false);
     page.reset();

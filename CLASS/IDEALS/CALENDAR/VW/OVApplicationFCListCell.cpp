@@ -158,7 +158,8 @@ void OVApplicationFCListCell::qrn_onInitViews() {
     m.height().equalTo(1);
   });
   ui::makeConstraints(*bottomTimeLabel, [&](ui::ConstraintMaker& m) {
-    m.right().equalTo(bottomTimeView);
+    // The pill ends at the list's margin, whole, rather than cut by the screen's edge.
+    m.right().equalTo(bottomTimeView).offset(-20);
     m.height().equalTo(kFootHeight);
     m.centerY().equalTo(bottomTimeView);
   });
