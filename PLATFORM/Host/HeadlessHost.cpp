@@ -8,7 +8,6 @@
 #include "UIKit/Text/FirstResponder.h"
 #include "UIKit/Text/Keyboard.h"
 #include "UIKit/Views/Label.h"
-#include "UIKit/Drawing/ImageContext.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Text/TextInput.h"
 #include "UIKit/Gestures/TouchDispatcher.h"
@@ -131,14 +130,7 @@ ui::ViewPtr HeadlessHost::findView(std::string_view name) const { return findVis
 
 bool HeadlessHost::renderToPng(const std::string& path, double scale) {
   settle();
-  window_->layoutIfNeeded();
-  ui::ImageContext context(window_->bounds().size, scale);
-  if (!context.valid()) return false;
-  ui::drawViewTree(*window_, context.cairo());
-  if (auto keyboard = shownKeyboardFrame()) drawKeyboardCover(context.cairo(), *keyboard);
-  // The frame itself becomes the picture: a copy would hold a second screen of pixels.
-  auto image = context.takeImage();
-  return image && image->writePng(path);
+  return writeScreenPng(*window_, path, scale);
 }
 
 }  // namespace host

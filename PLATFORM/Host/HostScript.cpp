@@ -2,6 +2,7 @@
 
 #include "Host/BackNavigation.h"
 #include "Host/HeadlessHost.h"
+#include "Host/KeyboardCover.h"
 #include "Host/ShotAudit.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TouchInjector.h"
@@ -281,7 +282,7 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
       std::filesystem::create_directories(folder_, ec);
       auto path = folder_ / step.text;
       target_.settle();
-      if (ec || !ui::renderViewToPng(target_.scriptWindow(), path.string())) return "cannot write " + path.string();
+      if (ec || !writeScreenPng(target_.scriptWindow(), path.string())) return "cannot write " + path.string();
       if (!auditFile_.empty() && !auditShot(target_.scriptWindow(), step.text, auditFile_))
         return "cannot write the audit's findings to " + auditFile_.string();
       shots_.push_back(path);

@@ -5,14 +5,22 @@
 #include "UIKit/Drawing/Geometry.h"
 
 #include <optional>
+#include <string>
 
 typedef struct _cairo cairo_t;
+
+namespace ui {
+class View;
+}
 
 namespace host {
 
 // The keyboard's frame while it is up.
 std::optional<ui::Rect> shownKeyboardFrame();
-// Fills `frame`; the context is in screen points.
+// Draws the keyboard's panel and key caps in `frame`; the context is in screen points.
 void drawKeyboardCover(cairo_t* cr, const ui::Rect& frame);
+// The screen as a phone shows it: `window`'s views with the keyboard over them while it is up,
+// written as PNG a strip at a time.
+bool writeScreenPng(ui::View& window, const std::string& path, double scale = 2);
 
 }  // namespace host

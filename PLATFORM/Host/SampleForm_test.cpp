@@ -3,6 +3,7 @@
 #include "Host/SampleForm.h"
 
 #include "Host/HeadlessHost.h"
+#include "Host/HostScript.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Text/Keyboard.h"
 #include "UIKit/Text/KeyboardAvoidance.h"
@@ -11,6 +12,7 @@
 #include "UIKit/Views/TextField.h"
 
 #include "support/FreshApplication.h"
+#include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,32 @@ TEST_F(SampleFormTest, TheFocusedLastFieldSitsAboveTheKeyboardUntilATapOutside) 
   EXPECT_FALSE(ui::Keyboard::shared().isVisible());
   EXPECT_EQ(scroll.contentOffset().y, -barBottom);
   EXPECT_EQ(scroll.adjustedContentInset(), (ui::EdgeInsets{barBottom, 0, 34, 0}));
+}
+
+// A script's shot is the phone's screen: while a field has the keyboard up, the keyboard's keys
+// show over the form's foot, and they are gone once it is down.
+TEST_F(SampleFormTest, AScriptsShotShowsTheKeyboardWhileItIsUp) {
+  HeadlessHost headless;
+  auto sample = makeSampleForm();
+  headless.show(sample.root);
+  testsupport::TemporaryFolder folder;
+  ScriptRunner runner(headless, folder.path());
+  const auto last = sample.form->fields().back();
+  headless.touches().tap(*last);
+  headless.wait(0.5);
+  ASSERT_TRUE(ui::Keyboard::shared().isVisible());
+  const auto parsed = parseHostScript("shot up.png\ntap 187 30\nwait 0.5\nshot down.png\n");
+  ASSERT_FALSE(parsed.error);
+  const auto error = runner.run(parsed.steps);
+  ASSERT_FALSE(error) << error->describe();
+  ASSERT_FALSE(ui::Keyboard::shared().isVisible());
+  const auto up = ui::Image::fromFile((folder.path() / "up.png").string());
+  const auto down = ui::Image::fromFile((folder.path() / "down.png").string());
+  ASSERT_TRUE(up && down);
+  // The keyboard's panel between two keys of its bottom row, at two pixels a point.
+  const int x = 2 * 91, y = 2 * int(812 - ui::Keyboard::kHeightWithHomeIndicator + 8 + 3 * 54 + 10);
+  EXPECT_EQ(up->pixel(x, y) & 0xFFFFFF, 0xD1D7DEu) << std::hex << up->pixel(x, y);
+  EXPECT_NE(down->pixel(x, y) & 0xFFFFFF, 0xD1D7DEu) << std::hex << down->pixel(x, y);
 }
 
 }  // namespace
