@@ -61,10 +61,16 @@ std::vector<KZAxisRenderer::PlacedText> KZAxisRenderer::placedTexts(const Measur
       if (meetsClearOf({p, size})) continue;
       out.push_back({s, p, textColor});
     }
+    // Texts at points come in axis order; one that would run into the last one drawn is left out
+    // (a zoomed-out chart, a long time format), so none reads through another.
+    std::optional<ui::Rect> lastAtPoint;
     for (std::size_t k = 0; k < stringArray_.size(); ++k) {
       const ui::Size size = sizeOf(stringArray_[k]);
       const ui::Point at = KZPerpendicularMake(axis.line, stringPoints_[k], axis.over);
-      out.push_back({stringArray_[k], {at.x + size.width * f.x, at.y + size.height * f.y}, strColor_});
+      const ui::Rect box{{at.x + size.width * f.x, at.y + size.height * f.y}, size};
+      if (lastAtPoint && lastAtPoint->inset({-kPointTextGap, -kPointTextGap, -kPointTextGap, -kPointTextGap}).intersects(box)) continue;
+      lastAtPoint = box;
+      out.push_back({stringArray_[k], box.origin, strColor_});
     }
   }
   if (stringBlock) {

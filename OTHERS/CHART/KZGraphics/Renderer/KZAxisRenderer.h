@@ -56,6 +56,8 @@ class KZAxisRenderer : public KZRenderProtocol {
   // there (a price tag) would hide them or let them peek out.
   std::vector<ui::Rect> clearOf;
 
+  // Texts at points closer than this to the one before are left out.
+  static constexpr double kPointTextGap = 8;
   void addString(const std::optional<std::string>& string, ui::Point point);
   void removeAllPointString();
   const std::vector<std::string>& stringArray() const { return stringArray_; }

@@ -152,6 +152,29 @@ TEST(KZAxisRendererTest, TextsAtPoints) {
   EXPECT_TRUE(r.placedTexts(fixed).empty());
 }
 
+// Texts at points that would run into each other: each one closer than the gap to the last one
+// kept is left out, so the kept ones read apart.
+TEST(KZAxisRendererTest, TextsAtPointsNeverRunIntoEachOther) {
+  struct Case {
+    const char* name;
+    std::vector<double> xs;
+    std::vector<double> kept;
+  } cases[] = {
+      {"far apart", {0, 40, 80}, {0, 40, 80}},
+      {"just clear of the gap", {0, 20 + KZAxisRenderer::kPointTextGap}, {0, 20 + KZAxisRenderer::kPointTextGap}},
+      {"inside the gap", {0, 27}, {0}},
+      {"every other one", {0, 15, 30, 45, 60}, {0, 30, 60}},
+      {"overlapping", {0, 5, 10, 50}, {0, 50}},
+  };
+  for (const auto& c : cases) {
+    auto r = horizontal(300, 0);
+    for (double x : c.xs) r.addString("12:03 PM", {x, 100});
+    std::vector<ui::Point> want;
+    for (double x : c.kept) want.push_back({x, 105});
+    EXPECT_EQ(origins(r.placedTexts(fixed)), want) << c.name;
+  }
+}
+
 TEST(KZAxisRendererTest, TheBlockIsAskedForEveryTick) {
   auto r = horizontal(300, 100);
   std::vector<std::string> asked;
