@@ -143,15 +143,23 @@ class PushServer {
   std::thread thread_;
 };
 
-// Wall and processor seconds of one reader, from its first message to its last.
+// Wall and processor seconds of one reader, from its first message to its last; for the client,
+// also the main thread's share of the processor time.
 struct Span {
-  double seconds = 0, cpuSeconds = 0;
+  double seconds = 0, cpuSeconds = 0, mainCpuSeconds = 0;
   Span& operator+=(const Span& other) {
     seconds += other.seconds;
     cpuSeconds += other.cpuSeconds;
+    mainCpuSeconds += other.mainCpuSeconds;
     return *this;
   }
 };
+
+inline double threadCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // From the first raw read of a message to the last: connect, CONNECT, SUBSCRIBE, then count.
 inline Span rawBeastRun(Pacing pacing) {
@@ -196,18 +204,20 @@ inline Span stompClientRun(benchmark::State& state, Pacing pacing, double& posts
   int received = 0;
   std::size_t bytes = 0;
   Clock::time_point start, end;
-  double cpuAtStart = 0, cpuAtEnd = 0;
+  double cpuAtStart = 0, cpuAtEnd = 0, mainAtStart = 0, mainAtEnd = 0;
   std::uint64_t postsAtStart = 0, postsAtEnd = 0;
   auto subscription = client->subscribe(kDestination, {}, [&](const stomp::MessageHeaders&, const std::string& body) {
     if (received == 0) {
       start = Clock::now();
       cpuAtStart = server.readerCpuSeconds();
+      mainAtStart = threadCpuSeconds();
       postsAtStart = loop.postCount();
     }
     bytes += body.size();
     if (++received == pacing.messages) {
       end = Clock::now();
       cpuAtEnd = server.readerCpuSeconds();
+      mainAtEnd = threadCpuSeconds();
       postsAtEnd = loop.postCount();
     }
   });
@@ -216,12 +226,12 @@ inline Span stompClientRun(benchmark::State& state, Pacing pacing, double& posts
   client->disconnect();
   loop.runFor(0.05);
   posts += static_cast<double>(postsAtEnd - postsAtStart);
-  return {std::chrono::duration<double>(end - start).count(), cpuAtEnd - cpuAtStart};
+  return {std::chrono::duration<double>(end - start).count(), cpuAtEnd - cpuAtStart, mainAtEnd - mainAtStart};
 }
 
 // The two readers alternate, the order swapping every iteration, so both meet the same load.
 // Reports each one's processor time per message, their ratio ("cpu_raw_to_stomp", the raw loop's
-// over the client's) and the main thread's wake-ups per message.
+// over the client's), the main thread's wake-ups per message and its part of the client's time.
 inline void clientAgainstRawLoop(benchmark::State& state, Pacing pacing) {
   Span raw, stomp;
   double posts = 0;
@@ -242,6 +252,7 @@ inline void clientAgainstRawLoop(benchmark::State& state, Pacing pacing) {
   state.counters["stomp_to_raw"] = raw.seconds / stomp.seconds;
   state.counters["main_posts_per_msg"] = posts / messages;
   state.counters["stomp_cpu_us_per_msg"] = stomp.cpuSeconds * 1e6 / messages;
+  state.counters["stomp_main_cpu_us_per_msg"] = stomp.mainCpuSeconds * 1e6 / messages;
   state.counters["raw_cpu_us_per_msg"] = raw.cpuSeconds * 1e6 / messages;
   state.counters["cpu_raw_to_stomp"] = raw.cpuSeconds / stomp.cpuSeconds;
   state.counters["wall_stomp_over_raw"] = stomp.seconds / raw.seconds;

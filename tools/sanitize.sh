@@ -16,7 +16,7 @@ kind=address
 thread_test_files=(PLATFORM/Network/*_test.cpp PLATFORM/Media/*_test.cpp
   PLATFORM/Foundation/{RunLoop,Timer,BackgroundQueue,OperationQueue}_test.cpp
   OTHERS/NETWORK/*_test.cpp OTHERS/NETWORK/NETWORK/*_test.cpp OTHERS/UTIL/QDLNetWorkManager/*_test.cpp
-  tests/integration/{StompClient,StompClientTls,OVBaseNetwork}_test.cpp)
+  tests/integration/{StompClient,StompClientTls,WebSocketClient,OVBaseNetwork}_test.cpp)
 thread_tests() {
   local suites
   suites=$(sed -n 's/^ *TEST\(_F\|_P\)\? *( *\([A-Za-z0-9_]*\).*/\2/p' "${thread_test_files[@]}" | sort -u | paste -sd'|')

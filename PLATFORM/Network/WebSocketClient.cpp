@@ -5,6 +5,7 @@
 #include "Network/WebSocketFrames.h"
 #include "Network/WebSocketURL.h"
 
+#include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -32,8 +33,10 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-using PlainStream = beast::tcp_stream;
-using SecureStream = beast::ssl_stream<beast::tcp_stream>;
+// A bare socket underneath: a Beast tcp_stream's time-out machinery wraps and re-posts every read,
+// which a feed pays per message; the attempt's time-out is a timer of our own instead.
+using PlainStream = tcp::socket;
+using SecureStream = beast::ssl_stream<tcp::socket>;
 
 constexpr std::size_t kReadBytes = 64 * 1024;
 constexpr std::uint16_t kNormalClosure = 1000;
@@ -82,7 +85,8 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
  public:
   Connection(WebSocketURL url, Options options, Handlers handlers)
       : url_(std::move(url)), options_(std::move(options)), handlers_(std::move(handlers)),
-        resolver_(NetworkThread::shared().context()), stream_(makeStream()), reader_(options_.maxMessageBytes) {}
+        resolver_(NetworkThread::shared().context()), stream_(makeStream()), openTimer_(NetworkThread::shared().context()),
+        reader_(options_.maxMessageBytes) {}
 
   void connect() override {
     asio::post(NetworkThread::shared().context(), [self = this->shared_from_this()] { self->start(); });
@@ -109,24 +113,41 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     }
   }
 
-  beast::tcp_stream& tcpStream() { return beast::get_lowest_layer(stream_); }
+  tcp::socket& socket() { return beast::get_lowest_layer(stream_); }
+
+  // The attempt (resolve, connect, handshakes) has options_.openTimeout in all; when it runs out
+  // the socket closes under the pending step, which reports the time-out (a connect does not go on
+  // to the next address).
+  void armOpenTimer() {
+    openTimer_.expires_after(options_.openTimeout);
+    openTimer_.async_wait([self = this->shared_from_this()](const beast::error_code& ec) {
+      if (ec || self->open_ || self->done_) return;
+      self->timedOut_ = true;
+      self->resolver_.cancel();
+      beast::error_code ignored;
+      self->socket().close(ignored);
+    });
+  }
+
+  // Why a step of the attempt failed.
+  std::string why(const beast::error_code& ec) const { return timedOut_ ? std::string("timed out") : ec.message(); }
 
   void start() {
     if (started_) return;
     started_ = true;
     if (closing_) return finish(nullptr);
-    tcpStream().expires_after(options_.openTimeout);
+    armOpenTimer();
     resolver_.async_resolve(url_.host, std::to_string(url_.port),
                             [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
-                              if (ec) return self->fail(NetworkError::Kind::Resolve, "cannot resolve " + self->url_.host + ": " + ec.message());
+                              if (ec) return self->fail(NetworkError::Kind::Resolve, "cannot resolve " + self->url_.host + ": " + self->why(ec));
                               self->connectTo(results);
                             });
   }
 
   void connectTo(const tcp::resolver::results_type& results) {
     if (closing_) return finish(nullptr);
-    tcpStream().async_connect(results, [self = this->shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
-      if (ec) return self->fail(NetworkError::Kind::Connect, "cannot connect to " + self->url_.host + ": " + ec.message());
+    asio::async_connect(socket(), results, [self = this->shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
+      if (ec) return self->fail(NetworkError::Kind::Connect, "cannot connect to " + self->url_.host + ": " + self->why(ec));
       self->secure();
     });
   }
@@ -140,7 +161,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
       stream_.set_verify_mode(ssl::verify_peer);
       stream_.set_verify_callback(ssl::host_name_verification(url_.host));
       stream_.async_handshake(ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code ec) {
-        if (ec) return self->fail(NetworkError::Kind::Tls, "TLS handshake with " + self->url_.host + " failed: " + ec.message());
+        if (ec) return self->fail(NetworkError::Kind::Tls, "TLS handshake with " + self->url_.host + " failed: " + self->why(ec));
         self->upgrade();
       });
     } else {
@@ -171,7 +192,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     }
     if (!options_.subprotocol.empty()) request_.set(http::field::sec_websocket_protocol, options_.subprotocol);
     http::async_write(stream_, request_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-      if (ec) return self->fail(NetworkError::Kind::Handshake, "WebSocket upgrade refused: " + ec.message());
+      if (ec) return self->fail(NetworkError::Kind::Handshake, "WebSocket upgrade refused: " + self->why(ec));
       self->readUpgradeAnswer();
     });
   }
@@ -181,7 +202,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     answer_.emplace();
     // Bytes read past the answer are the first frames; they stay in upgradeBytes_.
     http::async_read_header(stream_, upgradeBytes_, *answer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-      if (ec) return self->fail(NetworkError::Kind::Handshake, "WebSocket upgrade refused: " + ec.message());
+      if (ec) return self->fail(NetworkError::Kind::Handshake, "WebSocket upgrade refused: " + self->why(ec));
       if (const char* fault = upgradeFault(self->answer_->get(), self->key_))
         return self->fail(NetworkError::Kind::Handshake, std::string("WebSocket upgrade refused: ") + fault);
       self->answer_.reset();
@@ -190,8 +211,9 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
   }
 
   void opened() {
-    // From here the STOMP heart-beats watch the connection; the stream's own time-out stays off.
-    tcpStream().expires_never();
+    // From here the STOMP heart-beats watch the connection.
+    openTimer_.cancel();
+    if (timedOut_) return fail(NetworkError::Kind::Handshake, "WebSocket upgrade refused: timed out");
     const auto early = upgradeBytes_.cdata();
     reader_.append(std::string_view(static_cast<const char*>(early.data()), early.size()));
     upgradeBytes_ = {};
@@ -291,7 +313,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
       // Mid-attempt: cancelling the pending step makes it report the end.
       resolver_.cancel();
       beast::error_code ec;
-      tcpStream().socket().cancel(ec);
+      socket().cancel(ec);
       return;
     }
     if (ending_) {  // answering the server's close already; ours ends quietly
@@ -331,9 +353,10 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     open_ = false;
     queue_.clear();
     if (closeTimer_) closeTimer_->cancel();
+    openTimer_.cancel();
     beast::error_code ec;
-    tcpStream().socket().shutdown(tcp::socket::shutdown_both, ec);
-    tcpStream().close();
+    socket().shutdown(tcp::socket::shutdown_both, ec);
+    socket().close(ec);
     auto closed = std::move(handlers_.closed);
     handlers_ = {};
     if (closed) closed(error);
@@ -345,6 +368,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
   std::shared_ptr<ssl::context> tls_;  // outlives the stream that refers to it
   tcp::resolver resolver_;
   Stream stream_;
+  asio::steady_timer openTimer_;
   std::string key_;
   http::request<http::empty_body> request_;
   std::optional<http::response_parser<http::empty_body>> answer_;
@@ -354,7 +378,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
   const std::function<bool()> moreWaiting_ = [this] {
     if (reader_.buffered()) return true;
     beast::error_code ec;
-    return tcpStream().socket().available(ec) > 0 && !ec;
+    return socket().available(ec) > 0 && !ec;
   };
   std::deque<std::string> queue_;  // whole frames, written in order
   std::optional<asio::steady_timer> closeTimer_;
@@ -362,7 +386,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
   // (empty inside: quietly).
   std::optional<std::optional<NetworkError>> ending_;
   bool started_ = false, open_ = false, closing_ = false, closeSent_ = false, writing_ = false, shuttingDown_ = false,
-       done_ = false;
+       done_ = false, timedOut_ = false;
 };
 
 // Reports a refused attempt without touching the network.
