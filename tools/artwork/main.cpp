@@ -390,7 +390,9 @@ void magnifier(cairo_t* cr) {
 void loginHeader(cairo_t* cr) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 160);
   cairo_pattern_add_color_stop_rgba(g, 0, kBrand.r, kBrand.g, kBrand.b, 0.55);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 1);
+  // White well above the foot: the header is cut to the screen's shape, and its foot must meet the
+  // white page without an edge.
+  cairo_pattern_add_color_stop_rgba(g, 0.8, 1, 1, 1, 1);
   cairo_rectangle(cr, 0, 0, 375, 160);
   cairo_set_source(cr, g);
   cairo_fill(cr);
@@ -398,7 +400,7 @@ void loginHeader(cairo_t* cr) {
   set(cr, kWhite, 0.35);
   artwork::circle(cr, 320, 30, 70);
   cairo_fill(cr);
-  artwork::circle(cr, 250, 110, 36);
+  artwork::circle(cr, 250, 78, 30);
   cairo_fill(cr);
 }
 
