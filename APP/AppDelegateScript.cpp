@@ -4,7 +4,7 @@
 
 #include "CATEGORY/NSString+Common.h"
 #include "COMMON/ROOT/OVApplicationRootViewController.h"
-#include "CATEGORY/UIImage+PureColor.h"
+#include "APP/ScriptPhotos.h"
 #include "Foundation/TerminationSignals.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/Date.h"
@@ -198,7 +198,7 @@ bool AppDelegate::runScript() {
       if (!session || !session->isOpen()) return std::string("no photo picker is open");
       const auto file = photoFolder.createFile("picked-photo-" + std::to_string(++picked) + ".png");
       if (!file) return std::string("no private temporary folder for the picture");
-      const auto picture = mx_imageWithPureColor(ui::Color::hexOr(step.words[0], ui::Color::whiteColor()), {320, 200});
+      const auto picture = app::scriptPhoto(step.words[0]);
       if (!picture || !picture->writePng(file->string())) return "the picture could not be written to " + file->string();
       session->choose({*file});
     } else if (step.text == "tab") {

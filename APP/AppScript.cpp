@@ -1,5 +1,7 @@
 #include "APP/AppScript.h"
 
+#include "APP/ScriptPhotos.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -56,11 +58,13 @@ std::optional<std::string> checkPhotos(const std::vector<std::string>& words) {
   return std::nullopt;
 }
 
-// A picture for the open photo picker, filled with one colour ("3366CC").
+// A drawn picture for the open photo picker, by its kind ("id-front").
 std::optional<std::string> checkPhoto(const std::vector<std::string>& words) {
-  if (words.size() != 1 || words[0].size() != 6 || words[0].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-    return "photo takes one colour such as 3366CC";
-  return std::nullopt;
+  const auto& kinds = app::scriptPhotoKinds();
+  if (words.size() == 1 && std::find(kinds.begin(), kinds.end(), words[0]) != kinds.end()) return std::nullopt;
+  std::string list;
+  for (const auto& kind : kinds) list += (list.empty() ? "" : ", ") + kind;
+  return "photo takes one kind of picture: " + list;
 }
 
 // The device's current region, as two capital letters ("BR").

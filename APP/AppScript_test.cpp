@@ -1,6 +1,10 @@
 #include "APP/AppScript.h"
 
+#include "APP/ScriptPhotos.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -30,9 +34,11 @@ TEST(AppScript, ReadsItsOwnStepsAndTheHostScriptsOnes) {
   EXPECT_EQ(s[9].kind, Kind::Back);
   EXPECT_EQ(s[10].text, "me.png");
 
-  const auto account = parseAppScript("logout\nagreements on\nagreements off\nregion BR\nawait-notification \"Gold just\" 20\n");
+  const auto account =
+      parseAppScript("logout\nagreements on\nagreements off\nregion BR\nawait-notification \"Gold just\" 20\nphoto selfie\n");
   ASSERT_FALSE(account.error) << account.error->describe();
-  ASSERT_EQ(account.steps.size(), 5u);
+  ASSERT_EQ(account.steps.size(), 6u);
+  EXPECT_EQ(account.steps[5].words, std::vector<std::string>{"selfie"});
   EXPECT_EQ(account.steps[4].words, (std::vector<std::string>{"Gold just", "20"}));
   EXPECT_EQ(account.steps[3].words, std::vector<std::string>{"BR"});
   EXPECT_EQ(account.steps[0].text, "logout");
@@ -65,6 +71,8 @@ TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
       {"await-notification \"\" 5\n", "line 1: await-notification takes a text and seconds from 0 to 60"},
       {"await-notification \"Gold\" 61\n", "line 1: await-notification takes a text and seconds from 0 to 60"},
       {"await-notification \"Gold\" soon\n", "line 1: await-notification takes a text and seconds from 0 to 60"},
+      {"photo 3366CC\n", "line 1: photo takes one kind of picture: id-front, id-back, address, selfie, receipt, portrait"},
+      {"photo\n", "line 1: photo takes one kind of picture: id-front, id-back, address, selfie, receipt, portrait"},
   };
   for (const auto& [text, error] : cases) {
     const auto script = parseAppScript(text);
@@ -72,6 +80,23 @@ TEST(AppScript, TheFirstBadLineStopsItWithItsNumber) {
     EXPECT_EQ(script.error->describe(), error) << text;
     EXPECT_TRUE(script.steps.empty()) << text;
   }
+}
+
+// A picked picture is a drawn document or face, never one flat colour (what a camera roll never
+// holds): each kind has more than a handful of colours over its area.
+TEST(ScriptPhotos, EveryKindIsADrawnPictureOfItsShape) {
+  for (const auto& kind : app::scriptPhotoKinds()) {
+    SCOPED_TRACE(kind);
+    const auto picture = app::scriptPhoto(kind);
+    ASSERT_TRUE(picture);
+    EXPECT_GE(picture->pixelWidth(), 400);
+    EXPECT_GE(picture->pixelHeight(), 400);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture->pixelHeight(); y += 7)
+      for (int x = 0; x < picture->pixelWidth(); x += 7) colours.insert(picture->pixel(x, y));
+    EXPECT_GE(colours.size(), 5u);
+  }
+  EXPECT_FALSE(app::scriptPhoto("3366CC"));
 }
 
 TEST(AppScript, ANotifyLinkTakesTheCurrentTimeForEveryNow) {

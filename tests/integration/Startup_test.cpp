@@ -184,7 +184,7 @@ TEST_F(Startup, ScriptPhotosStayInAPrivateFolderOfTheRun) {
   for (int n = 1; n <= 2; ++n)
     std::filesystem::create_symlink(folder.path() / "target", tmp / ("vuvuz-picked-photo-" + std::to_string(n) + ".png"));
   std::ofstream(folder.path() / "tour.txt") << "login 81-13800000001 demo1234\nopen vuvuz://orv/app/feedback\nwait 2\n"
-                                               "tap \"Add a picture\"\nwait 1\nphoto 3366CC\nwait 1\n";
+                                               "tap \"Add a picture\"\nwait 1\nphoto receipt\nwait 1\n";
   const ProgramRun run = runProgram(folder.path(), {"--data-root", inFolder("data"), "--screenshots", inFolder("shots"),
                                                     "--script", inFolder("tour.txt")},
                                     {"VUVUZ_FRONT_DOMAIN=" + sim->httpBase(), "VUVUZ_SOCKET_URL=" + sim->wsBase(),
