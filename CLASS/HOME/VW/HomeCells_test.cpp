@@ -180,8 +180,9 @@ TEST_F(HomeCells, TickerItemTextsAndColours) {
 }
 
 // A ticker item's side tag keeps its font and its line shows whole on the narrowest and the
-// widest phone in long and non-Latin languages; nothing runs into the profit. German on the
-// narrowest phone has no room even at three quarters of the size: it shrinks, then ends in "…".
+// widest phone in long and non-Latin languages; nothing runs into the profit. Where even its
+// smallest size has no room (German "Verkaufen" on the narrowest phone) the line leaves out the
+// side word its tag already shows.
 TEST_F(HomeCells, TickerItemsShowWholeFromTheNarrowestToTheWidestScreen) {
   struct Language {
     const char *name, *buy, *sell, *lots;
@@ -198,9 +199,9 @@ TEST_F(HomeCells, TickerItemsShowWholeFromTheNarrowestToTheWidestScreen) {
         const std::string where = std::string(l.name) + ", " + side + ", " + std::to_string(int(screen));
         EXPECT_TRUE(testsupport::showsWholeText(*item->typeImageLabel)) << where;
         EXPECT_EQ(item->typeImageLabel->actualScaleFactor(), 1) << where;
-        if (std::string(l.name) != "de" || screen > 320) {
-          EXPECT_TRUE(testsupport::showsWholeText(*item->contentLabel)) << item->contentLabel->text() << ", " << where;
-        }
+        EXPECT_TRUE(testsupport::showsWholeText(*item->contentLabel)) << item->contentLabel->text() << ", " << where;
+        const std::string shown = item->contentLabel->text();
+        EXPECT_NE(shown.find("XAUUSD"), std::string::npos) << shown << ", " << where;
         EXPECT_EQ(testsupport::cutLabels(*item), std::vector<std::string>{}) << where;
         EXPECT_LE(item->contentLabel->frame().maxX(), item->rightContentView->frame().minX()) << where;
       }

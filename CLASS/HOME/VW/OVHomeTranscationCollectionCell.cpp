@@ -97,6 +97,28 @@ void OVHomeTranscationCollectionCell::setModel(std::shared_ptr<const OVHomeProfi
   typeImageLabel->setBackgroundColor(side.withAlpha(0.2));
   typeImageLabel->setText(sideText);
   amountL->setText(addSymbol(OVMarketsUtil::currencyString(model_->profit)));
-  contentLabel->setAttributedText(ui::AttributedString(sideText + " " + model_->symbol + " " +
-                                                       ov_lotsWithUnitText(model_->volume)));
+  tradeWithoutSide_ = model_->symbol + " " + ov_lotsWithUnitText(model_->volume);
+  tradeLine_ = sideText + " " + tradeWithoutSide_;
+  contentLabel->setAttributedText(ui::AttributedString(tradeLine_));
+  setNeedsLayout();
+}
+
+void OVHomeTranscationCollectionCell::layoutSubviews() {
+  OVApplicationBaseCollectionViewCell::layoutSubviews();
+  p_fitTradeLine();
+}
+
+void OVHomeTranscationCollectionCell::p_fitTradeLine() {
+  if (!model_) return;
+  contentView()->layoutIfNeeded();
+  const double room = rightContentView->frame().minX() - 8 - (typeImageLabel->frame().maxX() + 8);
+  if (room <= 0) return;
+  ui::Label measure;
+  measure.setFont(contentLabel->font());
+  measure.setText(tradeLine_);
+  const bool fits = measure.sizeThatFits({0, 0}).width * contentLabel->minimumScaleFactor() <= room;
+  const std::string& wanted = fits ? tradeLine_ : tradeWithoutSide_;
+  if (contentLabel->text() == wanted) return;
+  contentLabel->setAttributedText(ui::AttributedString(wanted));
+  contentView()->layoutIfNeeded();
 }

@@ -9,6 +9,7 @@
 #include "UIKit/Views/Label.h"
 
 #include <memory>
+#include <string>
 
 class OVHomeTranscationCollectionCell : public OVApplicationBaseCollectionViewCell {
  public:
@@ -16,6 +17,7 @@ class OVHomeTranscationCollectionCell : public OVApplicationBaseCollectionViewCe
   static std::string cellID() { return "OVHomeTranscationCollectionCell"; }
 
   void qrn_onInitViews() override;
+  void layoutSubviews() override;
   // Nothing changes for no post.
   void setModel(std::shared_ptr<const OVHomeProfitPost> model);
   const std::shared_ptr<const OVHomeProfitPost>& model() const { return model_; }
@@ -25,5 +27,9 @@ class OVHomeTranscationCollectionCell : public OVApplicationBaseCollectionViewCe
   std::shared_ptr<ui::ImageView> arrowImageView;
 
  private:
+  // The trade's line whole, or without its side word (the tag shows it) where even its smallest
+  // size would not fit.
+  void p_fitTradeLine();
   std::shared_ptr<const OVHomeProfitPost> model_;
+  std::string tradeLine_, tradeWithoutSide_;
 };
