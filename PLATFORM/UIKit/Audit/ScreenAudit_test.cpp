@@ -476,6 +476,26 @@ ViewPtr textAtListEdge(double showing, const Color& color) {
   return s;
 }
 
+// A screen shown as a bar across the top and a page below it, over a page whose header sits
+// where they meet: with no gap between them nothing of that header is seen.
+TEST(ScreenAudit, AScreenOfABarAndAPageHidesThePageUnderIt) {
+  for (const double gap : {0.0, 8.0}) {
+    SCOPED_TRACE("a gap of " + std::to_string(gap));
+    auto s = whiteScreen();
+    s->addSubview(label("trader", {83, 78, 53, 22}));
+    auto shown = std::make_shared<View>(Rect{0, 0, kScreenWidth, kScreenHeight});
+    auto bar = std::make_shared<View>(Rect{0, 0, kScreenWidth, 84});
+    bar->setBackgroundColor(Color::white(0.97));
+    auto page = std::make_shared<View>(Rect{0, 84 + gap, kScreenWidth, kScreenHeight - 84 - gap});
+    page->setBackgroundColor(Color::white(1));
+    shown->addSubview(page);
+    shown->addSubview(bar);
+    s->addSubview(shown);
+    const auto found = audit(*s, {AuditKind::Cover});
+    EXPECT_EQ(found.size(), gap > 0 ? 1u : 0u) << lines(found);
+  }
+}
+
 TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
   // Each screen holds one text: found says whether its contrast is a finding.
   const struct {
