@@ -92,6 +92,17 @@ ViewPtr strip(double offset, int selected, double width = 200) {
   return screen;
 }
 
+// A strip twice its width, fading its trailing edge, holding one text.
+ViewPtr fadingStrip(const ViewPtr& text) {
+  auto screen = whiteScreen();
+  auto scroll = std::make_shared<ScrollView>(Rect{0, 100, 200, 44});
+  scroll->setContentSize({400, 44});
+  scroll->setFadesTrailingEdge(true);
+  scroll->addSubview(text);
+  screen->addSubview(scroll);
+  return screen;
+}
+
 struct AuditCase {
   const char* name;
   AuditKind kind;
@@ -530,6 +541,12 @@ TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
          s->addSubview(l);
          return s;
        }},
+      {"an item in a strip's trailing fade, faint as a sign the strip runs on",
+       false,
+       [] { return fadingStrip(label("Industry", {188, 10, 80, 24})); }},
+      {"pale text in a fading strip, left of its fade",
+       true,
+       [] { return fadingStrip(label("Crypto", {20, 10, 80, 24}, Color::rgb255(255, 224, 93))); }},
       {"text hidden under an opaque card drawn later",
        false,
        [] {
