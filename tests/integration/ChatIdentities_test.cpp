@@ -11,6 +11,7 @@
 #include "COMMON/POPUP/OVInputAlertPopup.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "Foundation/NotificationCenter.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/ProgressHUD.h"
 #include "support/HudText.h"
@@ -74,6 +75,10 @@ TEST_F(ChatIdentitiesTest, TheCardsMarkTheCurrentIdentityAndShowUnreadCountsInFu
     EXPECT_EQ(cell->unreadCountLabel->isHidden(), !c.badge) << c.section;
   }
   EXPECT_EQ(card(1)->unreadCountLabel->text(), "3");
+  ui::AuditOptions cover;
+  cover.kinds = {ui::AuditKind::Cover};
+  for (const auto& finding : ui::auditScreen(*window_, cover))
+    ADD_FAILURE() << "the current identity's dot or a badge lies over a control: " << ui::auditFindingLine(finding);
   EXPECT_TRUE(ui::renderViewToPng(*window_, renderPath("chat-identities.png").string(), 2));
 }
 

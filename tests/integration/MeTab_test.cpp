@@ -494,6 +494,23 @@ TEST_F(MeTab, TheServiceButtonHidesNothingOfTheListAtRestOrScrolledToItsEnd) {
   BundleEx::setLanguage(std::nullopt);
 }
 
+// A pull at the list's top (a refresh, a bounce) moves its rows down for a moment: the button
+// keeps the place the rows at rest leave it, which the list's return to rest need not lay out
+// again.
+TEST_F(MeTab, APullAtTheListsTopLeavesTheServiceButtonWhereTheRowsAtRestPutIt) {
+  signIn();
+  openMe();
+  const auto table = me->tableView();
+  const ui::Rect atRest = me->serviceButton()->frame();
+  ASSERT_GT(atRest.height(), 0);
+  for (const double pull : {-22.0, -54.0}) {
+    table->setContentOffset({0, pull});
+    table->setNeedsLayout();
+    window->layoutIfNeeded();
+    EXPECT_EQ(me->serviceButton()->frame().minY(), atRest.minY()) << "pulled by " << -pull;
+  }
+}
+
 // The profile ---
 
 class Profile : public MeTab {

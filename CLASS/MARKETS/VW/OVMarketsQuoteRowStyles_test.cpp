@@ -142,6 +142,25 @@ TEST_F(QuoteRowStylesTest, GridTilesStandInThirdsAndOnlyTheTickedTileFlashes) {
   EXPECT_EQ(row->view0->titleLabel->text(), "");
 }
 
+TEST_F(QuoteRowStylesTest, AGridTilesPriceAndChangeReadOnTheTintOfTheirFlash) {
+  const struct {
+    const char* name;
+    const char* bid;  // the tick's bid against a close of 1.08000 and a last bid of 1.08520
+    const char* tint;
+  } cases[] = {{"a rise", "1.08600", "DDFFEE"}, {"a fall", "1.07400", "FFE2E1"}};
+  for (const auto& c : cases) {
+    auto row = makeRow<OVMarketsSymbolListStyleGridCell>();
+    auto model = eurusd();
+    model->tradeOpen = true;
+    row->setSymbolArray(std::vector{model});
+    model->syncAsk("1.08700", c.bid, true);
+    row->setSymbolArray(std::vector{model});
+    for (const auto& label : {row->view0->offsetLabel, row->view0->chgLabel})
+      EXPECT_GE(ui::contrastRatio(label->textColor(), hex(c.tint)), ui::kTextContrast)
+          << c.name << ": " << label->text() << " on " << c.tint;
+  }
+}
+
 TEST_F(QuoteRowStylesTest, TrendRowTintsTheBoxesAndSignsTheChange) {
   struct Case {
     const char* name;

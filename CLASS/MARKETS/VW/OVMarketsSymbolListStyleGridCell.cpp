@@ -105,7 +105,8 @@ void OVMarketsSymbolListStyleGridView::setSymbolModel(std::shared_ptr<OVMarketsS
   offsetLabel->setTextColor(quoterow::textOnFlash(price));
   const std::string change = symbolModel ? m.u_amplitude() : std::string();
   chgLabel->setText(change);
-  chgLabel->setTextColor(quoterow::textOnFlash(OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceTextColors(), lighter)));
+  // textOnFlash finds the flash's tint by the price colour, not by its text tone.
+  chgLabel->setTextColor(quoterow::textOnFlash(OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceColors(), lighter)));
   chgLabel->setHidden(!m.tradeOpen);
   closedImageView->setHidden(m.tradeOpen);
   // A tile without a symbol keeps its last line; its row hides it.

@@ -10,6 +10,7 @@ std::shared_ptr<OVMarketsTitleBar> OVMarketsTitleBar::create() {
   bar->scroll_ = std::make_shared<ui::ScrollView>();
   bar->scroll_->setShowsHorizontalScrollIndicator(false);
   bar->scroll_->setBounces(false);
+  bar->scroll_->setFadesTrailingEdge(true);
   bar->scroll_->setDelegate(bar);
   bar->addSubview(bar->scroll_);
   bar->indicator_ = std::make_shared<ui::View>();

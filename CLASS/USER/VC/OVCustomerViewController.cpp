@@ -52,6 +52,7 @@
 #include "UTIL/ROUTER/OVRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kServiceButtonSide = 50, kServiceButtonBottom = 64;
@@ -203,8 +204,8 @@ void OVCustomerViewController::p_placeServiceButton() {
   auto root = view();
   auto table = tableView();
   if (!serviceBottom_ || !tableBottom_ || !table) return;
-  // Placed with the list at rest only, so that it does not follow a scroll.
-  if (table->contentOffset().y + table->adjustedContentInset().top > 0.5) return;
+  // Placed with the list at rest only, so that it does not follow a scroll, nor a pull at the top.
+  if (std::abs(table->contentOffset().y + table->adjustedContentInset().top) > 0.5) return;
   const double height = root->bounds().height();
   const double wanted = height - QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom);
   const ui::Rect box{{root->bounds().width() - kServiceButtonSide, wanted - kServiceButtonSide},

@@ -8,9 +8,11 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 namespace ui {
 
@@ -45,7 +47,46 @@ bool covers(const Rect& outer, const Rect& inner) {
          outer.maxX() >= inner.maxX() - slack && outer.maxY() >= inner.maxY() - slack;
 }
 
+// Whether `rects` together leave no part of `area` uncovered (banded by their top and bottom edges).
+bool tile(const std::vector<Rect>& rects, const Rect& area) {
+  constexpr double slack = 0.5;
+  std::vector<double> edges{area.minY(), area.maxY()};
+  for (const Rect& r : rects) edges.insert(edges.end(), {r.minY(), r.maxY()});
+  std::sort(edges.begin(), edges.end());
+  for (size_t e = 0; e + 1 < edges.size(); ++e) {
+    const double top = std::max(edges[e], area.minY()), bottom = std::min(edges[e + 1], area.maxY());
+    if (bottom - top <= slack) continue;
+    const double middle = (top + bottom) / 2;
+    std::vector<std::pair<double, double>> spans;
+    for (const Rect& r : rects)
+      if (r.minY() <= middle && r.maxY() >= middle) spans.emplace_back(r.minX(), r.maxX());
+    std::sort(spans.begin(), spans.end());
+    double reached = area.minX();
+    for (const auto& [left, right] : spans)
+      if (left <= reached + slack) reached = std::max(reached, right);
+    if (reached < area.maxX() - slack) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+// A screen drawn as pieces, a bar on top and its page below, with no one view across the window:
+// its opaque pieces, drawn whole, together hide all drawn before it.
+bool AuditTree::opaquePiecesCoverWindow(size_t index) const {
+  const View* layer = views_[index].view;
+  std::vector<Rect> opaque;
+  for (size_t i = index + 1; i < views_.size(); ++i) {
+    const AuditedView& piece = views_[i];
+    if (piece.visible.isEmpty() || piece.view->presentationBackgroundColor().alpha < 0.99 ||
+        piece.view->cornerRadius() > 0)
+      continue;
+    double alpha = layer->presentationAlpha();
+    for (const View* v = piece.view; v && v != layer; v = v->superview().get()) alpha *= v->presentationAlpha();
+    if (alpha >= 0.99) opaque.push_back(piece.visible);
+  }
+  return tile(opaque, window_);
+}
 
 AuditTree::AuditTree(View& root) {
   window_ = root.convertRectTo(root.bounds(), nullptr);
@@ -93,6 +134,8 @@ void AuditTree::walk(View& view, const Clip& clip, bool interactive) {
   }
   for (const ViewPtr& child : view.subviews()) walk(*child, inner, v.interactive);
   views_[index].subtreeEnd = views_.size();
+  if (index > 0 && firstShown_ < index && covers(v.frame, window_) && opaquePiecesCoverWindow(index))
+    firstShown_ = index;
 }
 
 std::string auditClassName(const View& view) {

@@ -2,7 +2,8 @@
 // The view tree as the audit sees it: every view that is on screen, in the order it is drawn,
 // with its place in window coordinates and the part of it that its clipping ancestors and the
 // window let show. Views under a full-window layer drawn later (a screen, a dimmed modal
-// background) are left out: nothing of them is seen. Main thread only; built for one audit.
+// background, a screen whose bar and page together fill the window) are left out: nothing of
+// them is seen. Main thread only; built for one audit.
 
 #include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Drawing/Geometry.h"
@@ -49,6 +50,7 @@ class AuditTree {
   };
   void walk(View& view, const Clip& clip, bool interactive);
   void markDimmed();
+  bool opaquePiecesCoverWindow(size_t index) const;
 
   std::vector<AuditedView> views_;
   size_t firstShown_ = 0;

@@ -11,6 +11,7 @@
 // what a fading view drawn later shows is the fade's: the pixels are caught between two looks.
 // A text of which less than half the height shows (scrolled under a bar, at a list's clipped
 // edge) shows slivers of glyphs, not text to read: the cut and cover checks speak for it.
+// Of a text in a strip that fades its trailing edge, only what lies left of the fade is measured.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/ColorContrast.h"
@@ -53,6 +54,17 @@ bool fading(const View& view) {
   for (const View* v = &view; v; v = v->superview().get())
     if (v->hasAnimations() && std::abs(v->presentationAlpha() - v->alpha()) > kSettled) return true;
   return false;
+}
+
+// What of `box` (window coordinates) lies left of the trailing fade of a strip around the view:
+// text in the fade is faint on purpose, a sign that the strip runs on.
+Rect leftOfTrailingFade(const View& view, Rect box) {
+  for (const View* v = view.superview().get(); v; v = v->superview().get()) {
+    if (v->trailingFade() <= 0) continue;
+    const double fadeStart = v->convertRectTo(v->bounds(), nullptr).maxX() - v->trailingFade();
+    box.size.width = std::max(0.0, std::min(box.maxX(), fadeStart) - box.minX());
+  }
+  return box;
 }
 
 struct Measured {
@@ -209,7 +221,7 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
         fading(*label))
       continue;
     const Rect whole = auditTextBox(v);
-    const Rect box = whole.intersection(v.visible);
+    const Rect box = leftOfTrailingFade(*label, whole.intersection(v.visible));
     const int x0 = int(std::floor((box.minX() - window.minX()) * scale)), y0 = int(std::floor((box.minY() - window.minY()) * scale));
     const int x1 = int(std::ceil((box.maxX() - window.minX()) * scale)), y1 = int(std::ceil((box.maxY() - window.minY()) * scale));
     if (x1 - x0 < 2 || y1 - y0 < 2) continue;

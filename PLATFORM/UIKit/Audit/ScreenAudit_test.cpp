@@ -92,6 +92,17 @@ ViewPtr strip(double offset, int selected, double width = 200) {
   return screen;
 }
 
+// A strip twice its width, fading its trailing edge, holding one text.
+ViewPtr fadingStrip(const ViewPtr& text) {
+  auto screen = whiteScreen();
+  auto scroll = std::make_shared<ScrollView>(Rect{0, 100, 200, 44});
+  scroll->setContentSize({400, 44});
+  scroll->setFadesTrailingEdge(true);
+  scroll->addSubview(text);
+  screen->addSubview(scroll);
+  return screen;
+}
+
 struct AuditCase {
   const char* name;
   AuditKind kind;
@@ -476,6 +487,26 @@ ViewPtr textAtListEdge(double showing, const Color& color) {
   return s;
 }
 
+// A screen shown as a bar across the top and a page below it, over a page whose header sits
+// where they meet: with no gap between them nothing of that header is seen.
+TEST(ScreenAudit, AScreenOfABarAndAPageHidesThePageUnderIt) {
+  for (const double gap : {0.0, 8.0}) {
+    SCOPED_TRACE("a gap of " + std::to_string(gap));
+    auto s = whiteScreen();
+    s->addSubview(label("trader", {83, 78, 53, 22}));
+    auto shown = std::make_shared<View>(Rect{0, 0, kScreenWidth, kScreenHeight});
+    auto bar = std::make_shared<View>(Rect{0, 0, kScreenWidth, 84});
+    bar->setBackgroundColor(Color::white(0.97));
+    auto page = std::make_shared<View>(Rect{0, 84 + gap, kScreenWidth, kScreenHeight - 84 - gap});
+    page->setBackgroundColor(Color::white(1));
+    shown->addSubview(page);
+    shown->addSubview(bar);
+    s->addSubview(shown);
+    const auto found = audit(*s, {AuditKind::Cover});
+    EXPECT_EQ(found.size(), gap > 0 ? 1u : 0u) << lines(found);
+  }
+}
+
 TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
   // Each screen holds one text: found says whether its contrast is a finding.
   const struct {
@@ -510,6 +541,12 @@ TEST(ScreenAudit, ContrastIsMeasuredOnTheGlyphsAUserSees) {
          s->addSubview(l);
          return s;
        }},
+      {"an item in a strip's trailing fade, faint as a sign the strip runs on",
+       false,
+       [] { return fadingStrip(label("Industry", {188, 10, 80, 24})); }},
+      {"pale text in a fading strip, left of its fade",
+       true,
+       [] { return fadingStrip(label("Crypto", {20, 10, 80, 24}, Color::rgb255(255, 224, 93))); }},
       {"text hidden under an opaque card drawn later",
        false,
        [] {

@@ -121,6 +121,17 @@ void drawLayers(Canvas& canvas, const View& v, const std::vector<Rect>* damagePi
   }
 }
 
+// Paints the group pushed for the subviews with their alpha falling to nothing over the last
+// `fade` points of `b`, the bounds in the current user space.
+void fadeTrailingEdge(cairo_t* cr, const Rect& b, double fade) {
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* ramp = cairo_pattern_create_linear(b.maxX() - fade, 0, b.maxX(), 0);
+  cairo_pattern_add_color_stop_rgba(ramp, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(ramp, 1, 0, 0, 0, 0);
+  cairo_mask(cr, ramp);
+  cairo_pattern_destroy(ramp);
+}
+
 // Where the view and its subtree may paint, in its superview's coordinates.
 Rect reach(const View& v) {
   Rect r = DamageTracker::ownDrawingRect(v);
@@ -169,8 +180,11 @@ void drawTree(Canvas& canvas, View& v, bool root, const DamageRegion* region, co
   }
   // Subviews may stick out of a view that does not clip: each subtree is tried by its own reach.
   const Rect clip = region ? Rect{} : clipPixels(cr);
+  const double fade = std::min(v.trailingFade(), b.size.width);
+  if (fade > 0) cairo_push_group(cr);
   for (auto& child : std::vector<ViewPtr>(v.subviews()))
     if (region || clip.intersects(pixelsTouched(cr, reach(*child)))) drawTree(canvas, *child, false, region, damagePixels);
+  if (fade > 0) fadeTrailingEdge(cr, b, fade);
   canvas.restore();
   if (own && v.borderWidth() > 0 && !v.borderColor().isClear()) {
     // The border lies inside the bounds, over the content.

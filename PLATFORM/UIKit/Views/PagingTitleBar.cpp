@@ -48,6 +48,7 @@ void PagingTitleBar::setUp() {
   collection_ = std::make_shared<ScrollView>(bounds());
   collection_->setShowsHorizontalScrollIndicator(false);
   collection_->setAlwaysBounceVertical(false);
+  collection_->setFadesTrailingEdge(true);
   addSubview(collection_);
   indicatorView_ = std::make_shared<View>();
   collection_->addSubview(indicatorView_);

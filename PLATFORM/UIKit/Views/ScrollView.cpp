@@ -93,6 +93,19 @@ void ScrollView::setContentSize(Size s) {
   contentSize_ = s;
   setNeedsLayout();
   adjustmentMayHaveChanged();
+  updateTrailingFade();
+}
+
+void ScrollView::setFadesTrailingEdge(bool fades) {
+  fadesTrailingEdge_ = fades;
+  if (fades) updateTrailingFade();
+  else setTrailingFade(0);
+}
+
+void ScrollView::updateTrailingFade() {
+  if (!fadesTrailingEdge_) return;
+  const double beyond = contentSize_.width + adjustedContentInset().right - (contentOffset().x + bounds().width());
+  setTrailingFade(beyond > 0.5 ? kTrailingFadeWidth : 0);
 }
 
 void ScrollView::setContentOffset(Point p) {
@@ -109,6 +122,7 @@ void ScrollView::setContentOffset(Point p) {
 void ScrollView::moveOffset(Point p) {
   if (p == contentOffset()) return;
   setBounds({p, bounds().size});
+  updateTrailingFade();
   didScroll();
   if (auto d = delegate()) d->scrollViewDidScroll(*this);
   notifyObservers();

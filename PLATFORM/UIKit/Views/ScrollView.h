@@ -53,6 +53,12 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   // Content ---------------------------------------------------------------------------------
   Size contentSize() const { return contentSize_; }
   void setContentSize(Size s);
+  // A strip of items: its content fades out over its last kTrailingFadeWidth points while more of
+  // it lies beyond the right edge, so an item running past the edge reads as more, not as a cut
+  // word; scrolled to the end it shows whole. Off by default.
+  static constexpr double kTrailingFadeWidth = 24;
+  void setFadesTrailingEdge(bool fades);
+  bool fadesTrailingEdge() const { return fadesTrailingEdge_; }
   Point contentOffset() const { return bounds().origin; }
   // Stops an offset animation; moving content decelerates on from the new offset.
   void setContentOffset(Point p);
@@ -158,6 +164,8 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   bool touchCaughtMovingContent() const { return caughtMotion_; }
 
  private:
+  void updateTrailingFade();
+  bool fadesTrailingEdge_ = false;
   class Pan;
   class PanDelegate;
   friend class Pan;

@@ -160,6 +160,7 @@ void ScrollView::boundsSizeChanged() {
   View::boundsSizeChanged();
   // Whether the content scrolls, and so which axes take the safe area, depends on the size.
   adjustmentMayHaveChanged();
+  updateTrailingFade();
 }
 
 }  // namespace ui

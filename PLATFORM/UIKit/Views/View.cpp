@@ -98,6 +98,13 @@ void View::setBackgroundColor(const Color& c) {
   setNeedsDisplay();
 }
 
+void View::setTrailingFade(double width) {
+  width = std::max(width, 0.0);
+  if (width == trailingFade_) return;
+  trailingFade_ = width;
+  setNeedsDisplay();
+}
+
 void View::setCornerRadius(double r) {
   r = std::max(r, 0.0);
   if (r == cornerRadius_) return;

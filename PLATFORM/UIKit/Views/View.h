@@ -109,6 +109,10 @@ class View : public std::enable_shared_from_this<View> {
   // placed by the mask's frame (the whole bounds when empty). Replaces any earlier mask.
   const std::shared_ptr<ShapeLayer>& maskLayer() const { return mask_; }
   void setMaskLayer(std::shared_ptr<ShapeLayer> mask);
+  // What the subviews draw fades out over the last `width` points of the bounds' right edge (a
+  // strip with more beyond it); the view's own fill and border stay whole. 0, the default, fades nothing.
+  double trailingFade() const { return trailingFade_; }
+  void setTrailingFade(double width);
 
   // Hierarchy -----------------------------------------------------------------------------
   ViewPtr superview() const { return superview_.lock(); }
@@ -290,6 +294,7 @@ class View : public std::enable_shared_from_this<View> {
   Shadow shadow_;
   bool clipsToBounds_ = false;
   std::shared_ptr<ShapeLayer> mask_;
+  double trailingFade_ = 0;
   LayoutCallback layoutCallback_;
   std::optional<Color> tint_;
   int64_t tag_ = 0;

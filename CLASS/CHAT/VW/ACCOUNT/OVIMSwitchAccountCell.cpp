@@ -82,10 +82,12 @@ void OVIMSwitchAccountCell::qrn_onInitViews() {
     m.centerX().equalTo(ui::anchor(avatarImageView, A::CenterX));
     m.bottom().equalTo(ui::anchor(avatarImageView, A::Bottom));
   });
+  // The dot meets the badge's top-right corner from outside: centred on it, it hid a corner of the
+  // badge a user taps.
   ui::makeConstraints(*dotView, [&](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{10, 10});
-    m.centerX().equalTo(ui::anchor(cameraImageView, A::Right));
-    m.centerY().equalTo(ui::anchor(cameraImageView, A::Top));
+    m.left().equalTo(ui::anchor(cameraImageView, A::Right));
+    m.bottom().equalTo(ui::anchor(cameraImageView, A::Top));
   });
   ui::makeConstraints(*unreadCountLabel, [](ui::ConstraintMaker& m) {
     m.height().equalTo(18);
