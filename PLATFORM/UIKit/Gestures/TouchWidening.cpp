@@ -196,12 +196,13 @@ bool TouchAreas::lends(size_t lender, size_t index) const {
   // edge beside a small control: a touch there is more likely meant for the small one. A control
   // keeps its whole frame, and so does a dim over the whole window that closes a popup.
   const Entry& t = entries_[lender];
-  if (!t.takesTouches || t.small || dynamic_cast<const Control*>(t.view) || coversWindow(t.frame, window_))
-    return false;
+  if (!t.takesTouches || dynamic_cast<const Control*>(t.view) || coversWindow(t.frame, window_)) return false;
   const Rect f = entries_[index].frame, o = t.frame;
   const bool beside = o.minX() >= f.maxX() || o.maxX() <= f.minX();
   const bool aboveOrBelow = o.minY() >= f.maxY() || o.maxY() <= f.minY();
   const bool wide = o.size.width >= 2 * kSmallestTouchTarget, tall = o.size.height >= 2 * kSmallestTouchTarget;
+  // One small across but long (a column of indicator names) spares an end: the side it is long on.
+  if (t.small) return beside != aboveOrBelow && (aboveOrBelow ? tall : wide);
   if (beside || aboveOrBelow) return (!beside || wide) && (!aboveOrBelow || tall);
   // Under the control (drawn before it), it spares the ring around it; over it, nothing.
   return lender < index && wide && tall;

@@ -232,6 +232,10 @@ TEST(TouchWidening, ALargeTapTargetSparesItsEdgeToASmallNeighbour) {
       {"a card under it spares the ring around it", {50, 250, 200, 200}, true, {98, 300, 44, 44}, {99, 335}, "tab"},
       {"a row under twice the target keeps its touches", {0, 330, 375, 60}, false, {98, 300, 44, 30}, {110, 331},
        "big"},
+      {"a long column narrower than a target, flush below, spares its top", {100, 330, 40, 300}, false,
+       {98, 300, 44, 44}, {110, 340}, "tab"},
+      {"a column's rows below its spared top are its own", {100, 330, 40, 300}, false, {98, 300, 44, 44}, {110, 346},
+       "big"},
       {"a card drawn over it keeps its touches", {90, 290, 100, 100}, false, {100, 300, 40, 30}, {99, 335}, "big"},
   };
   for (const auto& c : cases) {
