@@ -172,6 +172,12 @@ Rect TouchAreas::cut(size_t index, Rect g) const {
     const bool right = other.minX() >= f.maxX(), left = other.maxX() <= f.minX();
     const bool below = other.minY() >= f.maxY(), above = other.maxY() <= f.minY();
     if (!right && !left && !below && !above) {
+      // Under the control's branch it gets no touch inside an ancestor of the control drawn after
+      // it (a popup over its dim): the control may grow that far.
+      if (const Rect shelter = j < index ? shelterOver(j, index) : Rect{}; !shelter.isEmpty()) {
+        g = g.intersection(shelter);
+        continue;
+      }
       // It lies over or under the control: beside the frame, its touches are its own.
       g = fromEdges(other.minX() < f.minX() ? f.minX() : g.minX(), other.minY() < f.minY() ? f.minY() : g.minY(),
                     other.maxX() > f.maxX() ? f.maxX() : g.maxX(), other.maxY() > f.maxY() ? f.maxY() : g.maxY());
@@ -206,6 +212,14 @@ bool TouchAreas::lends(size_t lender, size_t index) const {
   if (beside || aboveOrBelow) return (!beside || wide) && (!aboveOrBelow || tall);
   // Under the control (drawn before it), it spares the ring around it; over it, nothing.
   return lender < index && wide && tall;
+}
+
+Rect TouchAreas::shelterOver(size_t under, size_t index) const {
+  for (size_t a = under + 1; a < index; ++a) {
+    if (!isAncestor(a, index) || isAncestor(a, under) || !receives(*entries_[a].view)) continue;
+    return entries_[a].frame.intersection(entries_[a].clip);
+  }
+  return {};
 }
 
 bool TouchAreas::hiddenUnder(size_t under, size_t index, const Rect& area) const {
