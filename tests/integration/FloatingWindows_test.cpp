@@ -26,7 +26,9 @@
 #include "LAUNCH/NEWBIE/ZUDNewNewbieController.h"
 #include "Services/KitJournal.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
@@ -147,6 +149,34 @@ TEST_F(FloatingWindowsEndToEnd, TheLandscapeChartOpensOnTheCallersPeriodAndHands
   const auto loads = control().requests("/market/kLine");
   ASSERT_FALSE(loads.empty());
   EXPECT_NE(boost::json::serialize(loads.back()).find("DAY"), std::string::npos) << "the newest load is 1D's";
+}
+
+// Turned to landscape, the header's symbol switch and the period bar are each a whole touch
+// target, on the time-share tab and on a candlestick period (whose indicator column shows).
+TEST_F(FloatingWindowsEndToEnd, TheLandscapeChartsControlsAreWholeTouchTargets) {
+  auto page = open("EURUSD");
+  ASSERT_TRUE(page);
+  page->chart->p_onHorizonAction();
+  auto landscape = std::dynamic_pointer_cast<OVMarketsLandscapeDetailController>(page->presentedViewController());
+  ASSERT_TRUE(landscape);
+  EXPECT_TRUE(waitFor([&] { return !landscape->headerView->open->price.empty(); }));
+  settle();
+  // The code, its icon and the description under it all lead to the one switch.
+  const auto& header = landscape->headerView;
+  for (const ui::ViewPtr& part : {ui::ViewPtr(header->titleL), ui::ViewPtr(header->changeImageView), ui::ViewPtr(header->descL)}) {
+    const ui::Rect r = part->convertRectTo(part->bounds(), window_.get());
+    EXPECT_EQ(ui::touchHitTest(*window_, {r.midX(), r.midY()}), header->changeTapArea);
+  }
+  ui::AuditOptions options;
+  options.kinds = {ui::AuditKind::TouchTarget};
+  for (int64_t period : {0, 3}) {
+    landscape->chartContentView->timeView()->titleViewDidSelectItemAtIndex(period);
+    settle();
+    window_->layoutIfNeeded();
+    for (const auto& f : ui::auditScreen(*window_, options)) ADD_FAILURE() << "period " << period << ": " << ui::auditFindingLine(f);
+  }
+  landscape->headerView->closeB->sendActionsForControlEvents(ui::ControlEventTouchUpInside);
+  settle();
 }
 
 // The portrait page asked for 4H, then the landscape chart handed 1D back: whichever answer comes

@@ -11,6 +11,7 @@
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
 #include "TOPUP/VW/OVTransferStepTableViewCell.h"
 #include "TOPUP/VW/OVApplicationTopupPaxyWayTableViewCell.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ProgressHUD.h"
@@ -158,6 +159,11 @@ TEST_F(WithdrawalFlow, AZotaWithdrawalGoesFromTheAmountToItsProgressAndIsUndone)
   EXPECT_EQ(confirm->feeView->valueLabel()->text(), "$3.00");
   EXPECT_EQ(confirm->rateView->valueLabel()->text(), "$97.00 = ¥14,550");
   shot("withdraw-confirm.png");
+  ui::AuditOptions touchOnly;
+  touchOnly.kinds = {ui::AuditKind::TouchTarget};
+  for (const auto& f : ui::auditScreen(*window_, touchOnly))
+    for (const auto& button : {confirm->cancelButton, confirm->confirmButton})
+      EXPECT_NE(f.frame, button->convertRectTo(button->bounds(), nullptr)) << "a whole touch target: " << ui::auditFindingLine(f);
   control().fault({{"path", "/pay/withdraw/common"}, {"delayMs", 300}});
   press(confirm->confirmButton);
   EXPECT_TRUE(confirm->isSubmitting());

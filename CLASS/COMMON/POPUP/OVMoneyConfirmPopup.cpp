@@ -80,10 +80,10 @@ void OVMoneyConfirmPopup::layoutBoxAndButtons(double boxContentBottom) {
   const double width = frame().width();
   maskBgView->setFrame({{0, cardIssureView->frame().maxY() + 15}, {width, boxContentBottom + 10}});
   const double buttonsTop = maskBgView->frame().maxY() + 20;
-  cancelButton->setFrame({{0, buttonsTop}, {width / 2, 40}});
-  confirmButton->setFrame({{width / 2, buttonsTop}, {width / 2, 40}});
+  cancelButton->setFrame({{0, buttonsTop}, {width / 2, kButtonHeight}});
+  confirmButton->setFrame({{width / 2, buttonsTop}, {width / 2, kButtonHeight}});
   ui::Rect f = frame();
-  f.size.height = buttonsTop + 40;
+  f.size.height = buttonsTop + kButtonHeight;
   setFrame(f);
 }
 

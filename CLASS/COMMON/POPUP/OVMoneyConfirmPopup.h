@@ -23,6 +23,8 @@ class OVMoneyConfirmPopup : public OVBasePopup {
 
  protected:
   static constexpr double kBoxRowHeight = 20;
+  // A whole touch target each: the buttons end the popup, with only the dim that closes it below.
+  static constexpr double kButtonHeight = 44;
 
   // Builds the title (its text from `titleKey`), the amount pair and the means pair (titled by
   // `meansKey`: where the money comes from or goes to), the box and the buttons.

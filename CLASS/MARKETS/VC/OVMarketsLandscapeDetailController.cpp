@@ -36,6 +36,9 @@ OVMarketsLandscapeDetailController::OVMarketsLandscapeDetailController(
 
 void OVMarketsLandscapeDetailController::setupView() {
   OVBaseMarketsDetailController::setupView();
+  // The page's list is the portrait page's; here it would lie empty under the header and the
+  // chart and take the touches beside their small controls.
+  tableView()->setHidden(true);
   // The position detail shows its position's open price: its symbol is fixed.
   if (auto origin = originChartContent.lock()) openPrice_ = origin->openPrice();
   canChange_ = openPrice_.empty();

@@ -111,15 +111,15 @@ void OVNewLandscapeDetailHeader::p_setupViews() {
   descL = labelWithText("", ui::Font::systemFont(11), theme.subTitleColor, ui::TextAlignment::Left);
   ov_compressionLow(*descL);
   addSubview(descL);
+  changeTapArea = std::make_shared<ui::View>();
+  changeTapArea->setHidden(!canChange);
   if (canChange) {
     auto weak = foundation::weakSelf(this);
-    for (const ui::ViewPtr& v : {ui::ViewPtr(titleL), ui::ViewPtr(changeImageView), ui::ViewPtr(descL)}) {
-      v->setUserInteractionEnabled(true);
-      ov_addActionWithClosure(*v, [weak] {
-        if (auto s = weak.lock(); s && s->changeBlock) s->changeBlock();
-      });
-    }
+    ov_addActionWithClosure(*changeTapArea, [weak] {
+      if (auto s = weak.lock(); s && s->changeBlock) s->changeBlock();
+    });
   }
+  addSubview(changeTapArea);
   currentPriceL = labelWithText("", ui::Font::systemFont(16, ui::FontWeight::Medium), theme.titleColor,
                                 ui::TextAlignment::Left);
   addSubview(currentPriceL);
@@ -158,6 +158,7 @@ void OVNewLandscapeDetailHeader::layoutSubviews() {
   const ui::Size desc = descL->intrinsicContentSize();
   descL->setFrame({{left, 24.5}, {std::max(0.0, iconRight - left), desc.height}});
   const double descMidY = 24.5 + desc.height / 2;
+  changeTapArea->setFrame({{left, 0}, {iconRight - left, h}});
 
   closeB->setFrame({{w - trailingMargin(0) - 44, 0}, {44, 44}});
   const double bidW = columnWidth(bid->title, ask->title);

@@ -60,6 +60,9 @@ class OVNewLandscapeDetailHeader : public ui::View {
   std::shared_ptr<ui::ImageView> changeImageView;
   std::shared_ptr<OVNewLandscapeDetailHeaderAlignLabelView> open, close, high, low, bid, ask;
   std::shared_ptr<ui::Label> titleL, descL, currentPriceL, offsetL;
+  // Clear, over the code, its icon and the description, the header's full height: one touch
+  // target for the switch rather than three small ones crowding each other.
+  std::shared_ptr<ui::View> changeTapArea;
 
  private:
   void p_setupViews();

@@ -36,9 +36,7 @@ void OVApplicationUSDTUserInfoTableViewCell::qrn_onInitViews() {
 }
 
 double OVApplicationUSDTUserInfoTableViewCell::rowHeightForWidth(double width) {
-  const double field = InputAnimationView::kLableHeight + InputAnimationView::kTextFieldHeight +
-                       InputAnimationView::kOffYPadding;
-  const double card = 5 + 3 * field + 10 + 0.45 * std::max(0.0, width - 30) + 10;
+  const double card = 5 + ov_proofFieldsHeight(3) + 10 + 0.45 * std::max(0.0, width - 30) + 10;
   return card + 10;
 }
 

@@ -3,10 +3,13 @@
 #include "COMPONENT/IMAGELOADER/OVImageDownloader.h"
 #include "COMPONENT/INPUT/InputAnimationView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
+
+#include <algorithm>
 
 std::shared_ptr<InputAnimationView> ov_proofInput(const char* placeholder, ui::KeyboardType keyboard) {
   auto input = InputAnimationView::create();
@@ -41,10 +44,21 @@ std::shared_ptr<ui::Button> ov_proofVoucherButton(bool titleHidesWhenSelected) {
   return button;
 }
 
+namespace {
+constexpr double kFieldHeight =
+    InputAnimationView::kLableHeight + InputAnimationView::kTextFieldHeight + InputAnimationView::kOffYPadding;
+// The fields stand a whole touch target apart, so each one's touch area can be one.
+constexpr double kFieldGap = std::max(0.0, ui::kSmallestTouchTarget - kFieldHeight);
+}  // namespace
+
+double ov_proofFieldsHeight(size_t fields) {
+  return fields == 0 ? 0 : double(fields) * kFieldHeight + double(fields - 1) * kFieldGap;
+}
+
 void ov_layOutProofCard(ui::View& card, const std::vector<std::shared_ptr<InputAnimationView>>& fields,
                      const std::shared_ptr<ui::Button>& upload) {
   const double x = OVApplicationThemeManager::sharedManager().xPadding;
-  const double h = InputAnimationView::kLableHeight + InputAnimationView::kTextFieldHeight + InputAnimationView::kOffYPadding;
+  const double h = kFieldHeight;
   ui::ViewPtr above;
   for (const auto& field : fields) {
     card.addSubview(field);
@@ -52,7 +66,7 @@ void ov_layOutProofCard(ui::View& card, const std::vector<std::shared_ptr<InputA
       make.left().equalTo(x);
       make.right().equalTo(-x);
       if (above) {
-        make.top().equalTo(ui::anchor(above, ui::LayoutAttribute::Bottom));
+        make.top().equalTo(ui::anchor(above, ui::LayoutAttribute::Bottom)).offset(kFieldGap);
       } else {
         make.top().equalTo(5);
       }

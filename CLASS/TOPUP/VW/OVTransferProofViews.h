@@ -22,8 +22,9 @@ std::shared_ptr<InputAnimationView> ov_proofInput(const char* placeholderKey, ui
 std::shared_ptr<ui::Label> ov_proofRightLabel(const std::string& text);
 // Titled "Remit_UserInfo_UploadCredentials"; without a title while selected when asked.
 std::shared_ptr<ui::Button> ov_proofVoucherButton(bool titleHidesWhenSelected);
-// Fields from 5 below the card's top, one under the other; the voucher button 10 below them,
-// 45 % of the card's width high, 10 above the card's bottom.
+// Fields from 5 below the card's top, one under the other (ov_proofFieldsHeight high in all);
+// the voucher button 10 below them, 45 % of the card's width high, 10 above the card's bottom.
+double ov_proofFieldsHeight(size_t fields);
 void ov_layOutProofCard(ui::View& card, const std::vector<std::shared_ptr<InputAnimationView>>& fields,
                         const std::shared_ptr<ui::Button>& upload);
 // Loads the voucher at `url`; `done` gets none at once for an empty or refused address.

@@ -5,6 +5,7 @@
 
 #include "COMPONENT/INPUT/InputAnimationView.h"
 
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
@@ -140,4 +141,26 @@ TEST(OVApplicationUSDTUserInfoTableViewCell, PrefillReportsAndChecksSenderAmount
   form->updateCertImage(nullptr);
   EXPECT_FALSE(form->uploadButton->isSelected());
   EXPECT_EQ(form->uploadButton->currentTitle(), OVLocalizedString("Remit_UserInfo_UploadCredentials"));
+}
+
+// Stacked one under another, each field (and the picked time's cover) is a whole touch target,
+// on each card that stacks them.
+TEST(ProofCards, EveryFieldIsAWholeTouchTarget) {
+  std::vector<std::array<std::string, 4>> reports;
+  const std::pair<const char*, ui::ViewPtr> cards[] = {
+      {"remittance, required", requiredCell(&reports)},
+      {"remittance, optional", ui::ReusableView::create<OVTransferUserSubmitOptionalCell>(
+                                   ui::TableViewCellStyle::Default, OVTransferUserSubmitOptionalCell::cellID())},
+      {"crypto", declarationCell()},
+  };
+  ui::AuditOptions options;
+  options.kinds = {ui::AuditKind::TouchTarget};
+  for (const auto& [name, cell] : cards) {
+    SCOPED_TRACE(name);
+    auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    cell->setFrame({0, 100, 375, OVApplicationUSDTUserInfoTableViewCell::rowHeightForWidth(375) + 50});
+    screen->addSubview(cell);
+    screen->layoutIfNeeded();
+    for (const auto& f : ui::auditScreen(*screen, options)) ADD_FAILURE() << ui::auditFindingLine(f);
+  }
 }

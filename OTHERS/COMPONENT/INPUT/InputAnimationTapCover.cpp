@@ -14,6 +14,11 @@ std::shared_ptr<ui::Button> ov_addTapCover(InputAnimationView& input, std::funct
     if (tap) tap();
   });
   input.addSubview(cover);
-  ui::makeConstraints(*cover, [](ui::ConstraintMaker& make) { make.edges().equalTo(0); });
+  // Over the field's band only, as the field itself would take touches: the title band above it
+  // is shared with the input above, whose touch area reaches into it.
+  ui::makeConstraints(*cover, [](ui::ConstraintMaker& make) {
+    make.left().right().bottom().equalTo(0);
+    make.top().equalTo(InputAnimationView::kLableHeight);
+  });
   return cover;
 }

@@ -762,10 +762,12 @@ TEST(ScreenAudit, ASmallControlIsMeasuredOnlyWhereATouchReachesIt) {
     Rect over;  // a view over the 30-point button at 100,200, taking touches
     bool drawn;  // dark, or clear
     size_t findings;
+    Rect button = {};  // a button drawn over that view, where one is
   };
   const Case cases[] = {
       {"under a sheet's dim that leaves the navigation bar free", {0, 64, kScreenWidth, kScreenHeight - 64}, true, 0},
       {"under a chart drawn over the whole of it", {0, 150, kScreenWidth, 300}, true, 0},
+      {"under a chart and, at one corner, a button over the chart", {0, 150, kScreenWidth, 300}, true, 0, {120, 220, 44, 44}},
       {"under a clear view that eats its touches", {0, 150, kScreenWidth, 300}, false, 1},
       {"with its right half out from under a panel", {0, 150, 115, 300}, true, 1},
       {"beside a panel", {200, 150, 100, 300}, true, 1},
@@ -783,6 +785,12 @@ TEST(ScreenAudit, ASmallControlIsMeasuredOnlyWhereATouchReachesIt) {
     auto panel = std::make_shared<View>(c.over);
     if (c.drawn) panel->setBackgroundColor(Color::black().withAlpha(0.4));
     s->addSubview(panel);
+    if (!c.button.isEmpty()) {
+      auto full = std::make_shared<Button>(c.button);
+      full->setImage(picture());
+      full->setAccessibilityLabel("Full screen");
+      s->addSubview(full);
+    }
     EXPECT_EQ(audit(*s, {AuditKind::TouchTarget}).size(), c.findings) << lines(audit(*s, {AuditKind::TouchTarget}));
   }
 }

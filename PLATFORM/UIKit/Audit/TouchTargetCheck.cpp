@@ -35,9 +35,17 @@ double reach(const View& view, Point from, Point step) {
   return gained;
 }
 
+bool showsSomething(const View& view, const std::unordered_map<const View*, bool>& draws) {
+  if (const auto it = draws.find(&view); it != draws.end() && it->second) return true;
+  for (const ViewPtr& child : view.subviews())
+    if (showsSomething(*child, draws)) return true;
+  return false;
+}
+
 // Whether a touch on the view can still land in it: not when what is drawn over it takes the
-// touches at its centre and its corners (a sheet's dim, a chart over a hidden control). The user
-// sees the cover there, not the control; a clear view that eats its touches stays a finding.
+// touches at its centre and its corners (a sheet's dim, a chart over a hidden control, a button
+// on that chart over one corner). The user sees the cover there, not the control; a clear view
+// that eats its touches stays a finding.
 bool reachedByTouch(View& root, const View& view, const std::unordered_map<const View*, bool>& draws) {
   const Rect b = view.bounds();
   const double in = std::min({1.0, b.size.width / 2, b.size.height / 2});
@@ -57,7 +65,7 @@ bool reachedByTouch(View& root, const View& view, const std::unordered_map<const
       if (hit.get() == &view) return true;
       if (isAncestorOfView(hit.get())) break;
       const auto it = draws.find(hit.get());
-      drawnOver = drawnOver || (it != draws.end() && it->second);
+      drawnOver = drawnOver || (it != draws.end() && it->second) || (tappable(*hit) && showsSomething(*hit, draws));
     }
     if (!drawnOver) return true;
   }

@@ -172,6 +172,12 @@ Rect TouchAreas::cut(size_t index, Rect g) const {
     const bool right = other.minX() >= f.maxX(), left = other.maxX() <= f.minX();
     const bool below = other.minY() >= f.maxY(), above = other.maxY() <= f.minY();
     if (!right && !left && !below && !above) {
+      // Under the control's branch it gets no touch inside an ancestor of the control drawn after
+      // it (a popup over its dim): the control may grow that far.
+      if (const Rect shelter = j < index ? shelterOver(j, index) : Rect{}; !shelter.isEmpty()) {
+        g = g.intersection(shelter);
+        continue;
+      }
       // It lies over or under the control: beside the frame, its touches are its own.
       g = fromEdges(other.minX() < f.minX() ? f.minX() : g.minX(), other.minY() < f.minY() ? f.minY() : g.minY(),
                     other.maxX() > f.maxX() ? f.maxX() : g.maxX(), other.maxY() > f.maxY() ? f.maxY() : g.maxY());
@@ -196,15 +202,24 @@ bool TouchAreas::lends(size_t lender, size_t index) const {
   // edge beside a small control: a touch there is more likely meant for the small one. A control
   // keeps its whole frame, and so does a dim over the whole window that closes a popup.
   const Entry& t = entries_[lender];
-  if (!t.takesTouches || t.small || dynamic_cast<const Control*>(t.view) || coversWindow(t.frame, window_))
-    return false;
+  if (!t.takesTouches || dynamic_cast<const Control*>(t.view) || coversWindow(t.frame, window_)) return false;
   const Rect f = entries_[index].frame, o = t.frame;
   const bool beside = o.minX() >= f.maxX() || o.maxX() <= f.minX();
   const bool aboveOrBelow = o.minY() >= f.maxY() || o.maxY() <= f.minY();
   const bool wide = o.size.width >= 2 * kSmallestTouchTarget, tall = o.size.height >= 2 * kSmallestTouchTarget;
+  // One small across but long (a column of indicator names) spares an end: the side it is long on.
+  if (t.small) return beside != aboveOrBelow && (aboveOrBelow ? tall : wide);
   if (beside || aboveOrBelow) return (!beside || wide) && (!aboveOrBelow || tall);
   // Under the control (drawn before it), it spares the ring around it; over it, nothing.
   return lender < index && wide && tall;
+}
+
+Rect TouchAreas::shelterOver(size_t under, size_t index) const {
+  for (size_t a = under + 1; a < index; ++a) {
+    if (!isAncestor(a, index) || isAncestor(a, under) || !receives(*entries_[a].view)) continue;
+    return entries_[a].frame.intersection(entries_[a].clip);
+  }
+  return {};
 }
 
 bool TouchAreas::hiddenUnder(size_t under, size_t index, const Rect& area) const {

@@ -202,7 +202,9 @@ TEST(TouchWidening, APopupsSmallButtonGrowsOverTheDimThatClosesIt) {
     Rect area;  // the close button's at 300,200 24x24
   } cases[] = {
       {"with room inside the popup", {40, 150, 300, 200}, {290, 190, 44, 44}},
-      {"at the popup's corner: the dim takes what lies outside it", {40, 200, 284, 200}, {300, 200, 24, 24}},
+      {"at the popup's corner: it grows inward, the dim keeps what lies outside", {40, 200, 284, 200},
+       {280, 200, 44, 44}},
+      {"at the foot of an alert, as its action buttons stand", {40, 100, 300, 124}, {290, 180, 44, 44}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,6 +233,10 @@ TEST(TouchWidening, ALargeTapTargetSparesItsEdgeToASmallNeighbour) {
        "big"},
       {"a card under it spares the ring around it", {50, 250, 200, 200}, true, {98, 300, 44, 44}, {99, 335}, "tab"},
       {"a row under twice the target keeps its touches", {0, 330, 375, 60}, false, {98, 300, 44, 30}, {110, 331},
+       "big"},
+      {"a long column narrower than a target, flush below, spares its top", {100, 330, 40, 300}, false,
+       {98, 300, 44, 44}, {110, 340}, "tab"},
+      {"a column's rows below its spared top are its own", {100, 330, 40, 300}, false, {98, 300, 44, 44}, {110, 346},
        "big"},
       {"a card drawn over it keeps its touches", {90, 290, 100, 100}, false, {100, 300, 40, 30}, {99, 335}, "big"},
   };
