@@ -41,6 +41,8 @@ void OVMasterFollowTableViewHeader::p_setupViews() {
   collection = std::make_shared<ui::CollectionView>(ui::Rect{{0, 0}, {width, kHeight}}, layout);
   collection->setBackgroundColor(theme.darkBackgroundColor);
   collection->setShowsHorizontalScrollIndicator(false);
+  // A chip running past the edge fades out rather than reading as a cut word.
+  collection->setFadesTrailingEdge(true);
   collection->registerClass<OVMasterFilterCell>(OVMasterFilterCell::cellID());
   collection->registerClass<OVMasterFilterArrowCell>(OVMasterFilterArrowCell::cellID());
   addSubview(collection);

@@ -38,6 +38,7 @@ void OVAnalyzeHeader::p_build() {
   collection = std::make_shared<ui::CollectionView>(ui::Rect{}, layout);
   collection->setBackgroundColor(ui::Color::clear());
   collection->setShowsHorizontalScrollIndicator(false);
+  collection->setFadesTrailingEdge(true);
   collection->registerClass<OVAnalyzeFilterCell>(OVAnalyzeFilterCell::cellID());
   panel->addSubview(collection);
   auto box = panel;
