@@ -110,14 +110,15 @@ void TabBarController::showSelected(const ViewControllerPtr& previous) {
     view()->insertSubviewBelow(v, *tabBar());
     if (onScreen) next->beginAppearanceTransition(true, false);
   }
-  // Going back to the tab just left is the common switch: its pictures stay decoded meanwhile,
-  // so its return draws them without decoding them again. A tab further away lets them go.
+  // Going back to the tab just left is the common switch: its pictures (up to kAwayPictureBytes)
+  // stay decoded meanwhile, so its return draws them without decoding them again. A tab further
+  // away lets them go.
   arrivingPictures_ = awayTab_.lock() == next ? std::move(awayPictures_) : Pictures{};
   awayPictures_.clear();
   awayTab_.reset();
   if (previous)
     if (auto v = previous->viewIfLoaded(); v && v->superview() == view()) {
-      awayPictures_ = DecodedImageCache::shared().drawnNow();
+      awayPictures_ = DecodedImageCache::shared().drawnNow(kAwayPictureBytes);
       awayTab_ = previous;
       v->removeFromSuperview();
     }

@@ -8,6 +8,7 @@
 #include "UIKit/Views/TabBar.h"
 #include "UIKit/Controllers/ViewController.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +31,11 @@ class TabBarController : public ViewController {
  public:
   TabBarController();
   ~TabBarController() override;
+
+  // The most of the pictures of the tab just left kept decoded for its return: a tab of icons and
+  // a banner or two comes back without a decode; the rest of a larger one is decoded again, as
+  // a phone counts those pages against the app while another tab shows.
+  static constexpr std::size_t kAwayPictureBytes = 3u << 19;
 
   // Tabs -----------------------------------------------------------------------------------
   const std::vector<ViewControllerPtr>& viewControllers() const { return childViewControllers(); }

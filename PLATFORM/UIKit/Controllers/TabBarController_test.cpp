@@ -245,5 +245,51 @@ TEST_F(TabBarControllerTest, TheTabJustLeftKeepsItsPicturesDecodedUntilAnotherTa
   cache.clear();
 }
 
+// A tab of more pictures than the tab just left may keep: the most recently drawn stay decoded
+// while they fit, and one too large to fit leaves the room to smaller ones drawn before it.
+TEST_F(TabBarControllerTest, TheTabJustLeftKeepsOnlyAsManyPicturesAsItsShareAllows) {
+  auto& cache = DecodedImageCache::shared();
+  cache.clear();
+  auto tab = showTabs();
+  // Pictures 512 pixels wide, in rows: the share is 768 such rows.
+  constexpr size_t kWidth = 512;
+  const auto bytes = [](size_t rows) { return 4 * kWidth * rows; };
+  ASSERT_EQ(bytes(768), TabBarController::kAwayPictureBytes);
+  struct Picture {
+    size_t rows;
+    bool kept;  // still decoded while another tab shows
+  };
+  // Drawn in this order, the last most recently: 200 and 300 fit, 400 more does not, 60 then does.
+  const Picture pictures[] = {{60, true}, {400, false}, {300, true}, {200, true}};
+  auto page = root(tab->viewControllers()[0])->view();
+  double x = 0;
+  for (const Picture& p : pictures) {
+    auto picture = std::make_shared<ImageView>(
+        Image::fromEncoded(Image::filled({double(kWidth), double(p.rows)}, Color::rgba(0, 0, 1))->pngData()));
+    picture->setFrame({x, 120, 20, 20});
+    x += 30;
+    page->addSubview(picture);
+  }
+  ASSERT_TRUE(renderView(*window, 1));
+  size_t drawn = 0, kept = 0;
+  for (const Picture& p : pictures) {
+    drawn += bytes(p.rows);
+    if (p.kept) kept += bytes(p.rows);
+  }
+  cache.setByteBudget(0);  // drops every decode no one holds
+  const size_t others = cache.bytesHeld() - drawn;
+
+  tab->setSelectedIndex(1);
+  ASSERT_TRUE(renderView(*window, 1));
+  cache.trim();
+  EXPECT_EQ(cache.bytesHeld(), others + kept);
+  // Coming back draws them all again.
+  tab->setSelectedIndex(0);
+  ASSERT_TRUE(renderView(*window, 1));
+  EXPECT_EQ(cache.bytesHeld(), others + drawn);
+  cache.setByteBudget(DecodedImageCache::kDefaultByteBudget);
+  cache.clear();
+}
+
 }  // namespace
 }  // namespace ui

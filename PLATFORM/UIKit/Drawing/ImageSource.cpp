@@ -339,11 +339,22 @@ void DecodedImageCache::trim() {
   trimLocked(nullptr);
 }
 
-std::vector<std::shared_ptr<cairo_surface_t>> DecodedImageCache::drawnNow() const {
+std::vector<std::shared_ptr<cairo_surface_t>> DecodedImageCache::drawnNow(std::size_t byteLimit) const {
   std::lock_guard lock(mutex_);
-  std::vector<std::shared_ptr<cairo_surface_t>> drawn;
+  std::vector<const Decode*> held;
   for (const auto& entry : entries_)
-    if (entry.second->surface.use_count() > 1) drawn.push_back(entry.second->surface);
+    if (entry.second->surface.use_count() > 1) held.push_back(entry.second.get());
+  std::sort(held.begin(), held.end(), [](const Decode* a, const Decode* b) {
+    return a->lastUse.load(std::memory_order_relaxed) > b->lastUse.load(std::memory_order_relaxed);
+  });
+  // One that does not fit leaves room for smaller ones drawn before it.
+  std::vector<std::shared_ptr<cairo_surface_t>> drawn;
+  std::size_t bytes = 0;
+  for (const Decode* decode : held)
+    if (decode->bytes <= byteLimit - bytes) {
+      bytes += decode->bytes;
+      drawn.push_back(decode->surface);
+    }
   return drawn;
 }
 

@@ -61,9 +61,10 @@ class DecodedImageCache {
   void trim();
   // Every decode the cache keeps, held by a view or not.
   std::size_t bytesHeld() const;
-  // The pixels of the decodes someone draws with now: holding them keeps those decodes past the
-  // budget after their views let go (a screen put away for a moment).
-  std::vector<std::shared_ptr<cairo_surface_t>> drawnNow() const;
+  // The pixels of the decodes someone draws with now, the most recently drawn first, as many as
+  // fit in `byteLimit`: holding them keeps those decodes past the budget after their views let go
+  // (a screen put away for a moment).
+  std::vector<std::shared_ptr<cairo_surface_t>> drawnNow(std::size_t byteLimit = SIZE_MAX) const;
   void clear();
 
  private:

@@ -46,9 +46,9 @@ void opaqueRowToBytes(png_structp, png_row_infop row, png_bytep data) {
   }
 }
 
-void append(png_structp png, png_bytep data, png_size_t size) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-  out->insert(out->end(), data, data + size);
+void toSink(png_structp png, png_bytep data, png_size_t size) {
+  const auto* sink = static_cast<const PngSink*>(png_get_io_ptr(png));
+  if (!sink->write(data, size)) png_error(png, "the PNG's bytes could not be written");
 }
 void noFlush(png_structp) {}
 [[noreturn]] void fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -58,7 +58,7 @@ void quiet(png_structp, png_const_charp) {}
 // errors jump.
 class Writer {
  public:
-  Writer(std::vector<std::uint8_t>& out) : out_(out) {
+  explicit Writer(const PngSink& sink) : sink_(sink) {
     png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, quiet);
     if (png_) info_ = png_create_info_struct(png_);
   }
@@ -69,7 +69,7 @@ class Writer {
   bool begin(int width, int height, bool opaque) {
     if (!png_ || !info_) return false;
     if (setjmp(png_jmpbuf(png_))) return false;
-    png_set_write_fn(png_, &out_, append, noFlush);
+    png_set_write_fn(png_, const_cast<PngSink*>(&sink_), toSink, noFlush);
     png_set_IHDR(png_, info_, png_uint_32(width), png_uint_32(height), 8,
                  opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -99,7 +99,7 @@ class Writer {
   }
 
  private:
-  std::vector<std::uint8_t>& out_;
+  const PngSink& sink_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
 };
@@ -120,29 +120,30 @@ constexpr int kStripMargin = 4;
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPainter& paint, int stripRows) {
+bool encodePngInStrips(int width, int height, const StripPainter& paint, const PngSink& sink, int stripRows) {
   // Cairo's own limit on a surface's side.
-  if (width <= 0 || height <= 0 || width > 32767 || height > 32767 || !paint) return {};
+  if (width <= 0 || height <= 0 || width > 32767 || height > 32767 || !paint || !sink.write || !sink.restart)
+    return false;
   stripRows = std::clamp(stripRows, 1, height);
   // Every strip and every pass shows one moment of whatever moves, as a single frame would.
   foundation::HeldTime oneMoment;
   // A picture drawn from its PNG bytes is read on from strip to strip, not again from its top.
   PngStripReads reads;
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-  if (stride <= 0) return {};
+  if (stride <= 0) return false;
   LazyPixels pixels(std::size_t(stride) * std::size_t(height));
-  if (!pixels.data()) return {};
+  if (!pixels.data()) return false;
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, stride),
       cairo_surface_destroy);
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
 
   // Most pictures are opaque: written so at once, and only a picture found to have alpha is
   // drawn again, with it.
   for (const bool opaque : {true, false}) {
-    std::vector<std::uint8_t> out;
-    Writer writer(out);
-    if (!writer.begin(width, height, opaque)) return {};
+    if (!opaque && !sink.restart()) return false;
+    Writer writer(sink);
+    if (!writer.begin(width, height, opaque)) return false;
     bool hasAlpha = false;
     for (int top = 0; top < height && !hasAlpha; top += stripRows) {
       const int count = std::min(stripRows, height - top);
@@ -166,7 +167,7 @@ std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPa
         hasAlpha = true;
         break;
       }
-      if (!writer.rows(rows, stride, count)) return {};
+      if (!writer.rows(rows, stride, count)) return false;
       pixels.releaseBefore(std::size_t(std::max(0, top + count - kStripMargin)) * std::size_t(stride));
     }
     if (hasAlpha) {
@@ -174,10 +175,23 @@ std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPa
       cairo_surface_mark_dirty(surface.get());
       continue;
     }
-    if (!writer.end()) return {};
-    return out;
+    return writer.end();
   }
-  return {};
+  return false;
+}
+
+std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPainter& paint, int stripRows) {
+  std::vector<std::uint8_t> out;
+  const PngSink sink{[&out](const std::uint8_t* data, std::size_t size) {
+                       out.insert(out.end(), data, data + size);
+                       return true;
+                     },
+                     [&out] {
+                       out.clear();
+                       return true;
+                     }};
+  if (!encodePngInStrips(width, height, paint, sink, stripRows)) return {};
+  return out;
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 // not to be opaque), so it must draw the same each time; pictures drawn from PNG bytes are read on
 // from strip to strip (see PngStripReads).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,8 +23,19 @@ using StripPainter = std::function<void(cairo_t* cr)>;
 
 constexpr int kPngStripRows = 128;
 
-// PNG bytes of the `width` x `height` picture that `paint` draws; empty for an empty or too large
-// size, or when the encoder fails.
+// Where the bytes go as they are written, so a picture written to a file never has its whole PNG
+// in memory either. `write` takes the next bytes; `restart` drops every byte written so far (the
+// picture is written again, with alpha). Either returns false when it fails, which fails the encode.
+struct PngSink {
+  std::function<bool(const std::uint8_t* data, std::size_t size)> write;
+  std::function<bool()> restart;
+};
+
+// Writes the PNG of the `width` x `height` picture that `paint` draws to `sink`; false for an
+// empty or too large size, or when the encoder or the sink fails (the sink then holds a part).
+bool encodePngInStrips(int width, int height, const StripPainter& paint, const PngSink& sink,
+                       int stripRows = kPngStripRows);
+// The same PNG as bytes; empty when the encode fails.
 std::vector<std::uint8_t> encodePngInStrips(int width, int height, const StripPainter& paint,
                                             int stripRows = kPngStripRows);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 namespace ui {
@@ -242,23 +243,54 @@ ImagePtr renderView(View& view, double scale) {
   return image;
 }
 
-std::vector<uint8_t> renderViewPngData(View& view, double scale) {
+namespace {
+
+// The view's picture in device pixels, for the strip encoder; false for an empty view.
+bool viewPainter(View& view, double scale, int& w, int& h, StripPainter& paint) {
   view.layoutIfNeeded();
   Size size = view.bounds().size;
-  int w = int(std::ceil(size.width * scale - 1e-6)), h = int(std::ceil(size.height * scale - 1e-6));
-  if (w <= 0 || h <= 0 || scale <= 0) return {};
-  return encodePngInStrips(w, h, [&](cairo_t* cr) {
+  w = int(std::ceil(size.width * scale - 1e-6));
+  h = int(std::ceil(size.height * scale - 1e-6));
+  if (w <= 0 || h <= 0 || scale <= 0) return false;
+  paint = [&view, scale](cairo_t* cr) {
     cairo_scale(cr, scale, scale);
     drawViewTree(view, cr);
-  });
+  };
+  return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> renderViewPngData(View& view, double scale) {
+  int w = 0, h = 0;
+  StripPainter paint;
+  if (!viewPainter(view, scale, w, h, paint)) return {};
+  return encodePngInStrips(w, h, paint);
 }
 
 bool renderViewToPng(View& view, const std::string& path, double scale) {
-  const auto png = renderViewPngData(view, scale);
-  if (png.empty()) return false;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-  return bool(file.flush());
+  int w = 0, h = 0;
+  StripPainter paint;
+  if (!viewPainter(view, scale, w, h, paint)) return false;
+  // Straight to a file beside the target, which it replaces once whole: a screenshot never holds
+  // its whole PNG in memory, and a failed one leaves what was there.
+  const std::string part = path + ".part";
+  std::ofstream file;
+  const auto open = [&] {
+    file.close();
+    file.open(part, std::ios::binary | std::ios::trunc);
+    return bool(file);
+  };
+  const PngSink sink{[&file](const std::uint8_t* data, std::size_t size) {
+                       return bool(file.write(reinterpret_cast<const char*>(data), std::streamsize(size)));
+                     },
+                     open};
+  bool written = open() && encodePngInStrips(w, h, paint, sink) && file.flush();
+  file.close();
+  std::error_code renamed, ignored;
+  if (written) std::filesystem::rename(part, path, renamed);
+  if (!written || renamed) std::filesystem::remove(part, ignored);
+  return written && !renamed;
 }
 
 }  // namespace ui

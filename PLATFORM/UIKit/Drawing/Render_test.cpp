@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <thread>
 
@@ -223,11 +225,52 @@ TEST(RenderInStrips, StripsGiveTheSameBytesAsTheWholeRender) {
     EXPECT_EQ(strips, whole);
     if (c.stripRows == kPngStripRows) {
       EXPECT_EQ(renderViewPngData(*view, c.scale), whole);
+      // Written straight to a file, a picture with alpha after its opaque start included.
+      const std::string path = testing::TempDir() + "/strips.png";
+      ASSERT_TRUE(renderViewToPng(*view, path, c.scale));
+      std::ifstream file(path, std::ios::binary);
+      EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {}), whole);
+      std::filesystem::remove(path);
     }
     // Only an opaque picture is written without alpha, as Cairo decides it (the header's colour type).
     ASSERT_GT(strips.size(), 26u);
     EXPECT_EQ(strips[25], c.opaque ? 2 : 6);
   }
+}
+
+// A write that fails fails the picture: no PNG cut short passes for one, and a file that was
+// there stays as it was.
+TEST(RenderInStrips, AFailedWriteFailsThePictureAndLeavesWhatWasThere) {
+  const StripPainter paint = [](cairo_t* cr) {
+    cairo_set_source_rgba(cr, 0, 0, 1, 0.5);
+    cairo_paint(cr);
+  };
+  // The picture has alpha, so its opaque start is dropped and it is written again.
+  struct Failure {
+    std::size_t bytesBeforeFailing;
+    bool restartFails;
+  };
+  for (const Failure f : {Failure{40, false}, Failure{SIZE_MAX, true}}) {
+    std::size_t written = 0;
+    const PngSink sink{[&](const std::uint8_t*, std::size_t size) { return (written += size) < f.bytesBeforeFailing; },
+                       [&] { return !f.restartFails; }};
+    EXPECT_FALSE(encodePngInStrips(40, 40, paint, sink)) << "restart fails " << f.restartFails;
+  }
+
+  auto view = box({0, 0, 20, 20}, kRedFill);
+  const std::filesystem::path folder = testing::TempDir() + "/render-target";
+  std::filesystem::create_directories(folder / "inside");
+  struct Case {
+    std::filesystem::path path;
+    const char* what;
+  };
+  for (const Case& c : {Case{folder, "the target is a folder"}, Case{folder / "missing" / "shot.png", "no such folder"}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(renderViewToPng(*view, c.path.string(), 2));
+    EXPECT_FALSE(std::filesystem::exists(c.path.string() + ".part"));
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "inside"));
+  std::filesystem::remove_all(folder);
 }
 
 // A spinner or a fade caught mid-way must not come out torn at the strips' edges.
