@@ -116,20 +116,24 @@ TEST(TouchWidening, InARowOfSmallButtonsTheGapGoesToTheOneThatCannotSlideAway) {
     std::vector<Rect> row;  // small buttons, in order along the row
     Rect bar;               // a wide button bounding the room (empty: none)
     bool inStrip;           // the row lies in a strip at 0,300 375x30 that scrolls sideways
+    bool inList;            // all but the first lie in a list at 0,115 375x500 that scrolls up and down
     size_t measured;
     Rect expected;
   } cases[] = {
       // Icons 40 points apart: the outer two slide outward, so the middle one takes a whole target.
       {"three icons with room past both ends", {{200, 32, 20, 20}, {240, 32, 20, 20}, {280, 32, 20, 20}}, {}, false,
-       1, {228, 20, 44, 44}},
-      {"the last of two is flush with the window's edge", {{331, 32, 20, 20}, {355, 32, 20, 20}}, {}, false, 1,
-       {351, 20, 24, 44}},
+       false, 1, {228, 20, 44, 44}},
+      {"the last of two is flush with the window's edge", {{331, 32, 20, 20}, {355, 32, 20, 20}}, {}, false, false,
+       1, {351, 20, 24, 44}},
       // A link just under a bar, above an eye that can grow downward: the gap between is the link's.
       {"a short link under a bar, above a small button", {{200, 118, 100, 17}, {270, 164, 15, 15}}, {0, 71, 375, 44},
-       false, 0, {200, 115, 100, 44}},
+       false, false, 0, {200, 115, 100, 44}},
       // The last chip runs past the strip's end: scrolled in, it has room; now it claims none.
       {"beside a chip partly scrolled out of sight", {{261, 0, 31, 30}, {312, 0, 24, 30}, {356, 0, 24, 30}}, {}, true,
-       1, {302, 293, 44, 44}},
+       false, 1, {302, 293, 44, 44}},
+      // A pill under a bar can never be whole; the list's first link under it can, and keeps its need.
+      {"under a pill that can never be whole", {{83, 80, 186, 20}, {201, 3, 102, 17}, {270, 49, 15, 15}},
+       {0, 32, 375, 44}, false, true, 1, {201, 115, 102, 44}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,9 +145,14 @@ TEST(TouchWidening, InARowOfSmallButtonsTheGapGoesToTheOneThatCannotSlideAway) {
       strip->setContentSize({800, 30});
       parent = strip;
     }
+    std::shared_ptr<ScrollView> list;
+    if (c.inList) {
+      list = s.add<ScrollView>("list", {0, 115, 375, 500});
+      list->setContentSize({375, 1000});
+    }
     std::vector<std::shared_ptr<Button>> buttons;
     for (size_t i = 0; i < c.row.size(); ++i)
-      buttons.push_back(s.add<Button>("b" + std::to_string(i), c.row[i], parent));
+      buttons.push_back(s.add<Button>("b" + std::to_string(i), c.row[i], list && i > 0 ? ViewPtr(list) : parent));
     TouchAreas areas(*s.root);
     EXPECT_EQ(areas.areaOf(*buttons[c.measured]), c.expected);
     for (size_t i = 0; i < buttons.size(); ++i)
