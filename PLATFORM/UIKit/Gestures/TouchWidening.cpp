@@ -209,6 +209,12 @@ Rect TouchAreas::cut(size_t index, Rect g, bool even) const {
     const bool right = other.minX() >= f.maxX(), left = other.maxX() <= f.minX();
     const bool below = other.minY() >= f.maxY(), above = other.maxY() <= f.minY();
     if (!right && !left && !below && !above) {
+      // Drawn under an ancestor that takes the touches over it (a popup over its dim), it keeps
+      // only what lies outside that ancestor.
+      if (const Rect shield = j < index ? shieldOver(j, index) : Rect{}; !shield.isEmpty() && holds(shield, f)) {
+        g = g.intersection(shield);
+        continue;
+      }
       // It lies over or under the control: beside the frame, its touches are its own.
       g = fromEdges(other.minX() < f.minX() ? f.minX() : g.minX(), other.minY() < f.minY() ? f.minY() : g.minY(),
                     other.maxX() > f.maxX() ? f.maxX() : g.maxX(), other.maxY() > f.maxY() ? f.maxY() : g.maxY());
@@ -243,6 +249,15 @@ bool TouchAreas::lends(size_t lender, size_t index) const {
   if (beside || aboveOrBelow) return (!beside || wide) && (!aboveOrBelow || tall);
   // Under the control (drawn before it), it spares the ring around it; over it, nothing.
   return lender < index && wide && tall;
+}
+
+Rect TouchAreas::shieldOver(size_t under, size_t index) const {
+  for (size_t a = under + 1; a < index; ++a) {
+    if (!isAncestor(a, index) || isAncestor(a, under)) continue;
+    const Entry& e = entries_[a];
+    if (receives(*e.view)) return e.frame.intersection(e.clip);
+  }
+  return {};
 }
 
 bool TouchAreas::hiddenUnder(size_t under, size_t index, const Rect& area) const {

@@ -62,6 +62,9 @@ class TouchAreas {
   // Whether entry `under`, drawn before entry `index`, takes no touch in `area` because one of
   // `index`'s ancestors drawn after it holds the whole area.
   bool hiddenUnder(size_t under, size_t index, const Rect& area) const;
+  // The outermost ancestor of entry `index` drawn after entry `under` that takes touches, in root
+  // coordinates; empty when there is none.
+  Rect shieldOver(size_t under, size_t index) const;
   // Whether entry `lender`, a large tap target beside entry `index`, lets it grow into its edge.
   bool lends(size_t lender, size_t index) const;
   bool isAncestor(size_t ancestor, size_t of) const { return ancestor < of && of < entries_[ancestor].subtreeEnd; }

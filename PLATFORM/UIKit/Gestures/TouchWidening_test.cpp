@@ -254,7 +254,8 @@ TEST(TouchWidening, APopupsSmallButtonGrowsOverTheDimThatClosesIt) {
     Rect area;  // the close button's at 300,200 24x24
   } cases[] = {
       {"with room inside the popup", {40, 150, 300, 200}, {290, 190, 44, 44}},
-      {"at the popup's corner: the dim takes what lies outside it", {40, 200, 284, 200}, {300, 200, 24, 24}},
+      {"at the popup's corner: the dim takes what lies outside it", {40, 200, 284, 200}, {280, 200, 44, 44}},
+      {"5 points inside the popup's edge: it slides inward", {295, 150, 80, 200}, {295, 190, 44, 44}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
