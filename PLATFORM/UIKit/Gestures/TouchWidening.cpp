@@ -57,14 +57,14 @@ Rect touchClip(const View& view, const Rect& frame, const Rect& clip) {
 
 // Where the gap between a control ending at `low` and one starting at `high` is split, the same
 // seen from either: each keeps its need where the gap holds both, the rest split at the middle.
-// Where it does not, the one whose need it holds (the smaller need, if both) keeps it whole, so
-// one of them is a whole target; where it holds neither, the gap is shared in proportion.
+// Where it does not, and one of them could never be whole here, the other keeps its need; else
+// the gap is shared in proportion to the needs.
 double splitGap(double low, double high, double lowNeeds, double highNeeds) {
   const double gap = high - low, middle = (low + high) / 2;
   if (lowNeeds + highNeeds <= gap) return std::clamp(middle, low + lowNeeds, high - highNeeds);
   const bool lowFits = lowNeeds <= gap, highFits = highNeeds <= gap;
-  if (lowFits && (!highFits || lowNeeds <= highNeeds)) return low + lowNeeds;
-  if (highFits) return high - highNeeds;
+  if (lowFits && !highFits) return low + lowNeeds;
+  if (highFits && !lowFits) return high - highNeeds;
   return low + gap * lowNeeds / (lowNeeds + highNeeds);
 }
 
