@@ -58,14 +58,15 @@ Rect touchClip(const View& view, const Rect& frame, const Rect& clip) {
 // Where the gap between a control ending at `low` and one starting at `high` is split, the same
 // seen from either: each keeps its need where the gap holds both, the rest split at the middle.
 // Where it does not, and one of them could never be whole here, the other keeps its need; else
-// the gap is shared in proportion to the needs.
+// the gap is split at its middle (a need is only a first guess at what the far side gives, often
+// too large: shared by need, a guess too large would take room its owner does not use).
 double splitGap(double low, double high, double lowNeeds, double highNeeds) {
   const double gap = high - low, middle = (low + high) / 2;
   if (lowNeeds + highNeeds <= gap) return std::clamp(middle, low + lowNeeds, high - highNeeds);
   const bool lowFits = lowNeeds <= gap, highFits = highNeeds <= gap;
   if (lowFits && !highFits) return low + lowNeeds;
   if (highFits && !lowFits) return high - highNeeds;
-  return low + gap * lowNeeds / (lowNeeds + highNeeds);
+  return middle;
 }
 
 double distanceTo(const Rect& r, Point p) {

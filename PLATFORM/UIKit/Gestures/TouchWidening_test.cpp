@@ -131,6 +131,11 @@ TEST(TouchWidening, InARowOfSmallButtonsTheGapGoesToTheOneThatCannotSlideAway) {
       // The last chip runs past the strip's end: scrolled in, it has room; now it claims none.
       {"beside a chip partly scrolled out of sight", {{261, 0, 31, 30}, {312, 0, 24, 30}, {356, 0, 24, 30}}, {}, true,
        false, 1, {302, 293, 44, 44}},
+      // A lots chip between a stepper's button above and a switch whose own row below squeezes it:
+      // neither's first guess at its need fits the gap beside the other, so they split it evenly.
+      {"a chip above a switch squeezed from below",
+       {{295, 401, 30, 30}, {276, 464, 74, 20}, {319, 505, 31, 19}, {300, 533, 30, 30}}, {}, false, false, 1,
+       {276, 450.5, 74, 44}},
       // A pill under a bar can never be whole; the list's first link under it can, and keeps its need.
       {"under a pill that can never be whole", {{83, 80, 186, 20}, {201, 3, 102, 17}, {270, 49, 15, 15}},
        {0, 32, 375, 44}, false, true, 1, {201, 115, 102, 44}},
