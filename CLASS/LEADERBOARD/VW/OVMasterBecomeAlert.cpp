@@ -80,7 +80,7 @@ void OVMasterBecomeAlert::p_setupViews() {
   checkButton->setImage(ui::Image::named("icon_checkbox_normal"));
   checkButton->setImage(ui::Image::named("icon_checkbox_select"), ui::ControlStateSelected);
   checkButton->setSelected(true);
-  checkButton->setAccessibilityLabel("automatic follow");
+  checkButton->setAccessibilityLabel(OVLocalizedString("Genius_Become_Publish_Tips"));
   ov_addEvent(*checkButton, ui::ControlEventTouchUpInside, [](ui::Button& b) { b.setSelected(!b.isSelected()); });
   publishTipLabel = std::make_shared<ui::Label>();
   publishTipLabel->setNumberOfLines(0);

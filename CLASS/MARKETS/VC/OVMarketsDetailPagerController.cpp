@@ -47,9 +47,10 @@
 namespace {
 
 constexpr int64_t kChangeIconTag = 34;
-// What the bar's three right items, its edge margins and the gap before them take of its width:
-// on a narrow phone the symbol's title area gives way rather than reach under the first of them.
-constexpr double kRoomBesideTitle = 132;
+// What the bar's three right items, its edge margins and the gaps beside them take of its width,
+// with room enough between the icons for a whole touch target each: on a narrow phone the
+// symbol's title area gives way rather than crowd them.
+constexpr double kRoomBesideTitle = 150;
 constexpr double kWidestTitleItem = 200;
 
 // Bar items drawn in their own colours, not the bar's tint.

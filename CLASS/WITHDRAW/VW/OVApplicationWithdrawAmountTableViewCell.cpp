@@ -13,11 +13,14 @@
 #include "TOPUP/VW/OVQuickTopupInputGridCell.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
+#include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
+
+#include <algorithm>
 
 OV_REGISTER_TABLE_CELL(OVApplicationWithdrawAmountTableViewCell);
 
@@ -99,9 +102,14 @@ void OVApplicationWithdrawAmountTableViewCell::qrn_onInitViews() {
       },
       ui::ControlEventTouchUpInside);
   input->addSubview(allButton);
-  ui::makeConstraints(*allButton, [](ui::ConstraintMaker& make) {
-    make.right().equalTo(-15);
-    make.centerY().equalTo(0);
+  // The word stays 15 from the field's end; its button takes the field's height and a whole touch
+  // target's width around it, as the field under it would take every touch beside the word.
+  const double word = allButton->sizeThatFits({1000, 45}).width;
+  const double cell = std::max(ui::kSmallestTouchTarget, word);
+  ui::makeConstraints(*allButton, [&](ui::ConstraintMaker& make) {
+    make.right().equalTo(-15 + (cell - word) / 2);
+    make.width().equalTo(cell);
+    make.top().bottom().equalTo(0);
   });
 
   errorTipLabel = std::make_shared<ui::Label>();

@@ -12,6 +12,7 @@
 #include "UIKit/Views/Label.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 #include "support/ControllerTesting.h"
+#include "support/TouchDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ class WithdrawAmountRow : public testsupport::ControllerTest {
                                   {"WithDraw_Limit", "Limit "},
                                   {"Remit_Fee", "Fee"},
                                   {"Bonus_Cash_Bonus", "Cash bonus"},
-                                  {"WithDraw_RiskAmount_Unavailable", "is held back"}});
+                                  {"WithDraw_RiskAmount_Unavailable", "is held back"},
+                                  {"WithDraw_AllWithdrawal", "All"}});
     show(make("root"));
     useCapital(nullptr);
     cell = ui::ReusableView::create<OVApplicationWithdrawAmountTableViewCell>(
@@ -169,6 +171,32 @@ TEST_F(WithdrawAmountRow, AllWritesTheAvailableAmountRoundedDown) {
   useCapital(capital("1000", "-20", "0"));
   cell->p_onAllAction();
   EXPECT_FALSE(cell->checkIsValidInputValue()) << "0.00 fails a minimum above 0";
+}
+
+TEST_F(WithdrawAmountRow, ATouchBesideTheWordAllStillWritesTheAmount) {
+  // The field under the word takes every touch that misses its button.
+  useCapital(capital("1000", "650", "0"));
+  cell->updateMin(std::string("0"), std::string("0"));
+  cell->layoutIfNeeded();
+  const ui::Rect word = cell->allButton->titleLabel()->convertRectTo(cell->allButton->titleLabel()->bounds(), window.get());
+  const ui::Rect field = cell->input->convertRectTo(cell->input->bounds(), window.get());
+  testsupport::TouchDriver finger(window->touchDispatcher(), clock());
+  const struct {
+    const char* name;
+    ui::Point at;
+    const char* written;
+  } cases[] = {
+      {"at the field's start", {field.minX() + 20, field.midY()}, ""},
+      {"on the word", {word.midX(), word.midY()}, "650.00"},
+      {"left of the word and low in the field", {word.minX() - 8, field.maxY() - 4}, "650.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cell->input->setText("");
+    finger.tap(c.at);
+    settle();
+    EXPECT_EQ(cell->input->text(), c.written);
+  }
 }
 
 TEST_F(WithdrawAmountRow, FeeBoxesShowMoneyOrDashes) {

@@ -55,6 +55,20 @@ Rect touchClip(const View& view, const Rect& frame, const Rect& clip) {
   return clip.intersection(band);
 }
 
+// Where the gap between a control ending at `low` and one starting at `high` is split, the same
+// seen from either: each keeps its need where the gap holds both, the rest split at the middle.
+// Where it does not, and one of them could never be whole here, the other keeps its need; else
+// the gap is split at its middle (a need is only a first guess at what the far side gives, often
+// too large: shared by need, a guess too large would take room its owner does not use).
+double splitGap(double low, double high, double lowNeeds, double highNeeds) {
+  const double gap = high - low, middle = (low + high) / 2;
+  if (lowNeeds + highNeeds <= gap) return std::clamp(middle, low + lowNeeds, high - highNeeds);
+  const bool lowFits = lowNeeds <= gap, highFits = highNeeds <= gap;
+  if (lowFits && !highFits) return low + lowNeeds;
+  if (highFits && !lowFits) return high - highNeeds;
+  return middle;
+}
+
 double distanceTo(const Rect& r, Point p) {
   const double dx = std::max({r.minX() - p.x, 0.0, p.x - r.maxX()});
   const double dy = std::max({r.minY() - p.y, 0.0, p.y - r.maxY()});
@@ -68,6 +82,8 @@ TouchAreas::TouchAreas(View& root) : root_(root), window_(root.bounds()) {
   buryCovered();
   for (Entry& e : entries_)
     if (e.small) e.reach = reachOf(e);
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].small && reachable(i)) entries_[i].alone = cut(i, entries_[i].reach, true);
   for (size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].small) entries_[i].area = reachable(i) ? grow(i) : Rect{};
 }
@@ -151,7 +167,24 @@ Rect TouchAreas::grow(size_t index) const {
   return area(slid) > area(centred) + 0.01 ? slid : centred;
 }
 
-Rect TouchAreas::cut(size_t index, Rect g) const {
+double TouchAreas::needToward(size_t index, Toward toward) const {
+  const Entry& e = entries_[index];
+  // One partly scrolled out of sight is used once scrolled in: it takes no room from one in sight.
+  if (!e.small || !holds(e.clip, e.frame)) return 0;
+  const Rect f = e.frame, r = e.reach, a = e.alone;
+  const double shortX = std::max(0.0, kSmallestTouchTarget - f.size.width);
+  const double shortY = std::max(0.0, kSmallestTouchTarget - f.size.height);
+  double need = 0, reach = 0;
+  switch (toward) {
+    case Toward::Left: need = shortX - (a.maxX() - f.maxX()), reach = f.minX() - r.minX(); break;
+    case Toward::Right: need = shortX - (f.minX() - a.minX()), reach = r.maxX() - f.maxX(); break;
+    case Toward::Up: need = shortY - (a.maxY() - f.maxY()), reach = f.minY() - r.minY(); break;
+    case Toward::Down: need = shortY - (f.minY() - a.minY()), reach = r.maxY() - f.maxY(); break;
+  }
+  return std::clamp(need, 0.0, std::max(0.0, reach));
+}
+
+Rect TouchAreas::cut(size_t index, Rect g, bool even) const {
   const Rect f = entries_[index].frame;
   for (size_t j = 0; j < entries_.size(); ++j) {
     const Entry& t = entries_[j];
@@ -165,17 +198,22 @@ Rect TouchAreas::cut(size_t index, Rect g) const {
     const Rect tr = t.small ? t.reach : t.frame;
     const double towardLeft = std::max(0.0, t.frame.minX() - tr.minX()), towardRight = std::max(0.0, tr.maxX() - t.frame.maxX());
     const double towardUp = std::max(0.0, t.frame.minY() - tr.minY()), towardDown = std::max(0.0, tr.maxY() - t.frame.maxY());
-    auto split = [&](double mine, double theirs, double theirGrowth) {
-      const double middle = (mine + theirs) / 2;
+    // `toward` is the side the neighbour lies on, seen from this control.
+    auto split = [&](double mine, double theirs, double theirGrowth, Toward toward, Toward back) {
+      const double mineNeeds = even ? 0 : needToward(index, toward);
+      const double theirsNeed = even || !t.small ? 0 : needToward(j, back);
+      const double middle = even ? (mine + theirs) / 2
+                                 : theirs > mine ? splitGap(mine, theirs, mineNeeds, theirsNeed)
+                                                 : splitGap(theirs, mine, theirsNeed, mineNeeds);
       return theirs > mine ? std::max(middle, theirs - theirGrowth) : std::min(middle, theirs + theirGrowth);
     };
     const bool right = other.minX() >= f.maxX(), left = other.maxX() <= f.minX();
     const bool below = other.minY() >= f.maxY(), above = other.maxY() <= f.minY();
     if (!right && !left && !below && !above) {
-      // Under the control's branch it gets no touch inside an ancestor of the control drawn after
-      // it (a popup over its dim): the control may grow that far.
-      if (const Rect shelter = j < index ? shelterOver(j, index) : Rect{}; !shelter.isEmpty()) {
-        g = g.intersection(shelter);
+      // Drawn under an ancestor that takes the touches over it (a popup over its dim), it keeps
+      // only what lies outside that ancestor.
+      if (const Rect shield = j < index ? shieldOver(j, index) : Rect{}; !shield.isEmpty() && holds(shield, f)) {
+        g = g.intersection(shield);
         continue;
       }
       // It lies over or under the control: beside the frame, its touches are its own.
@@ -188,10 +226,11 @@ Rect TouchAreas::cut(size_t index, Rect g) const {
     auto consider = [&](const Rect& cut) {
       if (area(cut) > area(best) || best.isEmpty()) best = cut;
     };
-    if (right) consider(fromEdges(g.minX(), g.minY(), std::min(g.maxX(), split(f.maxX(), other.minX(), towardLeft)), g.maxY()));
-    if (left) consider(fromEdges(std::max(g.minX(), split(f.minX(), other.maxX(), towardRight)), g.minY(), g.maxX(), g.maxY()));
-    if (below) consider(fromEdges(g.minX(), g.minY(), g.maxX(), std::min(g.maxY(), split(f.maxY(), other.minY(), towardUp))));
-    if (above) consider(fromEdges(g.minX(), std::max(g.minY(), split(f.minY(), other.maxY(), towardDown)), g.maxX(), g.maxY()));
+    using enum Toward;
+    if (right) consider(fromEdges(g.minX(), g.minY(), std::min(g.maxX(), split(f.maxX(), other.minX(), towardLeft, Right, Left)), g.maxY()));
+    if (left) consider(fromEdges(std::max(g.minX(), split(f.minX(), other.maxX(), towardRight, Left, Right)), g.minY(), g.maxX(), g.maxY()));
+    if (below) consider(fromEdges(g.minX(), g.minY(), g.maxX(), std::min(g.maxY(), split(f.maxY(), other.minY(), towardUp, Down, Up))));
+    if (above) consider(fromEdges(g.minX(), std::max(g.minY(), split(f.minY(), other.maxY(), towardDown, Up, Down)), g.maxX(), g.maxY()));
     g = best;
   }
   return g;
@@ -214,10 +253,11 @@ bool TouchAreas::lends(size_t lender, size_t index) const {
   return lender < index && wide && tall;
 }
 
-Rect TouchAreas::shelterOver(size_t under, size_t index) const {
+Rect TouchAreas::shieldOver(size_t under, size_t index) const {
   for (size_t a = under + 1; a < index; ++a) {
-    if (!isAncestor(a, index) || isAncestor(a, under) || !receives(*entries_[a].view)) continue;
-    return entries_[a].frame.intersection(entries_[a].clip);
+    if (!isAncestor(a, index) || isAncestor(a, under)) continue;
+    const Entry& e = entries_[a];
+    if (receives(*e.view)) return e.frame.intersection(e.clip);
   }
   return {};
 }

@@ -42,21 +42,29 @@ class TouchAreas {
     bool cuts = false;          // stops a small neighbour's growth (shown controls and tap targets)
     bool small = false;         // grows toward the smallest touch target
     Rect reach;                 // the farthest its area may reach, for small ones
+    Rect alone;                 // its reach as gaps split evenly leave it, for small ones
     Rect area;                  // the grown area, for small ones
   };
+  // Which way along which axis a control needs room toward a neighbour.
+  enum class Toward { Left, Right, Up, Down };
   static Rect reachOf(const Entry& e);
   void buryCovered();
   // `room` is `clip` with only the scrolling ancestors' clips.
   void walk(View& view, const Rect& clip, const Rect& room, bool reachable);
   Rect grow(size_t index) const;
-  // What the neighbours that take touches leave of `g` for entry `index`.
-  Rect cut(size_t index, Rect g) const;
+  // What the neighbours that take touches leave of `g` for entry `index`. `even` splits each gap
+  // with a small neighbour at its middle; otherwise each side first gets what it cannot find on
+  // its far side (an icon in a row whose end neighbour can slide outward).
+  Rect cut(size_t index, Rect g, bool even = false) const;
+  // How much of a gap on side `toward` entry `index` needs to reach the smallest target: its
+  // shortfall less what its far side gives it, at most what it can reach that way.
+  double needToward(size_t index, Toward toward) const;
   // Whether entry `under`, drawn before entry `index`, takes no touch in `area` because one of
   // `index`'s ancestors drawn after it holds the whole area.
   bool hiddenUnder(size_t under, size_t index, const Rect& area) const;
-  // What the outermost ancestor of entry `index` drawn after entry `under` holds: there hit testing
-  // finds that branch first, so `under` takes no touch. Empty when there is none.
-  Rect shelterOver(size_t under, size_t index) const;
+  // The outermost ancestor of entry `index` drawn after entry `under` that takes touches, in root
+  // coordinates; empty when there is none.
+  Rect shieldOver(size_t under, size_t index) const;
   // Whether entry `lender`, a large tap target beside entry `index`, lets it grow into its edge.
   bool lends(size_t lender, size_t index) const;
   bool isAncestor(size_t ancestor, size_t of) const { return ancestor < of && of < entries_[ancestor].subtreeEnd; }

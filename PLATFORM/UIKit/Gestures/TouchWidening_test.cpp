@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace ui;
 
@@ -109,6 +110,62 @@ TEST(TouchWidening, SmallNeighboursSplitTheRoomBetweenThem) {
   EXPECT_EQ(TouchAreas(*t.root).areaOf(*small), (Rect{82, 88, 44, 44}));
 }
 
+TEST(TouchWidening, InARowOfSmallButtonsTheGapGoesToTheOneThatCannotSlideAway) {
+  const struct {
+    const char* name;
+    std::vector<Rect> row;  // small buttons, in order along the row
+    Rect bar;               // a wide button bounding the room (empty: none)
+    bool inStrip;           // the row lies in a strip at 0,300 375x30 that scrolls sideways
+    bool inList;            // all but the first lie in a list at 0,115 375x500 that scrolls up and down
+    size_t measured;
+    Rect expected;
+  } cases[] = {
+      // Icons 40 points apart: the outer two slide outward, so the middle one takes a whole target.
+      {"three icons with room past both ends", {{200, 32, 20, 20}, {240, 32, 20, 20}, {280, 32, 20, 20}}, {}, false,
+       false, 1, {228, 20, 44, 44}},
+      {"the last of two is flush with the window's edge", {{331, 32, 20, 20}, {355, 32, 20, 20}}, {}, false, false,
+       1, {351, 20, 24, 44}},
+      // A link just under a bar, above an eye that can grow downward: the gap between is the link's.
+      {"a short link under a bar, above a small button", {{200, 118, 100, 17}, {270, 164, 15, 15}}, {0, 71, 375, 44},
+       false, false, 0, {200, 115, 100, 44}},
+      // The last chip runs past the strip's end: scrolled in, it has room; now it claims none.
+      {"beside a chip partly scrolled out of sight", {{261, 0, 31, 30}, {312, 0, 24, 30}, {356, 0, 24, 30}}, {}, true,
+       false, 1, {302, 293, 44, 44}},
+      // A lots chip between a stepper's button above and a switch whose own row below squeezes it:
+      // neither's first guess at its need fits the gap beside the other, so they split it evenly.
+      {"a chip above a switch squeezed from below",
+       {{295, 401, 30, 30}, {276, 464, 74, 20}, {319, 505, 31, 19}, {300, 533, 30, 30}}, {}, false, false, 1,
+       {276, 450.5, 74, 44}},
+      // A pill under a bar can never be whole; the list's first link under it can, and keeps its need.
+      {"under a pill that can never be whole", {{83, 80, 186, 20}, {201, 3, 102, 17}, {270, 49, 15, 15}},
+       {0, 32, 375, 44}, false, true, 1, {201, 115, 102, 44}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WideningScreen s;
+    if (!c.bar.isEmpty()) s.add<Button>("bar", c.bar);
+    ViewPtr parent;
+    if (c.inStrip) {
+      auto strip = s.add<ScrollView>("strip", {0, 300, 375, 30});
+      strip->setContentSize({800, 30});
+      parent = strip;
+    }
+    std::shared_ptr<ScrollView> list;
+    if (c.inList) {
+      list = s.add<ScrollView>("list", {0, 115, 375, 500});
+      list->setContentSize({375, 1000});
+    }
+    std::vector<std::shared_ptr<Button>> buttons;
+    for (size_t i = 0; i < c.row.size(); ++i)
+      buttons.push_back(s.add<Button>("b" + std::to_string(i), c.row[i], list && i > 0 ? ViewPtr(list) : parent));
+    TouchAreas areas(*s.root);
+    EXPECT_EQ(areas.areaOf(*buttons[c.measured]), c.expected);
+    for (size_t i = 0; i < buttons.size(); ++i)
+      for (size_t k = i + 1; k < buttons.size(); ++k)
+        EXPECT_FALSE(areas.areaOf(*buttons[i]).intersects(areas.areaOf(*buttons[k]))) << i << " and " << k;
+  }
+}
+
 TEST(TouchWidening, TheWidenedAreaStaysInsideTheWindowAndWhatClipsIt) {
   WideningScreen s;
   auto corner = s.add<Button>("corner", {0, 0, 20, 20});
@@ -136,8 +193,8 @@ TEST(TouchWidening, AtAnEdgeTheSquareSlidesInwardAsFarAsTheRoomAllows) {
       {"in the window's top corner", {0, 0, 30, 30}, {}, false, {0, 0, 44, 44}},
       {"a wide button 4 points inward keeps its own touches", {0, 400, 30, 30}, {34, 380, 200, 70}, false,
        {0, 393, 34, 44}},
-      {"a small neighbour inward: the gap is split, neither overlaps", {0, 400, 30, 30}, {40, 400, 30, 30}, true,
-       {0, 393, 35, 44}},
+      {"a small neighbour inward that can slide away leaves it the gap, neither overlaps", {0, 400, 30, 30},
+       {40, 400, 30, 30}, true, {0, 393, 40, 44}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -205,6 +262,7 @@ TEST(TouchWidening, APopupsSmallButtonGrowsOverTheDimThatClosesIt) {
       {"at the popup's corner: it grows inward, the dim keeps what lies outside", {40, 200, 284, 200},
        {280, 200, 44, 44}},
       {"at the foot of an alert, as its action buttons stand", {40, 100, 300, 124}, {290, 180, 44, 44}},
+      {"5 points inside the popup's edge: it slides inward", {295, 150, 80, 200}, {295, 190, 44, 44}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -270,10 +328,11 @@ TEST(TouchWidening, AControlCoveredByALaterViewLeavesItsNeighbourTheRoom) {
     Rect area;             // the tab's
     const char* belowTab;  // what a touch 10 points under the tab goes to
   } cases[] = {
-      {None, {98, 300, 44, 32.5}, "segment"},
-      {Chart, {98, 300, 44, 44}, "tab"},             // a chart shown over the segment
-      {Clear, {98, 300, 44, 32.5}, "catcher"},       // a clear view over it: the audit's to find
-      {PassThrough, {98, 300, 44, 32.5}, "segment"},  // a tinted host that lets touches through
+      // The segment grows downward, so the gap above it is the tab's.
+      {None, {98, 300, 44, 35}, "segment"},
+      {Chart, {98, 300, 44, 44}, "tab"},           // a chart shown over the segment
+      {Clear, {98, 300, 44, 35}, "catcher"},       // a clear view over it: the audit's to find
+      {PassThrough, {98, 300, 44, 35}, "segment"},  // a tinted host that lets touches through
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cover);
