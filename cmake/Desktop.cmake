@@ -8,7 +8,7 @@ endif()
 file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/PLATFORM/*/Desktop/*.cpp
                                                     ${CMAKE_SOURCE_DIR}/PLATFORM/*/*/Desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "_test\\.cpp$")
-vuvuz_unity_sources(DESKTOP_SOURCES desktop ${DESKTOP_SOURCES})
+vuvuz_unity_library_sources(DESKTOP_SOURCES desktop ${DESKTOP_SOURCES})
 add_library(vuvuz_desktop ${VUVUZ_LIBRARY_KIND} ${DESKTOP_SOURCES})
 target_link_libraries(vuvuz_desktop PUBLIC vuvuz_platform PkgConfig::GTK3 PkgConfig::WEBKITGTK PkgConfig::LIBNOTIFY)
 target_compile_definitions(vuvuz_desktop PUBLIC VUVUZ_HAVE_DESKTOP=1)
