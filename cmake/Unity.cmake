@@ -9,9 +9,9 @@
 # file; tools/build.sh turns it on (VUVUZ_UNITY=OFF there builds file by file).
 option(VUVUZ_UNITY "Compile the libraries and tests in unity batches" OFF)
 set(VUVUZ_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
-# A library's batch compiles the inline and template code of the view layer's headers once for all
-# its files: batches of 16 took about a fifth off the platform layer's and the core's processor
-# time from an empty cache.
+# A library's batch parses the view layer's headers and compiles their inline and template code once
+# for all its files: the same core sources took a fifth less processor time in batches of 16 than
+# in batches of 8 (185 s instead of 229 s, compiled side by side from an empty cache).
 set(VUVUZ_UNITY_LIBRARY_BATCH 16 CACHE STRING "Source files per unity batch of a library")
 # A test file is short and much of its compile went to the headers it shares with its neighbours:
 # batches of 24 per area compile the test programs in about a third less time than batches of 8 per
