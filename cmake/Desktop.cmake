@@ -8,7 +8,7 @@ endif()
 file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/PLATFORM/*/Desktop/*.cpp
                                                     ${CMAKE_SOURCE_DIR}/PLATFORM/*/*/Desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "_test\\.cpp$")
-vuvuz_unity_sources(DESKTOP_SOURCES desktop ${DESKTOP_SOURCES})
+vuvuz_unity_library_sources(DESKTOP_SOURCES desktop ${DESKTOP_SOURCES})
 add_library(vuvuz_desktop ${VUVUZ_LIBRARY_KIND} ${DESKTOP_SOURCES})
 # The web engine is compiled against but not linked: it is opened with the first web view
 # (PLATFORM/WebKit/Desktop/WebKitLibrary.h), so the window starts without it.

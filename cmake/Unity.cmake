@@ -9,6 +9,10 @@
 # file; tools/build.sh turns it on (VUVUZ_UNITY=OFF there builds file by file).
 option(VUVUZ_UNITY "Compile the libraries and tests in unity batches" OFF)
 set(VUVUZ_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
+# A library's batch parses the view layer's headers and compiles their inline and template code once
+# for all its files: the same core sources took a fifth less processor time in batches of 16 than
+# in batches of 8 (185 s instead of 229 s, compiled side by side from an empty cache).
+set(VUVUZ_UNITY_LIBRARY_BATCH 16 CACHE STRING "Source files per unity batch of a library")
 # A test file is short and much of its compile went to the headers it shares with its neighbours:
 # batches of 24 per area compile the test programs in about a third less time than batches of 8 per
 # folder did (from an empty cache on 2 cores, 968 s of compile steps instead of 1,451 s).
@@ -80,6 +84,14 @@ function(vuvuz_unity_sources out name)
       list(APPEND result ${batch_dir}/${label}_${index}.cpp)
     endif()
   endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# vuvuz_unity_library_sources(OUT NAME SOURCES...): the same for a library's sources, in the
+# library batches.
+function(vuvuz_unity_library_sources out name)
+  set(VUVUZ_UNITY_BATCH ${VUVUZ_UNITY_LIBRARY_BATCH})
+  vuvuz_unity_sources(result ${name} ${ARGN})
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 

@@ -11,7 +11,8 @@ build_dir=${VUVUZ_BUILD_DIR:-build}
 # The Check build (-O1, line tables) is what the tests and the demo run on; VUVUZ_BUILD_TYPE=Release
 # for benchmark figures, RelWithDebInfo for a debugger.
 # The benchmarks are in the default build on a machine of 8 cores or more; on a smaller one (a
-# 2-core CI runner) they are left out, and tools/bench.sh builds them (VUVUZ_BENCH_IN_ALL to choose).
+# 2-core CI runner) they are left out, and tools/bench.sh builds them (VUVUZ_BENCH_IN_ALL to choose);
+# the artwork tool, run by hand, goes with them.
 bench_in_all=${VUVUZ_BENCH_IN_ALL:-$([ "$(nproc)" -ge 8 ] && echo ON || echo OFF)}
 phase configure cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${VUVUZ_BUILD_TYPE:-Check} \
   -DVUVUZ_UNITY=${VUVUZ_UNITY:-ON} -DVUVUZ_BENCH_IN_ALL="$bench_in_all" "$@" >/dev/null

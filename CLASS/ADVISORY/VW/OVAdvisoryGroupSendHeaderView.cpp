@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kSide = 15;
+constexpr double kHeaderSide = 15;
 constexpr double kInset = 12;
 constexpr double kReceiverLineSpacing = 5;
 
@@ -80,15 +80,15 @@ void OVAdvisoryGroupSendHeaderView::setReceiverText(const std::string& text) {
 }
 
 ui::Size OVAdvisoryGroupSendHeaderView::systemLayoutSizeFittingCompressed(double width) const {
-  const double inner = width - 2 * kSide;
+  const double inner = width - 2 * kHeaderSide;
   const double title = titleLabel->sizeThatFits({inner, 0}).height;
-  titleLabel->setFrame({{kSide, kSide}, {inner, title}});
+  titleLabel->setFrame({{kHeaderSide, kHeaderSide}, {inner, title}});
   const double names = receiverLabel->sizeThatFits({inner, 0}).height;
-  receiverLabel->setFrame({{kSide, kSide + title + 8}, {inner, names}});
-  double bottom = kSide + title + 8 + names + 20;
+  receiverLabel->setFrame({{kHeaderSide, kHeaderSide + title + 8}, {inner, names}});
+  double bottom = kHeaderSide + title + 8 + names + 20;
   if (!hintLabel->isHidden()) {
     const double hint = hintLabel->sizeThatFits({inner, 0}).height;
-    hintLabel->setFrame({{kSide, bottom + 20}, {inner, hint}});
+    hintLabel->setFrame({{kHeaderSide, bottom + 20}, {inner, hint}});
     bottom += 20 + hint + 20;
   }
   return {width, bottom};

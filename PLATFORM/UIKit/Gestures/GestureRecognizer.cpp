@@ -6,13 +6,6 @@
 
 namespace ui {
 
-namespace {
-bool isTerminal(GestureRecognizerState s) {
-  return s == GestureRecognizerState::Ended || s == GestureRecognizerState::Cancelled ||
-         s == GestureRecognizerState::Failed;
-}
-}  // namespace
-
 GestureRecognizer::GestureRecognizer() = default;
 
 GestureRecognizer::GestureRecognizer(Action action) { addTarget(std::move(action)); }

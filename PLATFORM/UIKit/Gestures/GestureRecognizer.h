@@ -8,6 +8,7 @@
 #include "UIKit/Drawing/Geometry.h"
 #include "UIKit/Gestures/Touch.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,12 @@ class GestureRecognizer;
 // Cancelled. Failed means the touches were not this gesture.
 enum class GestureRecognizerState { Possible, Began, Changed, Ended, Cancelled, Failed };
 inline constexpr GestureRecognizerState GestureRecognizerStateRecognized = GestureRecognizerState::Ended;
+// Ended, Cancelled or Failed: the recognizer takes no more touches until it is reset.
+inline bool isTerminal(GestureRecognizerState s) {
+  return s == GestureRecognizerState::Ended || s == GestureRecognizerState::Cancelled ||
+         s == GestureRecognizerState::Failed;
+}
+inline double touchDistance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Optional hooks; the defaults let every recognizer begin alone.
 class GestureRecognizerDelegate {

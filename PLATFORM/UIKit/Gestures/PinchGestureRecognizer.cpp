@@ -8,7 +8,7 @@ double PinchGestureRecognizer::spread() const {
   auto fingers = activeTouches();
   if (fingers.size() < 2) return 0;
   Point a = fingers[0]->locationInWindow(), b = fingers[1]->locationInWindow();
-  return std::hypot(a.x - b.x, a.y - b.y);
+  return touchDistance(a, b);
 }
 
 void PinchGestureRecognizer::setScale(double scale) {

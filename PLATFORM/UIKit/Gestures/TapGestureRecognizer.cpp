@@ -7,10 +7,6 @@
 
 namespace ui {
 
-namespace {
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
-}  // namespace
-
 void TapGestureRecognizer::touchesBegan(const TouchSet& touches, const TouchEvent&) {
   if (nextTapTimer_) {
     nextTapTimer_->invalidate();
@@ -18,7 +14,7 @@ void TapGestureRecognizer::touchesBegan(const TouchSet& touches, const TouchEven
   }
   for (auto& t : touches) {
     Point p = t->locationInWindow();
-    if (taps_ > 0 && distance(p, firstTap_) > kMultiTapDistance) return setState(State::Failed);
+    if (taps_ > 0 && touchDistance(p, firstTap_) > kMultiTapDistance) return setState(State::Failed);
     if (taps_ == 0 && downAt_.empty()) firstTap_ = p;
     downAt_.push_back({t.get(), p});
   }
@@ -29,7 +25,7 @@ void TapGestureRecognizer::touchesBegan(const TouchSet& touches, const TouchEven
 void TapGestureRecognizer::touchesMoved(const TouchSet& touches, const TouchEvent&) {
   for (auto& t : touches) {
     auto it = std::find_if(downAt_.begin(), downAt_.end(), [&](auto& e) { return e.first == t.get(); });
-    if (it != downAt_.end() && distance(t->locationInWindow(), it->second) > kMovementSlop)
+    if (it != downAt_.end() && touchDistance(t->locationInWindow(), it->second) > kMovementSlop)
       return setState(State::Failed);
   }
 }

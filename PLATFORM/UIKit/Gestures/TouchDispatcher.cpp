@@ -14,9 +14,7 @@ namespace ui {
 namespace {
 using State = GestureRecognizerState;
 
-bool isTerminal(State s) { return s == State::Ended || s == State::Cancelled || s == State::Failed; }
 bool hasRecognized(State s) { return s == State::Began || s == State::Changed || s == State::Ended; }
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 bool isFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 }  // namespace
 
@@ -94,7 +92,7 @@ void TouchDispatcher::Arena::down(int64_t pointer, Point p) {
   step([&] {
     const double at = now();
     ViewPtr hit = touchHitTest(*root, p);
-    bool repeat = at - lastTapTime_ <= kMultiTapInterval && distance(p, lastTapPoint_) <= kMultiTapDistance;
+    bool repeat = at - lastTapTime_ <= kMultiTapInterval && touchDistance(p, lastTapPoint_) <= kMultiTapDistance;
     auto touch = std::make_shared<Touch>(pointer, root, hit, p, at, repeat ? lastTapCount_ + 1 : 1);
     // Recognizers of the hit view first, then of each ancestor; finished ones wait for their reset.
     for (View* v = hit.get(); v;) {
@@ -244,7 +242,7 @@ void TouchDispatcher::Arena::flushHeld() {
     view->touchesBegan({t}, event);
     if (t->phase() == TouchPhase::Ended) view->touchesEnded({t}, event);
     else if (t->phase() == TouchPhase::Cancelled) view->touchesCancelled({t}, event);
-    else if (distance(t->location_, t->previous_) > 0) view->touchesMoved({t}, event);
+    else if (touchDistance(t->location_, t->previous_) > 0) view->touchesMoved({t}, event);
   }
 }
 

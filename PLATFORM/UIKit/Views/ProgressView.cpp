@@ -7,7 +7,7 @@
 
 namespace ui {
 namespace {
-constexpr double kGlideSeconds = 0.25;
+constexpr double kBarGlideSeconds = 0.25;
 }  // namespace
 
 ProgressView::ProgressView() : ProgressView(Rect{}) {}
@@ -40,7 +40,7 @@ Rect ProgressView::progressRect() const {
 void ProgressView::placeFill(bool animated) {
   if (!fill_->superview()) addSubview(fill_);  // not in the constructor: no shared_ptr yet
   auto move = [this] { fill_->setFrame(progressRect()); };
-  if (animated) animate(kGlideSeconds, 0, AnimationOptionBeginFromCurrentState, move);
+  if (animated) animate(kBarGlideSeconds, 0, AnimationOptionBeginFromCurrentState, move);
   else performWithoutAnimation(move);
 }
 

@@ -7,7 +7,7 @@
 
 namespace ui {
 namespace {
-constexpr double kHeight = 32;
+constexpr double kSegmentHeight = 32;
 constexpr double kTitlePadding = 12;  // each side of the widest title
 }  // namespace
 
@@ -105,7 +105,7 @@ Size SegmentedControl::intrinsicContentSize() const {
     widest = std::max(
         widest, TextLayout::measure(AttributedString(titles_[i], titleTextAttributes(s)), {}, -1).width);
   }
-  return {std::ceil(widest + 2 * kTitlePadding) * double(titles_.size()), kHeight};
+  return {std::ceil(widest + 2 * kTitlePadding) * double(titles_.size()), kSegmentHeight};
 }
 
 void SegmentedControl::endTrackingWithTouch(Point p) {

@@ -18,7 +18,7 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::int64_t kDayMs = 86400000;
+constexpr std::int64_t kReleaseDayMs = 86400000;
 constexpr std::int64_t kIdBase = 10000000000000000;  // ids are kIdBase + day * 100 + the indicator's place
 constexpr int kHistoryLength = 12;
 
@@ -27,7 +27,7 @@ struct Slot {
   std::int64_t day;
   std::size_t index;
   const Indicator& indicator() const { return calendarIndicators()[index]; }
-  std::int64_t time() const { return day * kDayMs + std::int64_t(indicator().minuteOfDay) * 60000; }
+  std::int64_t time() const { return day * kReleaseDayMs + std::int64_t(indicator().minuteOfDay) * 60000; }
   std::int64_t id() const { return kIdBase + day * 100 + std::int64_t(index); }
   std::int64_t economicId() const { return 101 + std::int64_t(index); }
   // The weeks since the Monday before 1970-01-01 (a Thursday).
@@ -156,7 +156,7 @@ void addCalendarEndpoints(Router& r) {
     const auto countries = splitCodes(textParam(c.params, "countryCategoryCodeList"));
     const auto levels = splitCodes(textParam(c.params, "levelCategoryCodeList"));
     std::vector<Slot> slots;
-    for (std::int64_t day = Slot::floorDiv(*from, kDayMs); day <= Slot::floorDiv(*to, kDayMs); ++day)
+    for (std::int64_t day = Slot::floorDiv(*from, kReleaseDayMs); day <= Slot::floorDiv(*to, kReleaseDayMs); ++day)
       for (std::size_t i = 0; i < calendarIndicators().size(); ++i) {
         const Slot s{day, i};
         const Indicator& ind = s.indicator();

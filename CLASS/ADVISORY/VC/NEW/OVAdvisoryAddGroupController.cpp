@@ -27,11 +27,6 @@ namespace {
 
 const char* kHeaderID = "OVAdvisoryAddGroupSelectedHeader";
 
-double shortSide() {
-  const ui::Size s = ui::Screen::mainScreen().size();
-  return std::min(s.width, s.height);
-}
-
 }  // namespace
 
 ui::Color OVAdvisoryAddGroupController::zud_navigationBarBackgroundColor() const {
@@ -62,7 +57,7 @@ void OVAdvisoryAddGroupController::p_setupTopView() {
 
 void OVAdvisoryAddGroupController::p_setupBottomView() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  const double w = shortSide();
+  const double w = ui::Screen::mainScreen().shorterSide();
   bottomView = std::make_shared<ui::View>(
       ui::Rect{{0, 0}, {w, QDLDeviceInfo::safeAreaBottomAdapter(0) > 0 ? 88.0 : 64.0}});
   bottomView->setBackgroundColor(theme.backgroundColor);
@@ -81,7 +76,7 @@ void OVAdvisoryAddGroupController::p_setupBottomView() {
 
 void OVAdvisoryAddGroupController::p_setupCollectionView() {
   const auto& theme = OVApplicationThemeManager::sharedManager();
-  const double w = shortSide();
+  const double w = ui::Screen::mainScreen().shorterSide();
   auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
   const ui::Size item = OVAdvisoryAddGroupCell::itemSize();
   layout->setItemSize(item);

@@ -32,11 +32,6 @@ namespace {
 
 using Folder = std::shared_ptr<OVIMCategoryInfoModel>;
 
-double shortSide() {
-  const ui::Size s = ui::Screen::mainScreen().size();
-  return std::min(s.width, s.height);
-}
-
 ui::ViewPtr hairline(double y, double width) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   auto line = std::make_shared<ui::View>(ui::Rect{{12, y}, {width - 24, theme.separatorHeight}});
@@ -75,7 +70,7 @@ void OVAdvisoryManageGroupController::p_setupViews() {
   table->setBackgroundColor(grey);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
   ov_registeAllWith(*table, {OVAdvisoryManageGroupTableCell::cellID()});
-  const double w = shortSide();
+  const double w = ui::Screen::mainScreen().shorterSide();
   table->setTableHeaderView(p_header(w));
   table->setTableFooterView(p_footer(w));
   auto weak = foundation::weakSelf(this);
@@ -179,7 +174,7 @@ void OVAdvisoryManageGroupController::p_showMenu(int64_t index) {
   auto table = tableView();
   auto frame = menuView->table->ui::View::frame();
   const double rowTop = table->rectForRowAtIndexPath(ui::IndexPath::forRow(index, 0)).origin.y;
-  frame.origin = {shortSide() - 12 - 15 - frame.size.width,
+  frame.origin = {ui::Screen::mainScreen().shorterSide() - 12 - 15 - frame.size.width,
                   rowTop - table->contentOffset().y + QDLDeviceInfo::safeAreaTopAdapter(64) +
                       OVAdvisoryManageGroupTableCell::rowHeight() - 12};
   menuView->table->setFrame(frame);

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr double kUnlimited = std::numeric_limits<double>::max();
-constexpr double kCardInset = 12, kCornerRadius = 8, kRowHeight = 46;
+constexpr double kCardInset = 12, kCornerRadius = 8, kAnswerRowHeight = 46;
 
 std::string headerText(const OVLiveStreamingAnswerModel& q) {
   return ov_stringWithFormat("%@. %@", {std::to_string(q.sort), advisoryIsolated(q.questionName)});
@@ -86,7 +86,7 @@ void OVLiveStreamingAnswerCell::qrn_onInitViews() {
   auto badge = optionLabel;
   ui::makeConstraints(*statusImageView, [&](ui::ConstraintMaker& make) { make.edges().equalTo(badge); });
   // A one-line option is 46 high; each further line adds one line height.
-  const double margin = (kRowHeight - ui::Font::systemFont(16).lineHeight()) / 2;
+  const double margin = (kAnswerRowHeight - ui::Font::systemFont(16).lineHeight()) / 2;
   ui::makeConstraints(*titleLabel, [&](ui::ConstraintMaker& make) {
     make.left().equalTo(ui::anchor(badge, ui::LayoutAttribute::Right)).offset(8);
     make.right().equalTo(card).offset(-15);
