@@ -173,15 +173,14 @@ TEST_F(HomeCells, TickerItemTextsAndColours) {
         << c.name << ": the side's text tone on its own tint";
     EXPECT_EQ(item->typeImageLabel->backgroundColor(), c.tagColour.withAlpha(0.2)) << c.name;
     EXPECT_EQ(item->phoneLabel->text(), c.post->nickname) << c.name;
-    EXPECT_EQ(item->contentLabel->attributedText()->string(), std::string(c.tag) + " XAUUSD 0.50 lots") << c.name;
+    EXPECT_EQ(item->contentLabel->attributedText()->string(), "XAUUSD 0.50 lots") << c.name << ": the tag names the side";
     item->setModel(nullptr);
     EXPECT_EQ(item->amountL->text(), c.amount) << c.name << ": no post changes nothing";
   }
 }
 
 // A ticker item's side tag keeps its font and its line shows whole on the narrowest and the
-// widest phone in long and non-Latin languages; nothing runs into the profit. German on the
-// narrowest phone has no room even at three quarters of the size: it shrinks, then ends in "…".
+// widest phone in long and non-Latin languages; nothing runs into the profit.
 TEST_F(HomeCells, TickerItemsShowWholeFromTheNarrowestToTheWidestScreen) {
   struct Language {
     const char *name, *buy, *sell, *lots;
@@ -198,9 +197,7 @@ TEST_F(HomeCells, TickerItemsShowWholeFromTheNarrowestToTheWidestScreen) {
         const std::string where = std::string(l.name) + ", " + side + ", " + std::to_string(int(screen));
         EXPECT_TRUE(testsupport::showsWholeText(*item->typeImageLabel)) << where;
         EXPECT_EQ(item->typeImageLabel->actualScaleFactor(), 1) << where;
-        if (std::string(l.name) != "de" || screen > 320) {
-          EXPECT_TRUE(testsupport::showsWholeText(*item->contentLabel)) << item->contentLabel->text() << ", " << where;
-        }
+        EXPECT_TRUE(testsupport::showsWholeText(*item->contentLabel)) << item->contentLabel->text() << ", " << where;
         EXPECT_EQ(testsupport::cutLabels(*item), std::vector<std::string>{}) << where;
         EXPECT_LE(item->contentLabel->frame().maxX(), item->rightContentView->frame().minX()) << where;
       }

@@ -28,7 +28,6 @@ void OVHomeTranscationCollectionCell::qrn_onInitViews() {
   contentLabel->setFont(ui::Font::systemFont(13, ui::FontWeight::Medium));
   contentLabel->setTextColor(theme.titleColor);
   contentLabel->setAdjustsFontSizeToFitWidth(true);
-  // A long side word (German, at 320 points) needs a little more than three quarters.
   contentLabel->setMinimumScaleFactor(0.65);
   rightContentView = std::make_shared<ui::View>();
   rightContentView->setBackgroundColor(colorWithHexString("F6F8FA").value_or(theme.backgroundColor_new));
@@ -97,6 +96,7 @@ void OVHomeTranscationCollectionCell::setModel(std::shared_ptr<const OVHomeProfi
   typeImageLabel->setBackgroundColor(side.withAlpha(0.2));
   typeImageLabel->setText(sideText);
   amountL->setText(addSymbol(OVMarketsUtil::currencyString(model_->profit)));
-  contentLabel->setAttributedText(ui::AttributedString(sideText + " " + model_->symbol + " " +
-                                                       ov_lotsWithUnitText(model_->volume)));
+  // The tag beside it names the side: said twice, a long side word ("Verkaufen") left the line no
+  // room on the narrowest phone even shrunk, and it ended in "…".
+  contentLabel->setAttributedText(ui::AttributedString(model_->symbol + " " + ov_lotsWithUnitText(model_->volume)));
 }
