@@ -28,6 +28,8 @@ sweep_one() {  # sweep_one SCREEN LANG: one run into OUTDIR/<width>-<lang>
   start_backend_sim "$build_dir" "$dir/backend-sim.log" --demo-trades --demo-chat --demo-receivers || return 1
   {
     printf 'login 81-13800000001 demo1234\nwait 3\ntap "Got it"\nwait 1 real\ntap 5 5\nwait 1\n'
+    # His deposit made him a VIP: the Me tab says so once, before the language changes its button.
+    printf 'tab 4\nwait 2\ntap "Got it"\nwait 1\n'
     printf 'open vuvuz://orv/app/language\nwait 0.5\ntap "%s"\ntap "Save"\nwait 2\nback\nwait 1\n' "${names[$lang]}"
     local W=${screen%x*} H=${screen#*x} line
     while IFS= read -r line || [ -n "$line" ]; do

@@ -9,11 +9,13 @@
 #include "ADVISORY/VC/NEW/OVAdvisoryBonusPagerController.h"
 #include "ADVISORY/ML/OVAdvisoryListModel.h"
 #include "ADVISORY/VW/NEW/OVAdvisoryCashBonusTableViewCell.h"
+#include "CATEGORY/NSString+Common.h"
 #include "CATEGORY/OVDateFormatter.h"
 #include "BASE/OVDispatchGroup.h"
 #include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIView+PageLoad.h"
 #include "COMPONENT/PAGELOAD/PageLoadView.h"
+#include "Foundation/UserDefaults.h"
 #include "support/HudText.h"
 #include "support/ScopedDefaultTimeZone.h"
 #include "HOME/OTHER/OVFrontConfigManager.h"
@@ -76,6 +78,8 @@ class BonusCentre : public ScreenFlowTest {
   void signIn(const std::string& mobile = "81-13800000001") {
     logIn(mobile);
     ASSERT_TRUE(waitFor([] { return OVCustomerManager::sharedManager().user() != nullptr; }));
+    // A deposit made the user a VIP and this device told him so before: no tip covers the tab.
+    foundation::UserDefaults::standardUserDefaults().setObject(true, appendUserID("kVipKey"));
   }
   // The centre pushed as the Me tab does, with or without a summary, once its HUD is gone.
   void openCentre(std::shared_ptr<OVCustomerRewardModel> summary) {

@@ -129,7 +129,7 @@ TEST_F(CardPayments, ASavedCardPaysByItsIdAndTheResultReplacesTheList) {
   EXPECT_TRUE(result->interactivePopDisabled());
   waitFor([&] { return result->infoModel != nullptr; });
   settle();
-  EXPECT_EQ(result->stepArray.at(1)->title, OVLocalizedString("Audit_Step_Dealing"));
+  EXPECT_EQ(result->stepArray.at(1)->title, OVLocalizedString("Recharge_History_StatusReview")) << "as its record says";
   shot("deposit-result-progress.png");
   EXPECT_FALSE(result->navigationShouldPopOnBackButton());
   settle();
@@ -256,7 +256,8 @@ TEST_F(CardPayments, TheResultScreenShowsTheOrderOrAStateAndOnlyForItsOwner) {
   };
   for (const Case& c : {Case{"CD5001", "deposit-result-success.png", "Audit_Step_Review"},
                         Case{"CD5002", "deposit-result-cancelled.png", "Audit_Step_Cancel"},
-                        Case{"CD5003", "deposit-result-progress-hkd.png", "Audit_Step_Dealing"},
+                        // Waiting for review, named as its funds record names it.
+                        Case{"CD5003", "deposit-result-progress-hkd.png", "Recharge_History_StatusReview"},
                         Case{"NOPE1", "deposit-result-empty.png", nullptr}}) {
     SCOPED_TRACE(c.orderNo);
     nav_->popToRootViewController(false);

@@ -153,7 +153,7 @@ TEST_F(CryptoOrderScreens, DetailsButtonsFollowTheStatus) {
   const Case cases[] = {
       {"ORDER", false, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm"), record}, "Please pay", true},
       {"ORDER", true, {OVLocalizedString("Btn_Cancel"), OVLocalizedString("Btn_Confirm")}, "Please pay", true},
-      {"WAIT", false, {OVLocalizedString("Remit_UserAccountInfo")}, "Order details: Transferred, awaiting review", false},
+      {"WAIT", false, {OVLocalizedString("Remit_UserAccountInfo")}, "Order details: Under review", false},
       {"SUCCESS", false, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details: Successful", false},
       {"PROCESSING", true, {OVLocalizedString("Remit_CheckUserInfo")}, "Order details: Processing", false},
       {"TIMEOUT", false, {}, "Order details: Timed out", false},

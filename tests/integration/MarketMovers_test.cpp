@@ -183,12 +183,14 @@ TEST_F(MarketMovers, RankingsSendTheChosenCategoryOnlyForRiseAndFall) {
     if (s.category) EXPECT_EQ(params.at("category"), boost::json::value(*s.category));
     else EXPECT_FALSE(params.contains("category"));
   }
-  const auto metalsOnly = [&] {
+  // Which metals fell depends on the hour of the simulated day (at some hours both rise, and the
+  // list is empty): every row shown is a metal that fell.
+  const auto fallingMetalsOnly = [&] {
     for (const auto* r : rows())
-      if (r->symbol != "XAUUSD" && r->symbol != "XAGUSD") return false;
-    return !page->dataSourceArray.empty();
+      if ((r->symbol != "XAUUSD" && r->symbol != "XAGUSD") || r->direction != "DOWN") return false;
+    return true;
   };
-  EXPECT_TRUE(waitFor(metalsOnly)) << "the fallers of the chosen metals";
+  EXPECT_TRUE(waitFor(fallingMetalsOnly)) << "the fallers of the chosen metals";
 }
 
 TEST_F(MarketMovers, WithoutCategoriesRiseIsAskedForWithoutOne) {

@@ -91,6 +91,8 @@ class MeTab : public ScreenFlowTest {
     accounts();
     logIn(mobile);
     ASSERT_TRUE(waitFor([] { return accounts().kycInfo.has_value() && OVCustomerManager::sharedManager().user(); }));
+    // A deposit made the user a VIP and this device told him so before: no tip covers the tab.
+    foundation::UserDefaults::standardUserDefaults().setObject(true, appendUserID("kVipKey"));
     foundation::RunLoop::main().runPending();
   }
   // The Me tab on the stack, once its menus have loaded.
@@ -286,6 +288,21 @@ TEST_F(MeTab, VipTipsShowOncePerAnnouncedStateAndWaitWhileAnotherShows) {
   ASSERT_TRUE(waitFor([&] { return !me->presentedViewController(); }));
   EXPECT_EQ(tipAfter(true, true, now + 3600), OVLocalizedString("Vip_Trial_Will_Expired"));
   EXPECT_EQ(defaults.integerForKey(appendUserID("kTrialVipKey")), 2);
+
+  // So does a tip due while another screen is on top of the tab (the answer came late): shown from a
+  // screen out of sight it would stay behind that screen, never closed.
+  defaults.setObject(false, appendUserID("kVipKey"));
+  auto other = push(std::make_shared<ui::ViewController>());
+  ASSERT_TRUE(topIs(other));
+  user.trial = false;
+  me->p_showVipTips(user);
+  foundation::RunLoop::main().runPending();
+  EXPECT_TRUE(testsupport::listedPopups<OVPopup>().empty());
+  EXPECT_FALSE(me->presentedViewController());
+  EXPECT_FALSE(defaults.boolForKey(appendUserID("kVipKey"))) << "still to be told";
+  navigation->popViewController(false);
+  ASSERT_TRUE(topIs(me));
+  EXPECT_EQ(tipAfter(true, false, 0), OVLocalizedString("Vip_True_Tip"));
 }
 
 TEST_F(MeTab, SixEntriesMakeRowsOfFourAndTwoWithTheStripBelowTheTallest) {

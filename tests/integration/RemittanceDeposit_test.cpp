@@ -176,7 +176,7 @@ TEST_F(RemittanceDeposit, TheOrderShowsWhatToPayWhereAndTheActionsOfItsStatus) {
   reportDirectly(*order->infoModel);
   auto waiting = openOrder(order->remitId, true);
   EXPECT_EQ(titles(*waiting), (std::vector<std::string>{OVLocalizedString("Remit_UserAccountInfo")}));
-  EXPECT_EQ(heading(*waiting), "Order details: Transferred, awaiting review") << "reported paid: nothing more to pay, and where it stands";
+  EXPECT_EQ(heading(*waiting), "Order details: Under review") << "reported paid: nothing more to pay, and where it stands";
   EXPECT_EQ(accountRows(*waiting), 1) << "reported paid: no tip to confirm the payment";
   shot("remittance-order-waiting.png");
   auto credited = openOrder(6001, true);

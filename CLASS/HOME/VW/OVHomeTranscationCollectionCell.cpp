@@ -28,7 +28,6 @@ void OVHomeTranscationCollectionCell::qrn_onInitViews() {
   contentLabel->setFont(ui::Font::systemFont(13, ui::FontWeight::Medium));
   contentLabel->setTextColor(theme.titleColor);
   contentLabel->setAdjustsFontSizeToFitWidth(true);
-  // A long side word (German, at 320 points) needs a little more than three quarters.
   contentLabel->setMinimumScaleFactor(0.65);
   rightContentView = std::make_shared<ui::View>();
   rightContentView->setBackgroundColor(colorWithHexString("F6F8FA").value_or(theme.backgroundColor_new));

@@ -1,5 +1,6 @@
 #include "HOME/VW/OVNewsCell.h"
 
+#include "CATEGORY/NSDate+Display.h"
 #include "CATEGORY/UIImageView+WebCache.h"
 #include "COMPONENT/BASE/OVClassRegistry.h"
 #include "HOME/ML/OVHomeNews.h"
@@ -48,7 +49,7 @@ void OVNewsCell::setModel(const std::shared_ptr<OVHomeNews>& model) {
   if (!model) return;
   model_ = model;
   titleL->setAttributedText(p_feedText(model->title, ui::LineBreakMode::TruncateTail));
-  timeL->setText(formatter.stringFromDate(foundation::Date(model->time / 1000)));
+  timeL->setText(ov_dateTextFromMilliseconds(model->time, OVDateShown::dayAndTime));
   p_showCounts(model->support, model->supportFlag, model->pageviews);
   seeB->setSelected(false);
 }

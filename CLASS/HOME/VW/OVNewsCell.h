@@ -3,7 +3,6 @@
 // the right, and the large picture row the list uses for a first article with a picture. Rows send
 // nothing themselves: the host answers the like tap. The table owns them; main thread only.
 
-#include "CATEGORY/OVDateFormatter.h"
 #include "HOME/VW/OVHomeFeedCell.h"
 #include "UIKit/Views/ImageView.h"
 
@@ -24,7 +23,6 @@ class OVNewsCell : public OVHomeFeedCell {
   const std::shared_ptr<OVHomeNews>& model() const { return model_; }
 
   ui::ViewPtr line;
-  OVDateFormatter formatter{"MM-dd HH:mm"};
 
  protected:
   std::shared_ptr<OVHomeNews> model_;

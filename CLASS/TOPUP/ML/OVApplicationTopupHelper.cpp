@@ -15,7 +15,7 @@ struct Status {
 // Deposits and withdrawals share it; "PROCESSING" only occurs on withdrawals, hence its key.
 constexpr std::array<Status, 9> kStatuses{{
     {"ORDER", 1, "Record_Status_NO_TRANSFER"},
-    {"WAIT", 2, "Record_Status_USER_TRANSFER"},
+    {"WAIT", 2, "Recharge_History_StatusReview"},
     {"VERIFY_PASS", 3, "Record_Status_VERIFY_PASS"},
     {"SUCCESS", 4, "Record_Status_SUCCESS"},
     {"TIMEOUT", 5, "Record_Status_TIMEOUT"},
@@ -67,6 +67,11 @@ std::optional<std::string> OVApplicationTopupHelper::localizedOrderStatusString(
   const Status* s = findStatus(*status);
   if (!s) return std::nullopt;
   return OVLocalizedString(s->key);
+}
+
+std::string OVApplicationTopupHelper::orderStatusText(std::optional<std::string_view> status) {
+  const bool empty = !status || status->empty();
+  return localizedOrderStatusString(empty ? std::string_view("ORDER") : *status).value_or(std::string());
 }
 
 std::map<std::string, std::string> OVApplicationTopupHelper::orderStatusLocalizedDic() {

@@ -22,6 +22,9 @@ class OVApplicationTopupHelper {
   static std::map<std::string, int64_t> rechargeHeaderOrderStatus();
   // The status's text: empty for an empty or absent text, none for a word outside the table.
   static std::optional<std::string> localizedOrderStatusString(std::optional<std::string_view> status);
+  // The one word an order's status is shown with wherever the order shows (its record, its result
+  // page, its detail): an empty or absent status is a new order; empty for a word outside the table.
+  static std::string orderStatusText(std::optional<std::string_view> status);
   // Status word to localised text.
   static std::map<std::string, std::string> orderStatusLocalizedDic();
 

@@ -129,7 +129,7 @@ TEST_F(TopupHelper, OrderStatusNumbersAndTexts) {
       {std::nullopt, 1, ""},
       {"", 1, ""},
       {"ORDER", 1, "Awaiting transfer"},
-      {"WAIT", 2, "Transferred, awaiting review"},
+      {"WAIT", 2, "Under review"},
       {"VERIFY_PASS", 3, "Approved"},
       {"SUCCESS", 4, "Successful"},
       {"TIMEOUT", 5, "Timed out"},
@@ -145,6 +145,10 @@ TEST_F(TopupHelper, OrderStatusNumbersAndTexts) {
     EXPECT_EQ(OVApplicationTopupHelper::fundsOrderStatusWithStatuString(c.status), c.number);
     EXPECT_EQ(OVApplicationTopupHelper::localizedOrderStatusString(c.status), c.text);
   }
+  // The word the screens show: an order with no status yet is a new one, an unknown word shows none.
+  EXPECT_EQ(OVApplicationTopupHelper::orderStatusText(std::nullopt), "Awaiting transfer");
+  EXPECT_EQ(OVApplicationTopupHelper::orderStatusText(""), "Awaiting transfer");
+  EXPECT_EQ(OVApplicationTopupHelper::orderStatusText("PAID"), "");
   const auto numbers = OVApplicationTopupHelper::rechargeHeaderOrderStatus();
   EXPECT_EQ(numbers.size(), 9u);
   EXPECT_EQ(numbers.at("PROCESSING"), 9);

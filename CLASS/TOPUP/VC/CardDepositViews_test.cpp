@@ -62,10 +62,11 @@ TEST_F(CardDepositViews, TheOrderStatusPicksStepsAndNote) {
     bool red;
   };
   const Case cases[] = {
-      {"", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
-      {"WAIT", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
-      {"VERIFY_PASS", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
-      {"PROCESSING", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
+      // A step under way carries the status's own word (its key here); an unknown one "Processing".
+      {"", "Record_Status_NO_TRANSFER", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
+      {"WAIT", "Recharge_History_StatusReview", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
+      {"VERIFY_PASS", "Record_Status_VERIFY_PASS", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
+      {"PROCESSING", "WithDraw_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
       {"SOMETHING_NEW", "Audit_Step_Dealing", 2, "Audit_Step_TopupResult", 0, "arrives within 2 hours", false},
       {"SUCCESS", "Audit_Step_Review", 1, "Audit_Step_TopupSuccess", 2, "", false},
       {"TIMEOUT", "Audit_Step_Overdure", 3, "Audit_Step_TopupResult", 0, "declined", true},

@@ -125,7 +125,9 @@ void OVApplicationTopupAuditResultViewController::p_onUpdateSteper() {
   auto first = Step::step(OVLocalizedString("Audit_Step_Submited"), "", "", 1);
   std::shared_ptr<Step> second, third;
   if (auditInProgress(status)) {
-    second = Step::step(OVLocalizedString("Audit_Step_Dealing"),
+    // The step under way is named by the order's status, as its record names it.
+    const std::string word = OVApplicationTopupHelper::orderStatusText(infoModel->orderStatus);
+    second = Step::step(word.empty() ? OVLocalizedString("Audit_Step_Dealing") : word,
                         ov_stringWithFormat(OVLocalizedString("Audit_Step_DealingTips"), {remain}), "audit_step_progress", 2);
     third = Step::step(OVLocalizedString("Audit_Step_TopupResult"), "", "", 0);
   } else if (status == 4) {

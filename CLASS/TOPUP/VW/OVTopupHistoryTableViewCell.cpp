@@ -91,10 +91,10 @@ void OVTopupHistoryTableViewCell::setRechargeHistoryModel(const std::shared_ptr<
   amountLable->setText(OVMarketsUtil::currencyString(model->orderMoney));
   timeLabel->setText(timeSpane(model->orderTime));
   orderNumberLabel->setText(model->orderNo);
-  std::string status = model->orderStatusName;
+  // The status reads as on the order's result page and detail, whatever text the server sent with
+  // it. Only a word the app does not know stays blank.
+  std::string status = OVApplicationTopupHelper::orderStatusText(model->orderStatus);
   ui::Color color = theme.subTitleColor;
-  // Every known state is named: an approved, refunded or processing deposit with a blank status
-  // would leave the user guessing. Only a word the app does not know stays blank.
   switch (OVApplicationTopupHelper::fundsOrderStatusWithStatuString(model->orderStatus)) {
     case 1:
     case 2:

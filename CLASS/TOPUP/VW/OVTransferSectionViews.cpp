@@ -57,9 +57,9 @@ std::shared_ptr<ui::View> ov_transferSectionHeader(const std::string& title, con
 
 std::shared_ptr<ui::View> ov_transferOrderSectionHeader(bool awaitingPayment, const std::string& statusWord) {
   if (awaitingPayment) return ov_transferSectionHeader(OVLocalizedString("Remit_PleasePaySectionTitle"));
-  const auto status = OVApplicationTopupHelper::localizedOrderStatusString(statusWord);
-  if (!status || status->empty()) return ov_transferSectionHeader(OVLocalizedString("Remit_OrderSectionTitle"));
-  return ov_transferSectionHeader(ov_stringWithFormat(OVLocalizedString("Remit_OrderSectionTitle_Status"), {*status}));
+  const std::string status = OVApplicationTopupHelper::orderStatusText(statusWord);
+  if (status.empty()) return ov_transferSectionHeader(OVLocalizedString("Remit_OrderSectionTitle"));
+  return ov_transferSectionHeader(ov_stringWithFormat(OVLocalizedString("Remit_OrderSectionTitle_Status"), {status}));
 }
 
 void ov_registerTransferTipsCell(ui::TableView& table) { table.registerClass<ui::TableViewCell>(kTransferTipsCellID); }

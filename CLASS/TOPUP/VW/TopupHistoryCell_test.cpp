@@ -59,22 +59,31 @@ TEST_F(TopupHistoryCell, DepositStatusTextAndColourFollowTheStatusNumber) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   const ui::Color subtitle = theme.subTitleColor, success = *ui::Color::fromHex("00B15F"),
                   red = ui::Color::rgba(1, 0, 0);
+  // The text is the app's word for the status (the stand-in table gives its key), not the server's
+  // "Shown", so the row reads as the order's result page does.
   struct Case {
     const char* status;
-    bool shown;
+    const char* text;
     ui::Color colour;
   };
   const Case cases[] = {
-      {"ORDER", true, subtitle},      {"", true, subtitle},          {"WAIT", true, subtitle},
-      {"VERIFY_PASS", true, subtitle}, {"SUCCESS", true, success},  {"TIMEOUT", true, red},
-      {"FAIL", true, red},            {"CANCEL", true, red},         {"REFUNDED", true, subtitle},
-      {"PROCESSING", true, subtitle}, {"LOST", false, subtitle},
+      {"ORDER", "Record_Status_NO_TRANSFER", subtitle},
+      {"", "Record_Status_NO_TRANSFER", subtitle},
+      {"WAIT", "Recharge_History_StatusReview", subtitle},
+      {"VERIFY_PASS", "Record_Status_VERIFY_PASS", subtitle},
+      {"SUCCESS", "Record_Status_SUCCESS", success},
+      {"TIMEOUT", "Record_Status_TIMEOUT", red},
+      {"FAIL", "Record_Status_VERIFY_REJECT", red},
+      {"CANCEL", "Record_Status_USER_CANCEL", red},
+      {"REFUNDED", "Record_Status_REFUNDED", subtitle},
+      {"PROCESSING", "WithDraw_Step_Dealing", subtitle},
+      {"LOST", "", subtitle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     auto cell = row();
     cell->setRechargeHistoryModel(deposit(c.status));
-    EXPECT_EQ(cell->statusLabel->text(), c.shown ? "Shown" : "");
+    EXPECT_EQ(cell->statusLabel->text(), c.text);
     EXPECT_EQ(cell->statusLabel->textColor(), theme.textToneOn(c.colour, ui::Color::whiteColor())) << "as a tone that reads on the row";
   }
   auto cell = row();

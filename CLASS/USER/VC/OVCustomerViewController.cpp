@@ -399,7 +399,11 @@ void OVCustomerViewController::handleGroupBadge() {
 
 // Tips ---
 
-bool OVCustomerViewController::p_presenting() const { return presentedViewController() != nullptr; }
+// A tip waits while another shows and while another screen is on top of the tab: one presented
+// from a screen out of sight would stay behind it, unseen and never closed.
+bool OVCustomerViewController::p_tipWaits() const {
+  return presentedViewController() != nullptr || OVRouter::currentViewController().get() != this;
+}
 
 void OVCustomerViewController::p_showTip(const std::string& text, std::vector<std::shared_ptr<ZUDAlertAction>> actions) {
   OVPopup::viewWithTitle(std::nullopt, text, std::move(actions))
@@ -409,7 +413,7 @@ void OVCustomerViewController::p_showTip(const std::string& text, std::vector<st
 void OVCustomerViewController::handleCashBonusExpired() {
   if (!OVCustomerManager::sharedManager().isLogin()) return;
   auto& accounts = OVTradeAccountManager::shardManager();
-  if (accounts.status() != 2 || p_presenting()) return;
+  if (accounts.status() != 2 || p_tipWaits()) return;
   const OVTradeAccountModel* account = accounts.currentAccount();
   if (!account || account->expired) return;
   const std::string key = "kCashExpiredKey_" + account->accountId;
@@ -436,7 +440,7 @@ void OVCustomerViewController::p_updateUserInfo() {
 }
 
 void OVCustomerViewController::p_showVipTips(const OVCustomerModel& user) {
-  if (p_presenting()) return;
+  if (p_tipWaits()) return;
   auto& defaults = foundation::UserDefaults::standardUserDefaults();
   const std::string vipKey = appendUserID("kVipKey"), trialKey = appendUserID("kTrialVipKey");
   const double now = foundation::Clock::current().secondsSince1970();

@@ -94,7 +94,7 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   void p_openPath(const std::string& path);
   void p_push(const ui::ViewControllerPtr& screen);
   void p_showTip(const std::string& text, std::vector<std::shared_ptr<ZUDAlertAction>> actions);
-  bool p_presenting() const;
+  bool p_tipWaits() const;
   void p_placeServiceButton();
 
   std::shared_ptr<OVCustomerInfoView> userView_;

@@ -22,6 +22,9 @@ std::vector<DepositOrder> depositRecords(User& user, std::int64_t startMs);
 // holds money (paid in before the records begin). The one fact the first-deposit promotion, step
 // flags and task read.
 bool hasDeposited(DemoWorld& world, User& user);
+// Whether the user is a VIP: the desk made him one (`User::vip`), or his deposit did, as the Me
+// tab's "deposit to enjoy VIP" promises. What Me and the live room's level mark both read.
+bool isVip(DemoWorld& world, User& user);
 // The user's order with that number, if there is one.
 std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orderNo, std::int64_t startMs);
 

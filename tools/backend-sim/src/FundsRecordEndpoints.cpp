@@ -133,6 +133,8 @@ bool hasDeposited(DemoWorld& world, User& user) {
   return false;
 }
 
+bool isVip(DemoWorld& world, User& user) { return user.vip || hasDeposited(world, user); }
+
 std::optional<DepositOrder> findDepositOrder(User& user, const std::string& orderNo, std::int64_t now) {
   for (const DepositOrder& o : depositRecords(user, now))
     if (o.orderNo == orderNo) return o;

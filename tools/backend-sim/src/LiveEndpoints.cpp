@@ -3,6 +3,7 @@
 // the lists, the column subscriptions kept per user, page views, likes, presence reports and the
 // room chat, whose accepted messages go out on the room's topic of "/webSocket/im". Deterministic
 // demo data.
+#include "DepositRecords.h"
 #include "Envelope.h"
 #include "FileEndpoints.h"
 #include "HomePictures.h"
@@ -419,7 +420,7 @@ void addLiveRoomEndpoints(Router& r) {
                          {"userId", c.user->id},
                          {"nickname", c.user->nickname},
                          // A viewer who is no VIP on Me carries no level mark ("-1").
-                         {"level", c.user->liveHost ? "999" : (c.user->vip ? "3" : "-1")},
+                         {"level", c.user->liveHost ? "999" : (isVip(c.world, *c.user) ? "3" : "-1")},
                          {"content", content},
                          {"time", std::to_string(c.world.now())},
                          {"masterFlag", false}};

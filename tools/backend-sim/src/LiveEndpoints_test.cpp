@@ -125,7 +125,8 @@ TEST_F(LiveEndpoints, RoomChatNeedsASessionAndViewersSendOnlyEmoji) {
   EXPECT_EQ(comments(), 0) << "an empty chat counts no comments";
   EXPECT_EQ(code(request("POST", "/im/sendMsg", {{"roomId", "7"}, {"content", "%5Bemo%263%3B%5D"}})), 402);
   EXPECT_EQ(code(request("GET", "/im/houseMasterFlag")), 402);
-  const std::string viewer = login(), host = login("81-13800000002");
+  // The viewer never funded an account, so he is no VIP.
+  const std::string viewer = login("81-13800000004"), host = login("81-13800000002");
   EXPECT_FALSE(send(request("GET", "/im/houseMasterFlag", {}, viewer)).at("data").as_bool());
   EXPECT_TRUE(send(request("GET", "/im/houseMasterFlag", {}, host)).at("data").as_bool());
   struct Case {

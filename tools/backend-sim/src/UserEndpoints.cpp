@@ -92,7 +92,7 @@ void addUserEndpoints(Router& r) {
   });
   r.add("GET", "/user/vip", true, [](Call& c) {
     // The VIP demo user holds a trial that ended 30 days before the world started; the others none.
-    return ok(json::object{{"vip", c.user->vip},
+    return ok(json::object{{"vip", isVip(c.world, *c.user)},
                            {"trial", c.user->vip},
                            {"trialEndTime", c.user->vip ? json::value(c.world.startMs() - 30LL * 24 * 3600 * 1000) : json::value(nullptr)}});
   });

@@ -307,6 +307,13 @@ TEST_F(WorldFigures, EveryFirstDepositFlagSaysWhetherTheUserFundedHisAccount) {
     EXPECT_EQ(task, c.deposited ? "FINISH" : "INIT") << "the first-deposit task";
     EXPECT_EQ(answer("/activity/deposit/info", who).at("code").as_int64() == 200, !c.deposited)
         << "the first-deposit promotion";
+    EXPECT_EQ(answer("/user/vip", who).at("data").at("vip").as_bool(), c.deposited) << "Me's \"deposit to enjoy VIP\"";
+    if (!user->liveHost) {
+      ASSERT_EQ(code(request("POST", "/im/sendMsg", {{"roomId", "7"}, {"content", "%5Bemo%263%3B%5D"}}, who)), 200);
+      const auto chat = answer("/im/lastList?roomId=7&length=100", who).at("data").as_array();
+      ASSERT_FALSE(chat.empty());
+      EXPECT_EQ(text(chat.back().at("level")), c.deposited ? "3" : "-1") << "the live room's VIP mark";
+    }
   }
 }
 
