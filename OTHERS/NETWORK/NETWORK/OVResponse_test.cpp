@@ -153,6 +153,18 @@ TEST(OVResponse, ListsReadStraightFromTheTextMatchTheParsedReading) {
       {"trailing text", R"({"code":200,"data":[]} x)", false},
       {"not JSON", "<html>502</html>", false},
       {"empty", "", false},
+      {"members after the list", R"({"data":[{"price":"1","id":2}],"code":200,"msg":"ok"})", true},
+      {"spaced out", " {\n \"code\" : 200 ,\n \"data\" : [ { \"price\" : \"1\" } ,\n { \"id\" : 3 } ] , \"msg\" : \"ok\" }\n ", true},
+      {"a brace inside a record's text", R"({"code":200,"data":[{"price":"}{","id":2},{"price":"]"}]})", true},
+      {"an escape in a later record", R"({"code":201,"msg":"ok","data":[{"price":"1"},{"price":"a\"b"}]})", true},
+      {"an escape after the list", R"({"code":200,"data":[{"price":"1"}],"msg":"\u00e9"})", true},
+      {"a comma before the first member", R"({,"data":[{"price":"1"}]})", false},
+      {"a comma after the last member", R"({"code":200,"data":[{"price":"1"}],})", false},
+      {"two commas before the list", R"({"code":200,,"data":[]})", false},
+      {"the list's key inside a text", R"({"msg":"x,"data":[{"price":"1"}],"})", false},
+      {"the list's key as a value", R"({"kind":"data","data":[{"price":"1"}]})", true},
+      {"the list's key after it as a scalar", R"({"data":[{"price":"1"}],"data":1})", false},
+      {"a record left open", R"({"code":200,"data":[{"price":"1"])", false},
       {"too deep", R"({"code":200,"extra":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]],"data":[]})", false},
   };
   for (const Case& c : cases) {
