@@ -10,7 +10,10 @@
 
 #include <boost/json/value.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -84,23 +87,65 @@ class OVModelClass {
 
   OVModelClass(const std::type_info& type, MapFunction map) : type_(&type), map_(map) {}
 
+  // Models made in place, one allocation for many: a list answer holds hundreds, and one
+  // allocation each was a fifth of its decoding. The block goes when its last model is let go.
+  template <class T>
+  class ModelBlock {
+   public:
+    explicit ModelBlock(std::size_t capacity) : slots_(new Slot[capacity]), capacity_(capacity) {}
+    ~ModelBlock() {
+      for (std::size_t i = made_; i > 0; --i) std::destroy_at(at(i - 1));
+    }
+    ModelBlock(const ModelBlock&) = delete;
+    ModelBlock& operator=(const ModelBlock&) = delete;
+
+    std::size_t capacity() const { return capacity_; }
+    bool full() const { return made_ == capacity_; }
+    T* make() {
+      T* made = std::construct_at(at(made_));
+      ++made_;
+      return made;
+    }
+    // The latest made goes again (a rejected record), so its place serves the next.
+    void unmakeLatest() { std::destroy_at(at(--made_)); }
+
+   private:
+    struct Slot {
+      alignas(T) unsigned char bytes[sizeof(T)];
+    };
+    T* at(std::size_t i) { return std::launder(reinterpret_cast<T*>(slots_[i].bytes)); }
+
+    std::unique_ptr<Slot[]> slots_;  // left uninitialised: a place costs nothing until used
+    std::size_t capacity_;
+    std::size_t made_ = 0;
+  };
+
   template <class T>
   class RecordsAs final : public Records {
    public:
     void begin() override {
-      current_ = std::make_shared<T>();
+      if (!block_ || block_->full()) {
+        // Blocks double, so a short list wastes little and a long one takes a few allocations.
+        const std::size_t capacity = block_ ? std::min<std::size_t>(block_->capacity() * 2, kLargestBlock) : kFirstBlock;
+        block_ = std::make_shared<ModelBlock<T>>(capacity);
+      }
+      current_ = block_->make();
       mapping_.begin();
     }
     bool member(std::string_view key, const foundation::JsonScalar& value) override {
       return mapping_.member(*current_, key, value);
     }
     void end() override {
-      if (foundation::ModelRecordMapping<T>::finish(*current_)) models.push_back(std::move(current_));
-      current_.reset();
+      if (foundation::ModelRecordMapping<T>::finish(*current_)) models.push_back(std::shared_ptr<T>(block_, current_));
+      else block_->unmakeLatest();
+      current_ = nullptr;
     }
 
    private:
-    std::shared_ptr<T> current_;
+    static constexpr std::size_t kFirstBlock = 8;
+    static constexpr std::size_t kLargestBlock = 256;
+    std::shared_ptr<ModelBlock<T>> block_;
+    T* current_ = nullptr;
     foundation::ModelRecordMapping<T> mapping_;
   };
 

@@ -1,6 +1,7 @@
 #include "Foundation/JsonRecordListReader.h"
 
 #include "Foundation/JsonLiteralParser.h"
+#include "Foundation/JsonPlainRecordListScan.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/basic_parser_impl.hpp>
@@ -215,6 +216,8 @@ json::parse_options readerOptions() {
 }  // namespace
 
 bool readJsonRecordList(std::string_view text, std::string_view listKey, JsonRecordListEvents& events) {
+  if (scanPlainRecordList(text, listKey, events)) return true;
+  events.restart();
   thread_local json::basic_parser<RecordListHandler> parser{readerOptions()};
   parser.reset();
   parser.handler().start(text, listKey, events);

@@ -5,8 +5,10 @@
 // that is no object, a list that is no array or is given twice, a record holding an object or
 // array, an element that is itself an array) is declined, as is text that is not JSON: the caller
 // then reads the text the general way. Members may have been reported before a decline, so the
-// caller keeps what it built only on success. Nesting is bounded as in JsonLiteralParser. One
-// thread at a time; readJsonRecordList() gives each thread its own parser.
+// caller keeps what it built only on success. Nesting is bounded as in JsonLiteralParser. Plain
+// text is scanned by hand first (JsonPlainRecordListScan.h); where that scan gives up part way,
+// `restart` is called before the parser reads the text. One thread at a time;
+// readJsonRecordList() gives each thread its own parser.
 
 #include "Foundation/JsonScalar.h"
 
@@ -24,6 +26,8 @@ class JsonRecordListEvents {
   // False declines the text.
   virtual bool recordMember(std::string_view key, const JsonScalar& value) = 0;
   virtual void recordEnd() = 0;
+  // What was reported so far is void: the text is reported again from its start.
+  virtual void restart() = 0;
 };
 
 // True when `text` was one JSON object of that shape and all of it has been reported; scalars

@@ -65,6 +65,12 @@ class StraightEnvelope final : public foundation::JsonRecordListEvents {
     return records_.member(key, value);
   }
   void recordEnd() override { records_.end(); }
+  void restart() override {
+    codeSeen_ = msgSeen_ = false;
+    response_.responseCode = 0;
+    response_.responseMessage.clear();
+    records_.models.clear();
+  }
 
  private:
   OVResponse& response_;

@@ -36,6 +36,18 @@ struct TreeItem : OVApplicationBaseModel, Fields {
 };
 BOOST_DESCRIBE_STRUCT(TreeItem, (OVApplicationBaseModel, Fields), ())
 
+// Counts its living instances, so a test sees every model made end exactly once.
+struct CountedItem : OVApplicationBaseModel, Fields {
+  static inline int alive = 0;
+  CountedItem() { ++alive; }
+  ~CountedItem() override { --alive; }
+  CountedItem(const CountedItem&) = delete;
+  CountedItem& operator=(const CountedItem&) = delete;
+  bool modelCustomTransformFromFields() { return acceptable(); }
+  bool modelCustomTransformFromDictionary(const boost::json::object&) override { return acceptable(); }
+};
+BOOST_DESCRIBE_STRUCT(CountedItem, (OVApplicationBaseModel, Fields), ())
+
 template <class T>
 std::vector<std::string> fieldsOf(const OVResponse& r) {
   std::vector<std::string> out;
@@ -153,6 +165,18 @@ TEST(OVResponse, ListsReadStraightFromTheTextMatchTheParsedReading) {
       {"trailing text", R"({"code":200,"data":[]} x)", false},
       {"not JSON", "<html>502</html>", false},
       {"empty", "", false},
+      {"members after the list", R"({"data":[{"price":"1","id":2}],"code":200,"msg":"ok"})", true},
+      {"spaced out", " {\n \"code\" : 200 ,\n \"data\" : [ { \"price\" : \"1\" } ,\n { \"id\" : 3 } ] , \"msg\" : \"ok\" }\n ", true},
+      {"a brace inside a record's text", R"({"code":200,"data":[{"price":"}{","id":2},{"price":"]"}]})", true},
+      {"an escape in a later record", R"({"code":201,"msg":"ok","data":[{"price":"1"},{"price":"a\"b"}]})", true},
+      {"an escape after the list", R"({"code":200,"data":[{"price":"1"}],"msg":"\u00e9"})", true},
+      {"a comma before the first member", R"({,"data":[{"price":"1"}]})", false},
+      {"a comma after the last member", R"({"code":200,"data":[{"price":"1"}],})", false},
+      {"two commas before the list", R"({"code":200,,"data":[]})", false},
+      {"the list's key inside a text", R"({"msg":"x,"data":[{"price":"1"}],"})", false},
+      {"the list's key as a value", R"({"kind":"data","data":[{"price":"1"}]})", true},
+      {"the list's key after it as a scalar", R"({"data":[{"price":"1"}],"data":1})", false},
+      {"a record left open", R"({"code":200,"data":[{"price":"1"])", false},
       {"too deep", R"({"code":200,"extra":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]],"data":[]})", false},
   };
   for (const Case& c : cases) {
@@ -168,6 +192,36 @@ TEST(OVResponse, ListsReadStraightFromTheTextMatchTheParsedReading) {
     // A list read straight leaves no tree behind: its models are the payload.
     if (c.straight) EXPECT_TRUE(straight.responseData.is_null()) << c.name;
     else EXPECT_EQ(straight.responseData, tree.responseData) << c.name;
+  }
+}
+
+TEST(OVResponse, ModelsReadStraightOutliveTheirAnswerAndEachEndsOnce) {
+  // Long enough to span several blocks of models; every third record is rejected. The second
+  // answer is given up by the quick scan at its last record and read again by the parser.
+  for (const char* lastPrice : {"299", "29\\u0039"}) {
+    std::string text = R"({"code":200,"data":[)";
+    for (int i = 0; i < 300; ++i) {
+      const std::string price = i == 299 ? lastPrice : i % 3 == 1 ? "reject" : std::to_string(i);
+      text += (i ? "," : "") + std::string(R"({"price":")") + price + R"(","id":)" + std::to_string(i) + "}";
+    }
+    text += "]}";
+    std::shared_ptr<CountedItem> kept;
+    {
+      const OVResponse r = OVResponse::responseResultWithOCResponseObject(std::make_shared<const std::string>(text), std::nullopt,
+                                                                          OVModelClass::of<CountedItem>());
+      const auto items = r.models<CountedItem>();
+      ASSERT_EQ(items.size(), 200u) << lastPrice;
+      for (std::size_t k = 0; k < items.size(); ++k) {
+        const std::int64_t id = static_cast<std::int64_t>(k / 2 * 3 + (k % 2 ? 2 : 0));
+        EXPECT_EQ(items[k]->id, id) << lastPrice;
+        EXPECT_EQ(items[k]->price, std::to_string(id)) << lastPrice;
+      }
+      kept = items[150];
+    }
+    EXPECT_EQ(kept->price, "225") << "a model kept alone keeps its fields";
+    EXPECT_EQ(kept->id, 225);
+    kept.reset();
+    EXPECT_EQ(CountedItem::alive, 0) << lastPrice << ": every model made, rejected or given up, ends once";
   }
 }
 
