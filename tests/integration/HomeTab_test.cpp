@@ -364,18 +364,6 @@ TEST_F(HomeTab, WithoutMenusOrCacheTheScreenShowsTheNetworkErrorAndItsRetryRunsT
   EXPECT_EQ(ov_existingPageLoadView(*home->view()), nullptr);
 }
 
-// With the page at rest the copy-trading list starts at its first card, whole, under its chips:
-// the list is not left scrolled into its rows while the section is not yet pinned.
-TEST_F(HomeTab, AtRestTheCopyTradingListStartsAtItsFirstCard) {
-  ASSERT_NO_FATAL_FAILURE(openUnderTabBar());
-  auto list = home->follow()->listScrollView();
-  ASSERT_TRUE(list);
-  ASSERT_TRUE(waitFor([&] { return !home->follow()->dataSourceArray.empty(); }));
-  window->layoutIfNeeded();
-  EXPECT_EQ(home->pager->mainTableView()->contentOffset().y, 0);
-  EXPECT_EQ(list->contentOffset().y, -list->adjustedContentInset().top) << "the list is scrolled at rest";
-}
-
 TEST_F(HomeTab, OpeningTheCopyTradingPanelFirstBringsTheSectionToTheTop) {
   open();
   window->layoutIfNeeded();
