@@ -145,14 +145,19 @@ TEST_F(QuoteRowStylesTest, GridTilesStandInThirdsAndOnlyTheTickedTileFlashes) {
 TEST_F(QuoteRowStylesTest, AGridTilesPriceAndChangeReadOnTheTintOfTheirFlash) {
   const struct {
     const char* name;
-    const char* bid;  // the tick's bid against a close of 1.08000 and a last bid of 1.08520
+    const char* before;  // the bid before the tick (1.08520 to start), against a close of 1.08000
+    const char* bid;
     const char* tint;
-  } cases[] = {{"a rise", "1.08600", "DDFFEE"}, {"a fall", "1.07400", "FFE2E1"}};
+  } cases[] = {{"a rise", nullptr, "1.08600", "DDFFEE"},
+               {"a fall", nullptr, "1.07400", "FFE2E1"},
+               {"up on the day, a falling tick", nullptr, "1.08020", "FFE2E1"},
+               {"down on the day, a rising tick", "1.07400", "1.07980", "DDFFEE"}};
   for (const auto& c : cases) {
     auto row = makeRow<OVMarketsSymbolListStyleGridCell>();
     auto model = eurusd();
     model->tradeOpen = true;
     row->setSymbolArray(std::vector{model});
+    if (c.before) model->syncAsk("1.08700", c.before, true);
     model->syncAsk("1.08700", c.bid, true);
     row->setSymbolArray(std::vector{model});
     for (const auto& label : {row->view0->offsetLabel, row->view0->chgLabel})

@@ -105,8 +105,10 @@ void OVMarketsSymbolListStyleGridView::setSymbolModel(std::shared_ptr<OVMarketsS
   offsetLabel->setTextColor(quoterow::textOnFlash(price));
   const std::string change = symbolModel ? m.u_amplitude() : std::string();
   chgLabel->setText(change);
-  // textOnFlash finds the flash's tint by the price colour, not by its text tone.
-  chgLabel->setTextColor(quoterow::textOnFlash(OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceColors(), lighter)));
+  // The tile flashes in the tint of the price's last tick, which the day's change need not share
+  // (a rise today on a falling tick): its tone reads on that tint.
+  const ui::Color changeColour = OVMarketsUtil::currencyColor(change, OVMarketsUtil::priceColors(), lighter);
+  chgLabel->setTextColor(OVApplicationThemeManager::textToneOn(changeColour, quoterow::flashTint(price)));
   chgLabel->setHidden(!m.tradeOpen);
   closedImageView->setHidden(m.tradeOpen);
   // A tile without a symbol keeps its last line; its row hides it.
