@@ -1,7 +1,6 @@
 #include "Host/KeyboardCover.h"
 
 #include "UIKit/Drawing/Path.h"
-#include "UIKit/Drawing/PngStripEncode.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Text/Keyboard.h"
 #include "UIKit/Views/View.h"
@@ -9,9 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <fstream>
 
 namespace host {
 
@@ -83,20 +80,9 @@ void drawKeyboardCover(cairo_t* cr, const ui::Rect& frame) {
 }
 
 bool writeScreenPng(ui::View& window, const std::string& path, double scale) {
-  window.layoutIfNeeded();
-  const ui::Size size = window.bounds().size;
-  const int w = int(std::ceil(size.width * scale - 1e-6)), h = int(std::ceil(size.height * scale - 1e-6));
-  if (w <= 0 || h <= 0 || scale <= 0) return false;
   const auto keyboard = shownKeyboardFrame();
-  const auto png = ui::encodePngInStrips(w, h, [&](cairo_t* cr) {
-    cairo_scale(cr, scale, scale);
-    ui::drawViewTree(window, cr);
-    if (keyboard) drawKeyboardCover(cr, *keyboard);
-  });
-  if (png.empty()) return false;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-  return bool(file.flush());
+  if (!keyboard) return ui::renderViewToPng(window, path, scale);
+  return ui::renderViewToPng(window, path, scale, [&](cairo_t* cr) { drawKeyboardCover(cr, *keyboard); });
 }
 
 }  // namespace host

@@ -268,10 +268,14 @@ std::vector<uint8_t> renderViewPngData(View& view, double scale) {
   return encodePngInStrips(w, h, paint);
 }
 
-bool renderViewToPng(View& view, const std::string& path, double scale) {
+bool renderViewToPng(View& view, const std::string& path, double scale, const std::function<void(cairo_t*)>& over) {
   int w = 0, h = 0;
   StripPainter paint;
   if (!viewPainter(view, scale, w, h, paint)) return false;
+  if (over) paint = [tree = std::move(paint), &over](cairo_t* cr) {
+    tree(cr);
+    over(cr);
+  };
   // Straight to a file beside the target, which it replaces once whole: a screenshot never holds
   // its whole PNG in memory, and a failed one leaves what was there.
   const std::string part = path + ".part";
