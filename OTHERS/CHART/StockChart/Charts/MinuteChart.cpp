@@ -48,6 +48,7 @@ MinuteChart::MinuteChart(Token, const ui::Rect& frame)
       barScaler_(std::make_shared<DBarScaler>()),
       backCanvas_(std::make_shared<KZCanvas>()),
       animationCanvas_(std::make_shared<KZCanvas>()),
+      axisTextCanvas_(std::make_shared<KZCanvas>()),
       gridRenderer_(std::make_shared<KZGridRenderer>()),
       bottomRenderer_(std::make_shared<KZAxisRenderer>()),
       leftRenderer_(std::make_shared<KZAxisRenderer>()),
@@ -70,8 +71,11 @@ void MinuteChart::build() {
   addSublayer(animationCanvas_);
   animationCanvas_->setHidden(true);
   animationCanvas_->addRenderer(circleGradeAnimation_);
-  for (const auto& r : std::initializer_list<std::shared_ptr<KZRenderProtocol>>{gridRenderer_, bottomRenderer_, leftRenderer_, rightRenderer_})
-    backCanvas_->addRenderer(r);
+  backCanvas_->addRenderer(gridRenderer_);
+  // The axes' prices stand inside the pane: they are painted over the lines, which would cross them.
+  addSublayer(axisTextCanvas_);
+  for (const auto& r : std::initializer_list<std::shared_ptr<KZRenderProtocol>>{bottomRenderer_, leftRenderer_, rightRenderer_})
+    axisTextCanvas_->addRenderer(r);
   queryPriceView_ = CrissCrossQueryView::create();
   queryPriceView_->setHidden(true);
   addSubview(queryPriceView_);
@@ -102,6 +106,7 @@ void MinuteChart::setFrame(const ui::Rect& frame) {
   BaseChart::setFrame(frame);
   backCanvas_->setFrame({0, 0, frame.width(), frame.height()});
   animationCanvas_->setFrame({0, 0, frame.width(), frame.height()});
+  axisTextCanvas_->setFrame({0, 0, frame.width(), frame.height()});
   queryPriceView_->setFrame({0, 15, frame.width(), frame.height() - 30});
 }
 
@@ -234,7 +239,9 @@ void MinuteChart::drawChart() {
   if (!objTimeAry_.empty()) {
     drawLines();
     updateAxes();
+    addSublayer(axisTextCanvas_);  // above the lines just handed out
     backCanvas_->setNeedsDisplay();
+    axisTextCanvas_->setNeedsDisplay();
     animationCanvas_->setNeedsDisplay();
     bringSubviewToFront(*queryPriceView_);
   } else {
@@ -242,6 +249,7 @@ void MinuteChart::drawChart() {
     averagePoints_.clear();
     updateAxes();
     backCanvas_->setNeedsDisplay();
+    axisTextCanvas_->setNeedsDisplay();
   }
   updateLatestPriceDashLine();
 }

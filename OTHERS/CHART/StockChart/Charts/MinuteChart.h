@@ -130,7 +130,7 @@ class MinuteChart : public BaseChart {
   std::vector<ui::Point> pricePoints_, averagePoints_;
   std::shared_ptr<DLineScaler> lineScaler_, averageScaler_;
   std::shared_ptr<DBarScaler> barScaler_;
-  std::shared_ptr<KZCanvas> backCanvas_, animationCanvas_;
+  std::shared_ptr<KZCanvas> backCanvas_, animationCanvas_, axisTextCanvas_;
   std::shared_ptr<KZGridRenderer> gridRenderer_;
   std::shared_ptr<KZAxisRenderer> bottomRenderer_, leftRenderer_, rightRenderer_;
   std::shared_ptr<KZCircleRenderer> priceCircle_, avgCircle_, circleGradeAnimation_;

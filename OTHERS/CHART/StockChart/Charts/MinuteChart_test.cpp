@@ -2,6 +2,7 @@
 // the cross-hair's texts and timing, and the layer pool it redraws with.
 #include "CHART/StockChart/Charts/MinuteChart.h"
 
+#include "CHART/KZGraphics/Canvas/BaseCanvas/KZCanvas.h"
 #include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZTextDrawing.h"
@@ -128,6 +129,40 @@ TEST_F(MinuteChartTest, TheLatestPriceTagAndLineLeaveTheAxisTextsReadable) {
     EXPECT_GT(line.width(), 375 / 2.0);
     for (const auto& t : right.placedTexts()) EXPECT_FALSE(textBox(right, t).intersects(line)) << t.text;
     EXPECT_EQ(right.placedTexts().size(), right.aryString.size()) << "every change text stays";
+  }
+}
+
+// The price and change texts stand inside the pane where the lines pass: painted under them, a
+// crossing line made a price unreadable. After every redraw, a fresh one and a tick's, the layer
+// holding the axes' texts is painted after every line.
+TEST_F(MinuteChartTest, TheAxisTextsArePaintedOverTheLines) {
+  auto points = chartbars::points(120, wave);
+  chart->setMinuteTimeArray(points, 240);
+  for (int redraw = 0; redraw < 2; ++redraw) {
+    SCOPED_TRACE(redraw);
+    chart->drawChart();
+    const auto& layers = chart->sublayers();
+    const auto holds = [](const ui::Layer& layer, const KZRenderProtocol* renderer) {
+      const auto* canvas = dynamic_cast<const KZCanvas*>(&layer);
+      if (!canvas) return false;
+      for (const auto& r : canvas->aryRenderer())
+        if (r.get() == renderer) return true;
+      return false;
+    };
+    std::size_t lastLine = 0, texts = layers.size();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+      for (const auto& line : chart->visibleLayers())
+        if (layers[i] == line) lastLine = i;
+      if (holds(*layers[i], chart->leftRenderer().get())) {
+        EXPECT_TRUE(holds(*layers[i], chart->rightRenderer().get()));
+        texts = i;
+      }
+    }
+    ASSERT_FALSE(chart->visibleLayers().empty());
+    ASSERT_LT(texts, layers.size()) << "the axes' texts are painted";
+    EXPECT_GT(texts, lastLine);
+    points.back()->price = chartbars::price(points.back()->kzTimePrice() + 0.0001);
+    chart->lastMinuteTimeChanged();
   }
 }
 
