@@ -358,12 +358,15 @@ void MinuteChart::updateLatestPriceDashLine() {
   }
   const ui::Point last = pricePoints_.empty() ? ui::Point{0, 0} : pricePoints_.back();
   latestPriceLabel_->setFrame({0, last.y + 0.5 - 9, 55, 18});
-  // The tag stands for the price at its level: the left text it would lie over goes, and the
+  // The tag stands for the price at its level: the left text (or time) it would lie over goes, and the
   // dashed line stops short of the right text on its level instead of running through it.
   double lineEnd = bounds().width();
   leftRenderer_->clearOf.clear();
+  bottomRenderer_->clearOf.clear();
   if (!objTimeAry_.empty()) {
+    // At the day's low the tag reaches down over the first time too.
     leftRenderer_->clearOf = {latestPriceLabel_->frame()};
+    bottomRenderer_->clearOf = {latestPriceLabel_->frame()};
     const auto font = rightRenderer_->strFont();
     for (const auto& text : rightRenderer_->placedTexts()) {
       const ui::Rect box{text.origin, kzTextLayout(text.text, font)->size()};

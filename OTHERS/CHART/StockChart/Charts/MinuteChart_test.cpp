@@ -124,6 +124,9 @@ TEST_F(MinuteChartTest, TheLatestPriceTagAndLineLeaveTheAxisTextsReadable) {
     EXPECT_EQ(placed.size() + (c.leftTextGoes ? 1 : 0), left.aryString.size());
     const ui::Rect tag = chart->latestPriceLabel()->frame();
     for (const auto& t : placed) EXPECT_FALSE(textBox(left, t).intersects(tag)) << t.text;
+    const auto& bottom = *chart->bottomRenderer();
+    for (const auto& t : bottom.placedTexts()) EXPECT_FALSE(textBox(bottom, t).intersects(tag)) << t.text;
+    EXPECT_GE(bottom.placedTexts().size() + 1, bottom.aryString.size()) << "only a time under the tag goes";
     const auto& right = *chart->rightRenderer();
     const ui::Rect line = chart->latestPriceDashLine()->frame();
     EXPECT_GT(line.width(), 375 / 2.0);
