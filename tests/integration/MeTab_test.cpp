@@ -494,12 +494,22 @@ TEST_F(MeTab, TheServiceButtonHidesNothingOfTheListAtRestOrScrolledToItsEnd) {
           << "the button covers " << frame.origin.x << "," << frame.origin.y;
 
     table->setContentOffset(table->maxContentOffset());
-    table->layoutIfNeeded();
+    window->layoutIfNeeded();  // the list's layout places the button,
+    window->layoutIfNeeded();  // the next frame's moves it
     const double buttonTop = me->serviceButton()->frame().minY();
     const auto lastRow = ui::IndexPath::forRow(0, int64_t(me->sections.size()) - 1);
     const auto last = table->cellForRowAtIndexPath(lastRow);
     ASSERT_TRUE(last);
-    EXPECT_LE(last->convertRectTo(last->bounds(), root.get()).maxY(), buttonTop) << "the last card";
+    const double lastBottom = last->convertRectTo(last->bounds(), root.get()).maxY();
+    EXPECT_LE(lastBottom, buttonTop) << "the last card";
+    if (list.maxY() >= tabBarTop) {
+      // The end in view, the button is back at its own place and the list's end just above it:
+      // no screen of blank under the last card.
+      const double ownTop = root->bounds().height() - QDLDeviceInfo::safeAreaBottomAdapter(64) - 50;
+      EXPECT_NEAR(buttonTop, ownTop, 0.5);
+      const double footer = table->tableFooterView()->frame().height();
+      EXPECT_GE(lastBottom, ownTop - footer - 12) << "the list's end scrolls no further than the button's own place";
+    }
     const auto& banner = *me->introducerView;
     if (!banner.isHidden() && banner.frame().height() > 0)
       EXPECT_LE(banner.convertRectTo(banner.bounds(), root.get()).maxY(), buttonTop) << "the guide banner";

@@ -196,16 +196,21 @@ void OVCustomerViewController::viewDidLoad() {
 }
 
 
-// The service button keeps its place unless, with the list at its top, it would hide a text, a
-// picture or a tappable view of the list (the menu grid's last name, the invite banner): then it
-// rises to the nearest place clear of them below the header; where there is none (a narrow phone)
-// it keeps its place and the list ends above it.
+// The service button keeps its place unless, where the list comes to rest, it would hide a text,
+// a picture or a tappable view of the list (the menu grid's last name, the invite banner): then it
+// rises to the nearest place clear of them below the header; where there is none with the list at
+// its top (a narrow phone) it keeps its place and the list ends above it.
 void OVCustomerViewController::p_placeServiceButton() {
   auto root = view();
   auto table = tableView();
   if (!serviceBottom_ || !tableBottom_ || !table) return;
-  // Placed with the list at rest only, so that it does not follow a scroll, nor a pull at the top.
-  if (std::abs(table->contentOffset().y + table->adjustedContentInset().top) > 0.5) return;
+  // Placed where the list rests only: it does not follow a scroll, nor a pull at the top.
+  if (table->isDragging() || table->isDecelerating()) return;
+  const double fromTop = table->contentOffset().y + table->adjustedContentInset().top;
+  if (fromTop < -0.5) return;
+  const bool atTop = fromTop <= 0.5;
+  const bool listEndsAbove = tableBottom_->constraints().front()->constant() != 0;
+  if (!atTop && listEndsAbove) return;
   const double height = root->bounds().height();
   const double wanted = height - QDLDeviceInfo::safeAreaBottomAdapter(kServiceButtonBottom);
   const ui::Rect box{{root->bounds().width() - kServiceButtonSide, wanted - kServiceButtonSide},
@@ -222,20 +227,33 @@ void OVCustomerViewController::p_placeServiceButton() {
   // as taken, so the list gets its room back only for a place that is clear with the list whole.
   const double tableBottom = table->ui::View::frame().maxY();
   if (tableBottom < height - 0.5) frames.push_back({{0, tableBottom}, {root->bounds().width(), height - tableBottom}});
-  const auto clear = ov_clearBottom(frames, box, table->ui::View::frame().minY(), areas);
+  const double highest = table->ui::View::frame().minY();
+  const auto clear = ov_clearBottom(frames, box, highest, areas);
+  if (!atTop && !clear) return;
   const double bottom = clear.value_or(wanted);
   const double offset = bottom - height;
   if (serviceBottom_->constraints().front()->constant() != offset) serviceBottom_->setOffset(offset);
   const double listEnd = clear ? 0 : (bottom - kServiceButtonSide - 6) - height;
   if (tableBottom_->constraints().front()->constant() != listEnd) tableBottom_->setOffset(listEnd);
-  // The list's foot follows, so that its last card still scrolls up clear of the button.
+  // The list's foot lets its end scroll up clear of the button's own place (where the button
+  // rests once the list's end is in view), not of a place it rose to: that left most of the
+  // screen blank under the last card.
   ui::EdgeInsets inset = table->contentInset();
-  const double foot = clear ? height - (bottom - kServiceButtonSide) + 6 : 0;
+  const double safeBottom = table->adjustedContentInset().bottom - inset.bottom;  // added by the list itself
+  const double foot = clear ? std::max(0.0, height - (wanted - kServiceButtonSide) + 6 - safeBottom) : 0;
   if (inset.bottom != foot) {
     inset.bottom = foot;
     table->setContentInset(inset);
   }
 }
+
+void OVCustomerViewController::scrollViewDidEndDragging(ui::ScrollView&, bool willDecelerate) {
+  if (!willDecelerate) p_placeServiceButton();
+}
+
+void OVCustomerViewController::scrollViewDidEndDecelerating(ui::ScrollView&) { p_placeServiceButton(); }
+
+void OVCustomerViewController::scrollViewDidEndScrollingAnimation(ui::ScrollView&) { p_placeServiceButton(); }
 
 bool OVCustomerViewController::p_figuresMasked() {
   auto card = std::dynamic_pointer_cast<OVTradeDemoAccountCard>(mtAccountView()->contentView());

@@ -88,6 +88,9 @@ class OVCustomerViewController : public OVApplicationBaseTableViewController,
   std::optional<double> heightForFooterInSection(ui::TableView&, int64_t) override { return 0.01; }
   ui::ViewPtr viewForHeaderInSection(ui::TableView&, int64_t) override;
   ui::ViewPtr viewForFooterInSection(ui::TableView&, int64_t) override;
+  void scrollViewDidEndDragging(ui::ScrollView&, bool willDecelerate) override;
+  void scrollViewDidEndDecelerating(ui::ScrollView&) override;
+  void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override;
 
  private:
   void p_setupIntroducerView();
