@@ -12,6 +12,7 @@
 #include "UIKit/Views/TabBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -121,6 +122,106 @@ ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::Vi
   }
   at.origin.y = lowest - box.height();
   return at;
+}
+
+namespace {
+
+constexpr double kNoticeGap = 8;  // between a notice and what ends above it
+constexpr double kFarthestRoom = 0.25;  // of the window's height: a list would jump farther than a glance follows
+const char kRoomMadeKey = 0;
+
+bool scrollsUpAndDown(const ui::ScrollView& list) {
+  return list.contentSize().width <= list.bounds().width() + 1 || list.bounds().height() > 64;
+}
+
+// The texts and live controls shown inside `view` that reach into `box` (window coordinates).
+void coveredBy(const ui::View& view, const ui::View* leftOut, const ui::Rect& box, std::vector<const ui::View*>& out) {
+  for (const auto& child : view.subviews()) {
+    if (!child || child.get() == leftOut || child->isHidden() || child->alpha() <= 0.01) continue;
+    const auto* label = dynamic_cast<const ui::Label*>(child.get());
+    const auto* control = dynamic_cast<const ui::Control*>(child.get());
+    if (((label && !label->text().empty()) || (control && control->isEnabled())) &&
+        child->convertRectTo(child->bounds(), nullptr).intersects(box))
+      out.push_back(child.get());
+    coveredBy(*child, leftOut, box, out);
+  }
+}
+
+std::shared_ptr<ui::ScrollView> listAround(const ui::View& view) {
+  for (auto v = view.superview(); v; v = v->superview())
+    if (auto list = std::dynamic_pointer_cast<ui::ScrollView>(v); list && scrollsUpAndDown(*list)) return list;
+  return nullptr;
+}
+
+// The room one list made: put back once the notice has gone.
+struct NoticeRoom {
+  std::weak_ptr<ui::ScrollView> list;
+  double addedInset = 0, from = 0, to = 0;
+  void undo() const {
+    auto shown = list.lock();
+    if (!shown) return;
+    if (addedInset > 0) {
+      ui::EdgeInsets inset = shown->contentInset();
+      inset.bottom = std::max(0.0, inset.bottom - addedInset);
+      shown->setContentInset(inset);
+    }
+    const double y = shown->contentOffset().y;
+    const double back = std::abs(y - to) < 0.5 ? from : y;
+    const double lowest = shown->minContentOffset().y, highest = std::max(lowest, shown->maxContentOffset().y);
+    shown->setContentOffset({shown->contentOffset().x, std::clamp(back, lowest, highest)}, true);
+  }
+};
+
+void undoWhenGone(const std::weak_ptr<ui::View>& notice, NoticeRoom room) {
+  dispatch::main().after(kNoticeReplaceInterval, [notice, room] {
+    auto view = notice.lock();
+    if (view && view->window()) return undoWhenGone(notice, room);
+    room.undo();
+  });
+}
+
+}  // namespace
+
+bool ov_makeRoomUnderNotice(const std::shared_ptr<ui::View>& notice, const ui::Rect& box) {
+  const ui::Window* window = notice ? notice->window() : nullptr;
+  if (!window || notice->associatedObject(&kRoomMadeKey)) return false;
+  std::vector<const ui::View*> covered;
+  coveredBy(*window, notice.get(), box, covered);
+  // The list holding what lies under the notice, and how far its content runs on below the notice's top.
+  std::shared_ptr<ui::ScrollView> inner;
+  double needed = 0;
+  for (const ui::View* view : covered) {
+    auto list = listAround(*view);
+    if (!list) continue;
+    const double end = list->convertRectTo({{0, 0}, {list->bounds().width(), list->contentSize().height}}, nullptr).maxY();
+    const double reach = end - (box.minY() - kNoticeGap);
+    if (reach > needed) needed = reach, inner = list;
+  }
+  if (!inner || needed > window->bounds().height() * kFarthestRoom) return false;
+  // The innermost list that can scroll that far moves; else the outermost, its end lowered.
+  std::shared_ptr<ui::ScrollView> mover, outermost;
+  for (std::shared_ptr<ui::View> v = inner; v; v = v->superview()) {
+    auto list = std::dynamic_pointer_cast<ui::ScrollView>(v);
+    if (!list || !scrollsUpAndDown(*list)) continue;
+    outermost = list;
+    if (!mover && list->maxContentOffset().y - list->contentOffset().y >= needed - 0.5) mover = list;
+  }
+  NoticeRoom room;
+  if (!mover) {
+    mover = outermost;
+    room.addedInset = needed - std::max(0.0, mover->maxContentOffset().y - mover->contentOffset().y);
+    ui::EdgeInsets inset = mover->contentInset();
+    inset.bottom += room.addedInset;
+    mover->setContentInset(inset);
+  }
+  room.list = mover;
+  room.from = mover->contentOffset().y;
+  room.to = room.from + needed;
+  // At once, so that the notice is placed on the page as it will stand; going back glides.
+  mover->setContentOffset({mover->contentOffset().x, room.to});
+  notice->setAssociatedObject(&kRoomMadeKey, std::make_shared<bool>(true));
+  undoWhenGone(notice, room);
+  return true;
 }
 
 void ov_keepNoticePlaced(const std::shared_ptr<ui::View>& notice, std::function<void(ui::View&)> place,

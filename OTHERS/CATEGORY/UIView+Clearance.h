@@ -33,6 +33,16 @@ std::optional<double> ov_clearBottom(const std::vector<ui::Rect>& frames, const 
 // when no band is free. Without a window, `box`.
 ui::Rect ov_noticeFrame(const ui::View& space, const ui::Rect& box, const ui::View* notice);
 
+// Where a notice rests over the page's texts or controls (`box`, window coordinates: no band was
+// free), the list under it makes room while it shows: scrolled on just far enough that what lies
+// under the notice ends above it, its bottom inset grown where it stood at its end; with nested
+// lists the innermost that can go that far moves. Once per notice; the room goes when the notice
+// leaves its window (the list back where it stood, unless the user moved it meanwhile). A list
+// whose content runs on more than a quarter of the window below the notice is left alone: it
+// would jump farther than the eye follows.
+// True when a list moved.
+bool ov_makeRoomUnderNotice(const std::shared_ptr<ui::View>& notice, const ui::Rect& box);
+
 // Runs `place` on `notice` every `interval` seconds while it stays on a window: a notice placed as
 // a screen was still being pushed or popped finds its band again once the new page has settled.
 inline constexpr double kNoticeReplaceInterval = 0.2;

@@ -23,11 +23,18 @@ void styleSpinner(ui::ProgressHUD& hud) {
 
 // A passing message or check mark rests where it hides none of the page, the navigation bar or
 // the tab bar when the screen leaves room (in the middle it lay over card titles and rows).
+// With no such band, the list under it makes room while it shows.
 void placeOverBlankSpace(ui::ProgressHUD& hud) {
   hud.layoutIfNeeded();
   const ui::Rect box = hud.box()->frame();
   const double centred = (hud.bounds().height() - box.height()) / 2;
-  hud.setOffset({0, ov_noticeFrame(hud, box, &hud).minY() - centred});
+  const ui::Rect at = ov_noticeFrame(hud, box, &hud);
+  hud.setOffset({0, at.minY() - centred});
+  auto self = std::static_pointer_cast<ui::View>(hud.shared_from_this());
+  if (ov_makeRoomUnderNotice(self, hud.convertRectTo(at, nullptr))) {
+    hud.layoutIfNeeded();
+    hud.setOffset({0, ov_noticeFrame(hud, box, &hud).minY() - centred});
+  }
 }
 
 // Shown as a screen was pushed or popped, the message finds its band again under the new page; a

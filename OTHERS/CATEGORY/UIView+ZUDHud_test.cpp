@@ -4,6 +4,7 @@
 #include "UIKit/Application/Application.h"
 #include "UIKit/Application/Window.h"
 #include "UIKit/Views/Label.h"
+#include "UIKit/Views/ScrollView.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,71 @@ TEST_F(HudTest, AMessageMovesOffWhatThePageShowsAfterItAppeared) {
   advance(0.5);
   hud->layoutIfNeeded();
   EXPECT_LE(hud->box()->frame().maxY(), 700) << "and it stays there";
+  ui::Application::sharedApplication().resetForTesting();
+}
+
+// Where no band is free, the list under a message makes room while it shows: the list at its end
+// lowers its end, a list inside a taller one has the outer one scroll; a list running on far below
+// stays. When the message goes, each list is back where it stood.
+TEST_F(HudTest, AMessageWithNoBandFreeHasTheListUnderItMakeRoom) {
+  // Rows 40 high every 50 points, in a list (or a list inside an outer one) above the bottom inset.
+  const auto rowsIn = [](ui::ScrollView& list, int count) {
+    for (int i = 0; i < count; ++i) {
+      auto row = std::make_shared<ui::Label>(ui::Rect{{20, 50.0 * i}, {335, 40}});
+      row->setText("Row " + std::to_string(i));
+      list.addSubview(row);
+    }
+    list.setContentSize({375, 50.0 * count});
+  };
+  const struct {
+    const char* name;
+    bool nested;
+    int rows;
+    double offset;  // of the list that the rows are in, or the outer one
+    bool roomMade;
+  } cases[] = {
+      {"a list scrolled to its end", false, 20, 1000 - 778, true},
+      {"a short list inside an outer list that scrolls its header away", true, 10, 0, true},
+      {"a long list running on far below", false, 40, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::Application::sharedApplication().resetForTesting();
+    auto window = std::make_shared<ui::Window>();  // 375 x 812, insets 44 top and 34 bottom
+    window->makeKeyAndVisible();
+    auto outer = std::make_shared<ui::ScrollView>(ui::Rect{{0, 0}, {375, 778}});
+    outer->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    window->addSubview(outer);
+    auto list = outer;
+    if (c.nested) {
+      outer->setContentSize({375, 1200});
+      auto header = std::make_shared<ui::Label>(ui::Rect{{0, 0}, {375, 276}});
+      header->setText("Total equity");
+      outer->addSubview(header);
+      list = std::make_shared<ui::ScrollView>(ui::Rect{{0, 276}, {375, 669}});
+      outer->addSubview(list);
+    }
+    rowsIn(*list, c.rows);
+    outer->setContentOffset({0, c.offset});
+    const ui::EdgeInsets inset = outer->contentInset();
+    window->layoutIfNeeded();
+
+    ov_showHUDMessage(window, "Published");
+    advance(0.5);
+    auto hud = ui::ProgressHUD::forView(*window);
+    ASSERT_NE(hud, nullptr);
+    window->layoutIfNeeded();
+    const ui::Rect box = hud->box()->convertRectTo(hud->box()->bounds(), nullptr);
+    size_t under = 0;
+    for (const auto& row : list->subviews()) under += row->convertRectTo(row->bounds(), nullptr).intersects(box);
+    EXPECT_EQ(under == 0, c.roomMade) << "rows under the message: " << under;
+    EXPECT_EQ(outer->contentOffset().y != c.offset, c.roomMade);
+
+    advance(3);
+    EXPECT_EQ(ui::ProgressHUD::forView(*window), nullptr);
+    EXPECT_DOUBLE_EQ(outer->contentOffset().y, c.offset) << "back where it stood";
+    EXPECT_DOUBLE_EQ(outer->contentInset().bottom, inset.bottom);
+  }
   ui::Application::sharedApplication().resetForTesting();
 }
 

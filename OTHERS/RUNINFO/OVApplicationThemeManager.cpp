@@ -138,6 +138,10 @@ ui::Color OVApplicationThemeManager::textToneOn(const ui::Color& color, const ui
   return ui::darkenedToContrast(color, ui::compositeOver(ground, sharedManager().darkestLightGround()), ui::kTextContrast);
 }
 
+ui::Color OVApplicationThemeManager::textToneOnLightGrounds(const ui::Color& color) {
+  return ui::darkenedToContrast(color, sharedManager().darkestLightGround(), ui::kTextContrast);
+}
+
 // Bars ---
 
 void OVApplicationThemeManager::applyDefaultTheme() {

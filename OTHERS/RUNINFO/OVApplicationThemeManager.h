@@ -101,6 +101,9 @@ class OVApplicationThemeManager {
   ui::Color increasePriceTextColor, decreasePriceTextColor;
   // A text tone of `color` (a price or side colour) that reads on `ground` (a tinted badge or strip).
   static ui::Color textToneOn(const ui::Color& color, const ui::Color& ground);
+  // A text tone of `color` that reads on every light ground of the theme, as the price text tones do:
+  // for text whose view may sit on a page, a card or a grey strip.
+  static ui::Color textToneOnLightGrounds(const ui::Color& color);
   // A fill (a price box, a Buy or Sell button) darkened just as far as a white title on it needs.
   static ui::Color fillUnderWhiteText(const ui::Color& fill);
 

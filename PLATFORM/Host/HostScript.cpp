@@ -7,6 +7,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TouchInjector.h"
 #include "UIKit/Application/Window.h"
+#include "Foundation/Clock.h"
 #include "Foundation/Log.h"
 
 #include <charconv>
@@ -282,6 +283,8 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
       std::filesystem::create_directories(folder_, ec);
       auto path = folder_ / step.text;
       target_.settle();
+      // The picture and its audit show one moment.
+      foundation::HeldTime oneMoment;
       if (ec || !writeScreenPng(target_.scriptWindow(), path.string())) return "cannot write " + path.string();
       if (!auditFile_.empty() && !auditShot(target_.scriptWindow(), step.text, auditFile_))
         return "cannot write the audit's findings to " + auditFile_.string();

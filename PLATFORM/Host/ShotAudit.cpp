@@ -2,7 +2,6 @@
 
 #include "UIKit/Application/Window.h"
 #include "UIKit/Audit/ScreenAudit.h"
-#include "UIKit/Drawing/Render.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,9 +14,7 @@ std::filesystem::path shotAuditFile() {
 }
 
 bool auditShot(ui::Window& window, const std::string& shotName, const std::filesystem::path& findingsFile) {
-  ui::AuditOptions options;
-  options.rendered = ui::renderView(window, 2);
-  const auto findings = ui::auditScreen(window, options);
+  const auto findings = ui::auditScreenAsDrawn(window);
   std::ofstream out(findingsFile, std::ios::app);
   for (const auto& finding : findings) out << shotName << '\t' << ui::auditFindingLine(finding) << '\n';
   return bool(out.flush());

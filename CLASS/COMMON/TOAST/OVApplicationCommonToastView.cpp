@@ -100,7 +100,10 @@ void OVApplicationCommonToastView::show() {
   setFrame(start);
   window->addSubview(shared_from_this());
   auto weak = foundation::weakSelf(this);
-  const double y = restingY(*window);
+  double y = restingY(*window);
+  // With no band free, the list under the card makes room while the toast shows.
+  const ui::Rect card = container->frame().offsetBy(frame().minX(), y);
+  if (ov_makeRoomUnderNotice(shared_from_this(), card)) y = restingY(*window);
   ui::animateWithSpring(kInDuration, 0, 0.7, 0, 0, [this, y] {
     ui::Rect f = frame();
     f.origin.y = y;

@@ -1,7 +1,8 @@
 #pragma once
 // The success notice that rises from the bottom edge: a check-mark icon, a bold title and a
 // subtitle on a card. It rests over the lowest blank band below the navigation bar, or else just
-// above the tab bar shown (or the bottom safe area), so the bars and the screen title stay readable;
+// above the tab bar shown (or the bottom safe area), the list under it making room there while it
+// shows (ov_makeRoomUnderNotice), so the bars and the screen title stay readable;
 // while shown it keeps to that band as the page under it changes (a screen pushed or popped). It springs in over 0.5 s, stays 2 s and slides out over
 // 0.25 s; a tap runs its block every time without shortening the stay. While shown only the key
 // window holds it (the removal timer holds it weakly). Main thread only.

@@ -8,6 +8,7 @@
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
 #include "UIKit/Views/Label.h"
+#include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/TabBar.h"
 
 #include <optional>
@@ -118,6 +119,37 @@ TEST_F(ToastTest, RestsOverBlankSpaceAboveTheTabBarShown) {
     EXPECT_DOUBLE_EQ(cardBottom(*toast), c.expectedBottom);
     advance(3);
   }
+}
+
+// Over a list of rows at its end, with no band free, the list lowers its end and scrolls while
+// the toast shows, and stands as it was once the toast has gone.
+TEST_F(ToastTest, AListFullOfRowsMakesRoomWhileTheToastShows) {
+  window = std::make_shared<ui::Window>();
+  window->makeKeyAndVisible();
+  auto list = std::make_shared<ui::ScrollView>(ui::Rect{{0, 0}, {375, 729}});
+  list->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+  for (int i = 0; i < 20; ++i) {
+    auto row = std::make_shared<ui::Label>(ui::Rect{{20, 50.0 * i}, {335, 40}});
+    row->setText("Row");
+    list->addSubview(row);
+  }
+  list->setContentSize({375, 1000});
+  list->setContentOffset({0, 1000 - 729});
+  window->addSubview(list);
+  auto bar = ui::TabBar::create();
+  bar->setFrame({{0, 729}, {375, 83}});
+  window->addSubview(bar);
+  auto toast = OVApplicationCommonToastView::viewWithTitle("Position opened", "EURUSD", nullptr);
+  toast->show();
+  advance(0.5);
+  EXPECT_DOUBLE_EQ(cardBottom(*toast), 729 - 8);
+  const ui::Rect card = toast->container->convertRectTo(toast->container->bounds(), nullptr);
+  for (const auto& row : list->subviews())
+    EXPECT_FALSE(row->convertRectTo(row->bounds(), nullptr).intersects(card)) << "a row under the card";
+  advance(3);
+  EXPECT_FALSE(onWindow(*toast));
+  EXPECT_DOUBLE_EQ(list->contentOffset().y, 1000 - 729);
+  EXPECT_DOUBLE_EQ(list->contentInset().bottom, 0);
 }
 
 // Shown as a screen was pushed or popped, the toast finds its band again under the page that

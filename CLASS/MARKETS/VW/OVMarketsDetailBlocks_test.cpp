@@ -270,7 +270,7 @@ TEST_F(SymbolBlocks, ThePriceChangeShowsTheWindowsAndTodayFollowsTheBid) {
   EXPECT_EQ(block->sixty_minutes->titleLabel()->text(), "-5.00%");
   EXPECT_EQ(hexOf(block->sixty_minutes->titleLabel()->textColor()), hexOf(theme().decreasePriceTextColor));
   EXPECT_EQ(block->today->titleLabel()->text(), "0.00%");
-  EXPECT_EQ(hexOf(block->today->titleLabel()->textColor()), "767676") << "the unmoved grey, darkened to read";
+  EXPECT_EQ(hexOf(block->today->titleLabel()->textColor()), hexOf(OVMarketsUtil::textColorWithRise(0))) << "the unmoved grey, darkened to read";
 
   block->setRiseFallList({rangeWindow("1", "2", "1.5", "0.9"), rangeWindow("1", "2", "1.5", "0.9")});
   EXPECT_EQ(block->five_minutes->titleLabel()->text(), "+1.23%") << "two windows change nothing";
@@ -415,7 +415,7 @@ TEST_F(SymbolBlocks, APositionRowShowsItsMoveAndAPendingRowWaitsForItsOrder) {
   auto order = std::make_shared<OVTradePendingModel>();
   order->pendingPrice = "1.2", order->currentPrice = "1.1";
   pending->setModel(order);
-  EXPECT_EQ(hexOf(pending->currentPriceView->titleLabel()->textColor()), "767676") << "no move yet";
+  EXPECT_EQ(hexOf(pending->currentPriceView->titleLabel()->textColor()), hexOf(OVMarketsUtil::textColorWithRise(0))) << "no move yet";
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ OVThemeColor OVMarketsUtil::textColorWithRise(int64_t riseType) {
   const auto& theme = OVApplicationThemeManager::sharedManager();
   if (riseType == 1) return theme.increasePriceTextColor;
   if (riseType == 2) return theme.decreasePriceTextColor;
-  return OVApplicationThemeManager::textToneOn(colorWithRise(riseType), theme.backgroundColor);
+  // The grey of an unmoved price sits on white pages and on grey strips alike.
+  return OVApplicationThemeManager::textToneOnLightGrounds(colorWithRise(riseType));
 }
 
 OVThemeColor OVMarketsUtil::colorForSide(int64_t side) {

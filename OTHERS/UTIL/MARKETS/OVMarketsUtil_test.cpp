@@ -7,6 +7,7 @@
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Text/AttributedString.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,15 @@ TEST(OVMarketsUtilFormatting, SidesAndColours) {
   EXPECT_EQ(OVMarketsUtil::colorWithRise(2), fall());
   EXPECT_EQ(OVMarketsUtil::colorWithRise(3, blue), blue);
   EXPECT_EQ(OVMarketsUtil::quotationTextColorWithRise(1), OVApplicationThemeManager::sharedManager().increasePriceTextColor);
+  // A move's text, and an unmoved price's grey, read on the white page and on the grey strips and cards alike.
+  {
+    const auto& theme = OVApplicationThemeManager::sharedManager();
+    for (const int64_t rise : {0, 1, 2})
+      for (const OVThemeColor& ground :
+           {theme.backgroundColor, theme.backgroundColor_new, theme.darkBackgroundColor, theme.navigationBackgroundColor_gray})
+        EXPECT_GE(ui::contrastRatio(OVMarketsUtil::textColorWithRise(rise), ground), ui::kTextContrast)
+            << "rise " << rise << " on " << ground.red * 255;
+  }
   settings.showColor = true;
   EXPECT_EQ(OVMarketsUtil::quotationTextColorWithRise(1), OVThemeColor::whiteColor());
   settings.showColor = false;

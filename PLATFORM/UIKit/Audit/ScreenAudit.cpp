@@ -1,6 +1,8 @@
 #include "UIKit/Audit/ScreenAudit.h"
 
 #include "UIKit/Audit/AuditChecks.h"
+#include "Foundation/Clock.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/TextField.h"
 #include "UIKit/Views/View.h"
@@ -34,6 +36,13 @@ std::vector<AuditFinding> auditScreen(View& root, const AuditOptions& options) {
   if (options.checks(AuditKind::TouchTarget)) checkTouchTargets(tree, out);
   if (options.checks(AuditKind::MissingPicture)) checkMissingPictures(tree, out);
   return out;
+}
+
+std::vector<AuditFinding> auditScreenAsDrawn(View& root, AuditOptions options, double scale) {
+  foundation::HeldTime oneMoment;
+  root.layoutIfNeeded();
+  if (options.checks(AuditKind::Contrast)) options.rendered = renderView(root, scale);
+  return auditScreen(root, options);
 }
 
 std::string auditFindingLine(const AuditFinding& f) {

@@ -39,6 +39,10 @@ struct AuditOptions {
 
 // Every finding on `root` (a window, or a screen's root view standing for one), laid out first.
 std::vector<AuditFinding> auditScreen(View& root, const AuditOptions& options = {});
+// The same on `root` drawn now (at `scale` pixels a point) for the contrast check, the drawing and
+// the walk reading one moment of the clock: on a slow machine a fade could end between the two,
+// and a toast drawn half-faded would be measured as if it had settled.
+std::vector<AuditFinding> auditScreenAsDrawn(View& root, AuditOptions options = {}, double scale = 2);
 
 // One line for a log or a findings file: kind, class, text, frame and figure, tab-separated
 // (tabs and line breaks in the text become spaces).

@@ -1,8 +1,9 @@
 #include "UIKit/Audit/ScreenAudit.h"
 
+#include "Foundation/Clock.h"
+#include "Foundation/ManualClock.h"
 #include "UIKit/Animation/Animation.h"
 #include "UIKit/Drawing/ImageContext.h"
-#include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Lists/TableView.h"
 #include "UIKit/Lists/TableViewCell.h"
@@ -298,9 +299,7 @@ std::vector<AuditFinding> audit(View& screen, std::vector<AuditKind> kinds = {st
                                                                             std::end(kAllAuditKinds)}) {
   AuditOptions options;
   options.kinds = std::move(kinds);
-  screen.layoutIfNeeded();
-  options.rendered = renderView(screen, 2);
-  return auditScreen(screen, options);
+  return auditScreenAsDrawn(screen, options);
 }
 
 std::string lines(const std::vector<AuditFinding>& findings) {
@@ -725,6 +724,49 @@ TEST(ScreenAudit, TextIsMeasuredOnceItsFadeHasSettled) {
     const auto found = audit(*s, {AuditKind::Contrast});
     EXPECT_EQ(found.size(), c.findings) << lines(found);
   }
+}
+
+// The clock of a loaded machine: time passes while work runs, and no timer fires meanwhile.
+class LoadedClock final : public foundation::Clock {
+ public:
+  double now() const override { return now_; }
+  double secondsSince1970() const override { return foundation::ManualClock::kDefaultSecondsSince1970 + now_; }
+  bool advancesByItself() const override { return false; }
+  void pass(double seconds) { now_ += seconds; }
+
+ private:
+  double now_ = 0;
+};
+
+// A view that takes a second to draw.
+class SlowToDraw : public View {
+ public:
+  SlowToDraw(const Rect& frame, LoadedClock& clock) : View(frame), clock_(clock) {}
+  void draw(Canvas&, const Rect&) override { clock_.pass(1); }
+
+ private:
+  LoadedClock& clock_;
+};
+
+// The toast is drawn half-faded, and by the time the drawing ends its fade is over: the audit
+// takes the drawing and the tree at one moment, or it measures the faint drawing as settled text.
+TEST(ScreenAudit, AToastDrawnMidFadeIsNotMeasuredOnASlowMachine) {
+  testsupport::ScopedManualClock manual;  // empties the run loop around the test
+  auto loaded = std::make_shared<LoadedClock>();
+  const auto previous = foundation::Clock::setCurrent(loaded);
+  auto s = whiteScreen();
+  auto toast = std::make_shared<View>(Rect{100, 700, 250, 40});
+  toast->setBackgroundColor(Color::rgb255(51, 51, 51));
+  toast->addSubview(label("Successful", {10, 10, 155, 20}, Color::white(1)));
+  s->addSubview(toast);
+  s->addSubview(std::make_shared<SlowToDraw>(Rect{20, 100, 40, 40}, *loaded));
+  toast->setAlpha(0);
+  animate(0.5, [&] { toast->setAlpha(1); });
+  loaded->pass(0.2);
+  const auto found = audit(*s, {AuditKind::Contrast});
+  toast->removeAllAnimations();
+  foundation::Clock::setCurrent(previous);
+  EXPECT_TRUE(found.empty()) << lines(found);
 }
 
 TEST(ScreenAudit, ADisabledButtonIsFaintOnlyWhereItSaysSo) {

@@ -2,6 +2,7 @@
 
 #include "Foundation/SmallFile.h"
 #include "Foundation/WeakSelf.h"
+#include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Application/Screen.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
@@ -139,7 +140,7 @@ void OVIMFileScanViewController::makeOtherView() {
   auto hint = std::make_shared<ui::Label>(ui::Rect{s / 2 - 100, name->frame().maxY() + 85, 200, 40});
   hint->setNumberOfLines(0);
   hint->setFont(ui::Font::systemFont(14));
-  hint->setTextColor(ui::Color::hexOr("bebebe", ui::Color::black()));
+  hint->setTextColor(OVApplicationThemeManager::textToneOnLightGrounds(ui::Color::hexOr("bebebe", ui::Color::black())));
   hint->setTextAlignment(ui::TextAlignment::Center);
   hint->setText(OVLocalizedString("Chat_File_NotPreviewable"));
   hint->sizeToFit();
