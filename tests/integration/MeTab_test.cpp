@@ -3,6 +3,7 @@
 // cell and menu grid, the guide banner, and the profile's rows, editors and avatar change.
 #include "ScreenFlowFixture.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Audit/ScreenAudit.h"
 
 #include "ADVISORY/VC/OVAdvisoryPagerController.h"
 #include "COMMON/PLACEHOLDER/OVPlaceholderController.h"
@@ -47,6 +48,9 @@
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -104,6 +108,27 @@ class MeTab : public ScreenFlowTest {
   void backToMe() {
     navigation->popToViewController(*me, false);
     foundation::RunLoop::main().runPending();
+  }
+  struct Phone {
+    ui::Screen::Metrics screen;
+    const char* language;
+  };
+  // Runs `body` on the Me tab opened on each phone in its language; the default phone and
+  // language come back after.
+  void onEachPhone(std::initializer_list<Phone> phones, const std::function<void()>& body) {
+    for (const auto& p : phones) {
+      SCOPED_TRACE(std::to_string(int(p.screen.portraitSize.width)) + " " + p.language);
+      ui::ScopedMainScreen screen(p.screen);
+      window->setFrame(ui::Screen::mainScreen().bounds());
+      BundleEx::setLanguage(std::string(p.language));
+      openMe();
+      body();
+      navigation->popToRootViewController(false);
+      me.reset();
+      foundation::RunLoop::main().runPending();
+    }
+    window->setFrame(ui::Screen::mainScreen().bounds());
+    BundleEx::setLanguage(std::nullopt);
   }
   template <class T>
   // The section's row, scrolled into view as a person would to reach it.
@@ -468,17 +493,8 @@ TEST_F(MeTab, ARebuiltMeTabLeavesOneGuideBannerRegistered) {
 // the guide banner clear of the button.
 TEST_F(MeTab, TheServiceButtonHidesNothingOfTheListAtRestOrScrolledToItsEnd) {
   signIn();
-  const struct {
-    ui::Screen::Metrics screen;
-    const char* language;
-  } cases[] = {{{}, "en"}, {{}, "de"}, {{}, "th"},
-               {{{320, 640}, 2, {20, 0, 0, 0}}, "de"}, {{{320, 640}, 2, {20, 0, 0, 0}}, "ja"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(int(c.screen.portraitSize.width)) + " " + c.language);
-    ui::ScopedMainScreen screen(c.screen);
-    window->setFrame(ui::Screen::mainScreen().bounds());
-    BundleEx::setLanguage(std::string(c.language));
-    openMe();
+  onEachPhone({{{}, "en"}, {{}, "de"}, {{}, "th"},
+               {{{320, 640}, 2, {20, 0, 0, 0}}, "de"}, {{{320, 640}, 2, {20, 0, 0, 0}}, "ja"}}, [&] {
     const auto root = me->view();
     const auto table = me->tableView();
     const double tabBarTop = root->bounds().height() - QDLDeviceInfo::safeAreaBottomAdapter(49);
@@ -513,12 +529,27 @@ TEST_F(MeTab, TheServiceButtonHidesNothingOfTheListAtRestOrScrolledToItsEnd) {
     const auto& banner = *me->introducerView;
     if (!banner.isHidden() && banner.frame().height() > 0)
       EXPECT_LE(banner.convertRectTo(banner.bounds(), root.get()).maxY(), buttonTop) << "the guide banner";
-    navigation->popToRootViewController(false);
-    me.reset();
-    foundation::RunLoop::main().runPending();
-  }
-  window->setFrame(ui::Screen::mainScreen().bounds());
-  BundleEx::setLanguage(std::nullopt);
+  });
+}
+
+// The header's controls (the VIP badge under the nickname among them) are whole touch targets at
+// rest and wherever the list below stands, its tappable rows right under the header.
+TEST_F(MeTab, TheHeadersControlsAreWholeTouchTargetsWhereverTheListStands) {
+  signIn();
+  ui::AuditOptions options;
+  options.kinds = {ui::AuditKind::TouchTarget};
+  onEachPhone({{{}, "en"}, {{{320, 640}, 2, {20, 0, 0, 0}}, "de"}}, [&] {
+    const auto table = me->tableView();
+    const auto& header = me->userView();
+    const ui::Rect headerFrame = header->convertRectTo(header->bounds(), window.get());
+    const double end = std::min(400.0, table->maxContentOffset().y);
+    for (double y = table->minContentOffset().y; y <= end; y += 10) {
+      table->setContentOffset({0, y});
+      window->layoutIfNeeded();
+      for (const auto& f : ui::auditScreen(*window, options))
+        if (headerFrame.contains({f.frame.midX(), f.frame.midY()})) ADD_FAILURE() << "at " << y << ": " << ui::auditFindingLine(f);
+    }
+  });
 }
 
 // A pull at the list's top (a refresh, a bounce) moves its rows down for a moment: the button

@@ -126,12 +126,13 @@ TEST(MarketsPositionRows, FoldedAndOpenHeightsPerStyle) {
                     OVMarketsSymbolListStyleChangePositionCell::rowHeightWithPositionCount(2, true)};
   const Case trend{OVMarketsSymbolListStyleLinePositionCell::rowHeightWithPositionCount(2, false),
                    OVMarketsSymbolListStyleLinePositionCell::rowHeightWithPositionCount(2, true)};
+  // Open, two 44-point lines and the table's 10.
   EXPECT_EQ(classic.folded, 100);
-  EXPECT_EQ(classic.open, 170);
+  EXPECT_EQ(classic.open, 198);
   EXPECT_EQ(change.folded, 91);
-  EXPECT_EQ(change.open, 161);
+  EXPECT_EQ(change.open, 189);
   EXPECT_EQ(trend.folded, 127);
-  EXPECT_EQ(trend.open, 197);
+  EXPECT_EQ(trend.open, 225);
 }
 
 TEST(MarketsEditRow, TheStarMarksAndUnmarksAndNoneLeavesTheRow) {

@@ -19,7 +19,9 @@ class OVMarketsSymbolListPositionViewCell : public OVApplicationBaseTableViewCel
  public:
   using OVApplicationBaseTableViewCell::OVApplicationBaseTableViewCell;
   OV_CELL_CLASS(OVMarketsSymbolListPositionViewCell)
-  static double rowHeight() { return 30; }
+  // A touch target high: the lines stack with no gap, and each line's close button takes its
+  // touches from its own line only.
+  static double rowHeight() { return 44; }
   double classRowHeight() const override { return rowHeight(); }
 
   void qrn_onInitViews() override;
@@ -63,14 +65,15 @@ class OVMarketsSymbolListPositionView : public ui::View,
 };
 
 // The folded-out row of each style that has one: the style's quote part with the panel under it.
-// Row heights count the panel's 25-point bar, and 30 a position plus 10 while open.
+// Row heights count the panel's 25-point bar, and a line a position plus 10 while open.
 template <class Base, int kTopGap, int kBottomGap>
 class OVMarketsPositionRow : public Base {
  public:
   using Base::Base;
   static double rowHeightWithPositionCount(int64_t count, bool isOpen) {
     const int64_t folded = int64_t(Base::rowHeight()) + kTopGap + 25 + kBottomGap;
-    return double(isOpen ? folded + 30 * count + 10 : folded);
+    const int64_t line = int64_t(OVMarketsSymbolListPositionViewCell::rowHeight());
+    return double(isOpen ? folded + line * count + 10 : folded);
   }
   void qrn_onInitViews() override;
   void setSymbolModel(std::shared_ptr<OVMarketsSymbolModel> model) {

@@ -1,6 +1,10 @@
 // The fold-out's close button: one tap on a small icon never closes a position on its own while
 // quick close is off; a shut market shows its opening time instead. The panel's count and total.
+// Open in each row style, its fold triangle and close buttons are whole touch targets.
 #include "MARKETS/VW/OVMarketsSymbolListPositionView.h"
+
+#include "MARKETS/VW/OVMarketsSymbolListPositionCells.h"
+#include "UIKit/Audit/ScreenAudit.h"
 
 #include "COMMON/POPUP/OVPopup.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
@@ -58,6 +62,41 @@ TEST_F(PositionFoldOut, ALineShowsItsSideLotsAndProfit) {
   EXPECT_EQ(line->sideLabel->text(), OVLocalizedString("Deal_Buy"));
   line->setModel(nullptr);
   EXPECT_EQ(line->titleLabel->text(), "EURUSD 0.10 " + OVLocalizedString("Transcation_Message_Lots")) << "none changes nothing else";
+}
+
+// Three positions folded out under one quote row of each style, as the watch list draws it.
+template <class Row>
+ui::ViewPtr openRowOnAScreen() {
+  auto row = ui::ReusableView::create<Row>(ui::TableViewCellStyle::Default, Row::cellID());
+  auto symbol = std::make_shared<OVMarketsSymbolModel>();
+  symbol->symbolCode = "EURUSD";
+  symbol->bid = "1.08512";
+  symbol->ask = "1.08518";
+  symbol->u_unFold = true;
+  row->setSymbolModel(symbol);
+  auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+  row->setFrame({0, 100, 375, Row::rowHeightWithPositionCount(3, true)});
+  screen->addSubview(row);
+  screen->layoutIfNeeded();
+  return screen;
+}
+
+TEST_F(PositionFoldOut, InEveryRowStyleTheFoldAndEachCloseButtonAreWholeTouchTargets) {
+  auto& accounts = OVTradeAccountManager::shardManager();
+  accounts.setPositionArray({position(true), position(true), position(true)});
+  const std::pair<const char*, ui::ViewPtr (*)()> styles[] = {
+      {"classic", &openRowOnAScreen<OVMarketsSymbolListPositionCell>},
+      {"change", &openRowOnAScreen<OVMarketsSymbolListStyleChangePositionCell>},
+      {"trend", &openRowOnAScreen<OVMarketsSymbolListStyleLinePositionCell>},
+  };
+  ui::AuditOptions options;
+  options.kinds = {ui::AuditKind::TouchTarget};
+  for (const auto& [name, make] : styles) {
+    SCOPED_TRACE(name);
+    auto screen = make();
+    for (const auto& f : ui::auditScreen(*screen, options)) ADD_FAILURE() << ui::auditFindingLine(f);
+  }
+  accounts.setPositionArray({});
 }
 
 }  // namespace

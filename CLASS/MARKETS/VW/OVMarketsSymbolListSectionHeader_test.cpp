@@ -4,6 +4,8 @@
 #include "MARKETS/VW/OVMarketsQuoteRowKit.h"
 #include "MARKETS/VW/QuoteRowTesting.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Audit/ScreenAudit.h"
+#include "UTIL/LOCALIZED/NSBundle+Language.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +142,13 @@ TEST_F(ColumnHeaderTest, ShareChipsCycleAndReportTheirCodes) {
   EXPECT_EQ(h->chgButton->frame().maxY(), 40);
   EXPECT_EQ(h->line->frame().minY(), 51);
   EXPECT_EQ(h->nameLabel->frame().minY(), 60);
-  EXPECT_EQ(h->filterButton->frame().maxX(), 375 - 15);
+  // The filter icon 16 wide, 15 in from the right edge, in its touch target's frame.
+  const auto& icon = h->filterButton->imageView();
+  const ui::Rect drawn = icon->convertRectTo(icon->bounds(), h->container.get());
+  EXPECT_EQ(drawn.size, (ui::Size{16, 16}));
+  EXPECT_EQ(drawn.maxX(), 375 - 15);
+  EXPECT_EQ(h->allButton->frame().maxX(), drawn.minX() - 6);
+  EXPECT_EQ(h->line->frame().maxX(), drawn.maxX());
 }
 
 TEST_F(ColumnHeaderTest, ShareHeaderSwapsColourSetsWithTheGridStyleAndKeepsItsChoices) {
@@ -160,6 +168,27 @@ TEST_F(ColumnHeaderTest, ShareHeaderSwapsColourSetsWithTheGridStyleAndKeepsItsCh
   EXPECT_EQ(h->sort, 1);
   EXPECT_TRUE(h->chgButton->isSelected());
   EXPECT_EQ(h->currentIndusty, "");
+}
+
+// The chips and the filter icon beside the industry chip are whole touch targets on the narrowest
+// and widest phones, in short and long languages.
+TEST_F(ColumnHeaderTest, ShareHeaderChipsAndFilterIconAreWholeTouchTargets) {
+  ui::AuditOptions options;
+  options.kinds = {ui::AuditKind::TouchTarget};
+  for (const char* language : {"en", "de", "th"}) {
+    BundleEx::setLanguage(std::string(language));
+    for (const double side : {320.0, 375.0, 430.0}) {
+      SCOPED_TRACE(std::string(language) + " at " + std::to_string(int(side)));
+      ui::ScopedMainScreen screen(ui::Screen::Metrics{{side, 812}});
+      auto h = header<OVMarketsSymbolListSectionShareHeader>();
+      auto page = std::make_shared<ui::View>(ui::Rect{0, 0, side, 812});
+      h->setFrame({0, 100, side, OVMarketsSymbolListSectionShareHeader::viewHeight()});
+      page->addSubview(h);
+      page->layoutIfNeeded();
+      for (const auto& f : ui::auditScreen(*page, options)) ADD_FAILURE() << ui::auditFindingLine(f);
+    }
+  }
+  BundleEx::setLanguage(std::nullopt);
 }
 
 }  // namespace

@@ -79,11 +79,13 @@ void OVMarketsSymbolListSectionShareHeader::p_setupViews() {
   line->setBackgroundColor(theme.separatorColor_new);
   container->addSubview(line);
 
+  constexpr double kChipHeight = 24, kIcon = 16, kFrameWidth = 44;
+  constexpr double kBesideIcon = (kFrameWidth - kIcon) / 2, kAboveIcon = (kChipHeight - kIcon) / 2;
   const auto chipWidth = [](const std::shared_ptr<ui::Button>& b) { return b->frame().size.width + designScaled(30); };
   ui::makeConstraints(*chgButton, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(container).offset(16);
     m.left().equalTo(container).offset(15);
-    m.height().equalTo(24);
+    m.height().equalTo(kChipHeight);
     m.width().equalTo(chipWidth(chgButton));
   });
   std::shared_ptr<ui::Button> before = chgButton;
@@ -95,21 +97,24 @@ void OVMarketsSymbolListSectionShareHeader::p_setupViews() {
     });
     before = b;
   }
+  // The 16-point icon 15 in from the right edge, centred in a frame a whole touch target wide and
+  // as high as the chips: the industry chip 6 to its left does what it does, so the frame reaches
+  // over the chip's end rather than the chip give up room it has not got on a narrow phone.
   ui::makeConstraints(*filterButton, [&](ui::ConstraintMaker& m) {
-    m.size().equalTo(ui::Size{16, 16});
+    m.size().equalTo(ui::Size{kFrameWidth, kChipHeight});
     m.centerY().equalTo(chgButton);
-    m.right().equalTo(container).offset(-15);
+    m.right().equalTo(container).offset(-15 + kBesideIcon);
   });
   ui::makeConstraints(*allButton, [&](ui::ConstraintMaker& m) {
     m.height().centerY().equalTo(chgButton);
-    m.right().equalTo(ui::anchor(filterButton, A::Left)).offset(-6);
+    m.right().equalTo(ui::anchor(filterButton, A::Left)).offset(kBesideIcon - 6);
     m.left().greaterThanOrEqualTo(ui::anchor(amountButton, A::Right)).offset(designScaled(12));
   });
   ui::makeConstraints(*line, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(chgButton);
-    m.right().equalTo(filterButton);
+    m.right().equalTo(filterButton).offset(-kBesideIcon);
     m.height().equalTo(theme.separatorHeight);
-    m.top().equalTo(ui::anchor(filterButton, A::Bottom)).offset(15);
+    m.top().equalTo(ui::anchor(filterButton, A::Bottom)).offset(15 - kAboveIcon);
   });
   container->layoutIfNeeded();
   mx_horizontalCenterTitleAndImage(*chgButton, 1);

@@ -836,3 +836,57 @@ TEST(ScreenAudit, ASmallControlIsMeasuredOnlyWhereATouchReachesIt) {
     EXPECT_EQ(audit(*s, {AuditKind::TouchTarget}).size(), c.findings) << lines(audit(*s, {AuditKind::TouchTarget}));
   }
 }
+
+// What a list or a strip can still scroll into view is measured there: a bell in a row that runs
+// on under a tab bar, and a strip's last whole item whose area the screen's edge cuts. What no
+// scroll mends stays a finding.
+TEST(ScreenAudit, AControlIsMeasuredWhereItsListOrStripCanScrollIt) {
+  struct Case {
+    const char* name;
+    double listContent;  // the list's content height (its frame is 212 to 812)
+    Rect bar;            // drawn over the list, taking touches
+    double stripContent;  // the strip's content width (its frame is the screen's width)
+    size_t findings;
+  };
+  const Case cases[] = {
+      {"a bell under a tab bar, the list scrolling on", 1200, {0, 729, kScreenWidth, 83}, 420, 0},
+      {"a bell under a tab bar at the list's end", 530, {0, 729, kScreenWidth, 83}, 420, 1},
+      {"a bell under a panel over part of the list's end", 1200, {100, 729, 275, 83}, 420, 1},
+      {"a strip's item cut by the screen's edge, the strip scrolling on", 530, {}, 420, 0},
+      {"a strip's last item cut by the screen's edge", 530, {}, 375, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = whiteScreen();
+    auto periods = std::make_shared<ScrollView>(Rect{0, 100, kScreenWidth, 30});
+    periods->setContentSize({c.stripContent, 30});
+    periods->setShowsHorizontalScrollIndicator(false);
+    // Periods 44 points apart, each 24 wide: "1W" ends 9 points before the screen's edge.
+    const char* titles[] = {"M30", "1H", "4H", "1D", "1W"};
+    for (int i = 0; i < 5; ++i) {
+      auto period = std::make_shared<Button>(Rect{166.0 + 44 * i, 0, 24, 30});
+      period->setTitle(titles[i]);
+      period->setTitleColor(Color::black());
+      periods->addSubview(period);
+    }
+    s->addSubview(periods);
+    auto list = std::make_shared<ScrollView>(Rect{0, 212, kScreenWidth, 600});
+    list->setContentSize({kScreenWidth, c.listContent});
+    auto bell = std::make_shared<Button>(Rect{168, 513, 16, 16});  // from 725 on screen: the bar starts at 729
+    bell->setImage(picture());
+    bell->setAccessibilityLabel("Reminder");
+    list->addSubview(bell);
+    s->addSubview(list);
+    if (!c.bar.isEmpty()) {
+      auto bar = std::make_shared<View>(c.bar);
+      bar->setBackgroundColor(Color::white(0.97));
+      auto item = std::make_shared<Button>(Rect{150 - c.bar.origin.x, 0, 75, 49});  // over the bell
+      item->setTitle("Trade");
+      item->setTitleColor(Color::black());
+      bar->addSubview(item);
+      s->addSubview(bar);
+    }
+    const auto found = audit(*s, {AuditKind::TouchTarget});
+    EXPECT_EQ(found.size(), c.findings) << lines(found);
+  }
+}

@@ -1,12 +1,15 @@
 // Touch target: a tappable control (or a view with a tap recognizer) whose hit area is under
 // 44 × 44 points. The hit area is what hit testing gives it: a small control's frame widened to
 // where its neighbours and the window leave room, or the reach of a view that takes touches
-// beyond what it draws.
+// beyond what it draws. What a list or a strip can still scroll into view is measured there: a
+// control partly under a bar across the list's end, and a strip's item whose area runs into the
+// strip's edge while the strip scrolls on past it.
 #include "UIKit/Audit/AuditChecks.h"
 
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Gestures/TouchWidening.h"
 #include "UIKit/Views/Control.h"
+#include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/View.h"
 
 #include <algorithm>
@@ -42,11 +45,55 @@ bool showsSomething(const View& view, const std::unordered_map<const View*, bool
   return false;
 }
 
+bool isAncestorOf(const View* a, const View& view) {
+  for (const View* up = &view; up; up = up->superview().get())
+    if (up == a) return true;
+  return false;
+}
+
+// The outermost view of the branch that `hit` lies in and `view` does not (the bar, not its item).
+const View* branchOver(const View& view, const View* hit) {
+  const View* top = hit;
+  for (const View* up = hit; up && !isAncestorOf(up, view); up = up->superview().get()) top = up;
+  return top;
+}
+
+// Whether `over`, drawn over part of `view`, is a bar across the end of a list that holds the
+// view, and the list can still scroll the view out from under it (a tab bar over a list that
+// runs on under it, its last rows inset above the bar).
+bool barOverListEnd(View& root, const View& view, const View& over) {
+  const Rect window = root.bounds();
+  const Rect bar = over.convertRectTo(over.bounds(), &root).intersection(window);
+  for (auto up = view.superview(); up; up = up->superview()) {
+    auto* list = dynamic_cast<const ScrollView*>(up.get());
+    if (!list || isAncestorOf(list, over) || !list->isScrollEnabled()) continue;
+    const Rect shown = list->convertRectTo(list->bounds(), &root).intersection(window);
+    const Rect band = bar.intersection(shown);
+    if (band.isEmpty() || band.minX() > shown.minX() + 0.5 || band.maxX() < shown.maxX() - 0.5) continue;
+    const double y = list->contentOffset().y;
+    if (band.maxY() >= shown.maxY() - 0.5 && y < list->maxContentOffset().y - 0.5) return true;
+    if (band.minY() <= shown.minY() + 0.5 && y > list->minContentOffset().y + 0.5) return true;
+  }
+  return false;
+}
+
+// Whether the view's area runs into an edge of its strip past which the strip scrolls on.
+bool stripScrollsOnPast(View& root, const AuditedView& v, const Rect& area) {
+  if (!v.strip) return false;
+  const Rect shown = v.strip->convertRectTo(v.strip->bounds(), &root).intersection(root.bounds());
+  const double x = v.strip->contentOffset().x;
+  return (area.maxX() >= shown.maxX() - 0.5 && x < v.strip->maxContentOffset().x - 0.5) ||
+         (area.minX() <= shown.minX() + 0.5 && x > v.strip->minContentOffset().x + 0.5);
+}
+
+enum class Reach { None, Part, Whole };
+
 // Whether a touch on the view can still land in it: not when what is drawn over it takes the
 // touches at its centre and its corners (a sheet's dim, a chart over a hidden control, a button
 // on that chart over one corner). The user sees the cover there, not the control; a clear view
-// that eats its touches stays a finding.
-bool reachedByTouch(View& root, const View& view, const std::unordered_map<const View*, bool>& draws) {
+// that eats its touches stays a finding. `over` is what takes a probe the view misses.
+Reach reachedByTouch(View& root, const View& view, const std::unordered_map<const View*, bool>& draws,
+                     const View*& over) {
   const Rect b = view.bounds();
   const double in = std::min({1.0, b.size.width / 2, b.size.height / 2});
   const Point probes[] = {{b.midX(), b.midY()},
@@ -54,22 +101,24 @@ bool reachedByTouch(View& root, const View& view, const std::unordered_map<const
                           {b.maxX() - in, b.minY() + in},
                           {b.minX() + in, b.maxY() - in},
                           {b.maxX() - in, b.maxY() - in}};
-  auto isAncestorOfView = [&](const View* a) {
-    for (const View* up = &view; up; up = up->superview().get())
-      if (up == a) return true;
-    return false;
-  };
+  size_t reached = 0;
+  over = nullptr;
   for (const Point& p : probes) {
-    bool drawnOver = false;
-    for (ViewPtr hit = root.hitTest(view.convertPointTo(p, &root)); hit; hit = hit->superview()) {
-      if (hit.get() == &view) return true;
-      if (isAncestorOfView(hit.get())) break;
+    bool drawnOver = false, lands = false;
+    const ViewPtr first = root.hitTest(view.convertPointTo(p, &root));
+    for (ViewPtr hit = first; hit; hit = hit->superview()) {
+      if (hit.get() == &view) {
+        lands = true;
+        break;
+      }
+      if (isAncestorOf(hit.get(), view)) break;
       const auto it = draws.find(hit.get());
       drawnOver = drawnOver || (it != draws.end() && it->second) || (tappable(*hit) && showsSomething(*hit, draws));
     }
-    if (!drawnOver) return true;
+    if (lands || !drawnOver) ++reached;
+    else if (!over) over = branchOver(view, first.get());
   }
-  return false;
+  return reached == 0 ? Reach::None : reached == std::size(probes) ? Reach::Whole : Reach::Part;
 }
 
 }  // namespace
@@ -89,15 +138,21 @@ void checkTouchTargets(const AuditTree& tree, std::vector<AuditFinding>& out) {
     if (v.clippedByScroll && (v.visible.size.width < v.frame.size.width - 0.5 || v.visible.size.height < v.frame.size.height - 0.5))
       continue;
     const double midX = b.origin.x + b.size.width / 2, midY = b.origin.y + b.size.height / 2;
-    // Under a layer that takes every touch (an open menu's catcher), no touch reaches it now.
+    View& root = *views.front().view;
+    // Under a layer that takes every touch (an open menu's catcher), no touch reaches it now; in
+    // part under a bar that its list scrolls it out from under, it is measured once scrolled out.
     const Rect area = areas.areaOf(*v.view);
-    if (area.isEmpty() || !reachedByTouch(*views.front().view, *v.view, draws)) continue;
+    if (area.isEmpty()) continue;
+    const View* over = nullptr;
+    const Reach touched = reachedByTouch(root, *v.view, draws, over);
+    if (touched == Reach::None || (touched == Reach::Part && over && barOverListEnd(root, *v.view, *over))) continue;
     const Size widened = area.size;
     const double width = std::max(widened.width, b.size.width + reach(*v.view, {b.minX(), midY}, {-kProbe, 0}) +
                                                      reach(*v.view, {b.maxX() - kProbe, midY}, {kProbe, 0}));
     const double height = std::max(widened.height, b.size.height + reach(*v.view, {midX, b.minY()}, {0, -kProbe}) +
                                                        reach(*v.view, {midX, b.maxY() - kProbe}, {0, kProbe}));
-    if (width >= kSmallestTouchTarget - 0.5 && height >= kSmallestTouchTarget - 0.5) continue;
+    const bool wideEnough = width >= kSmallestTouchTarget - 0.5 || stripScrollsOnPast(root, v, area);
+    if (wideEnough && height >= kSmallestTouchTarget - 0.5) continue;
     char figure[64];
     std::snprintf(figure, sizeof figure, "%.0fx%.0f", width, height);
     out.push_back(makeFinding(AuditKind::TouchTarget, v, figure));

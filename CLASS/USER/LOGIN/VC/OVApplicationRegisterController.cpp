@@ -201,8 +201,10 @@ void OVApplicationRegisterController::p_setupViews() {
   auto& invitation = invitationView();
   content->addSubview(invitation);
   const double invitationWidth = invitation->frame().width();
+  // Collapsed at first: the button below keeps its distance from the caption.
   ui::makeConstraints(*invitation, [&](ui::ConstraintMaker& m) {
     m.width().equalTo(invitationWidth);
+    m.height().equalTo(invitation->normalHeight());
     m.centerX().equalTo(0);
     m.top().equalTo(ui::anchor(above, A::Bottom)).offset(12);
   });

@@ -11,6 +11,7 @@
 #include "COMPONENT/INPUT/OVCodeBoxInputView.h"
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "RUNINFO/OVApplicationRunInfo.h"
+#include "UIKit/Audit/ScreenAudit.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Gestures/PanGestureRecognizer.h"
 #include "UIKit/Views/Label.h"
@@ -110,6 +111,18 @@ TEST_F(RegistrationScreen, TheButtonNeedsAllFourFieldsAndARememberedPhoneIsOffer
   type(*screen->pwdConfirmInputView()->textField(), "Secret123");
   EXPECT_TRUE(screen->checkButton()->isEnabled());
   EXPECT_EQ(screen->pwdInputView()->textLengthLimit, 24);
+}
+
+// The invitation field starts folded, the button 26 below its caption, and every control of the
+// form (the field's small check box beside its caption among them) is a whole touch target.
+TEST_F(RegistrationScreen, TheFoldedFormsControlsAreWholeTouchTargets) {
+  auto screen = pushRegister();
+  const auto& field = screen->invitationView();
+  EXPECT_EQ(field->frame().height(), field->normalHeight());
+  EXPECT_EQ(screen->checkButton()->frame().minY(), field->frame().maxY() + 26);
+  ui::AuditOptions options;
+  options.kinds = {ui::AuditKind::TouchTarget};
+  for (const auto& f : ui::auditScreen(*window, options)) ADD_FAILURE() << ui::auditFindingLine(f);
 }
 
 // Filled, both password rows keep their titles: the second one says it repeats the password.

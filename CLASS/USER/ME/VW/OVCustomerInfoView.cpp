@@ -35,7 +35,9 @@ std::shared_ptr<ui::Button> iconButton(const char* image, const char* nameKey = 
 
 std::shared_ptr<OVCustomerInfoView> OVCustomerInfoView::init() {
   auto view = std::make_shared<OVCustomerInfoView>();
-  view->setFrame(ui::Rect{{0, 0}, {OVBasePopup::shorterScreenSide(), QDLDeviceInfo::safeAreaTopAdapter(115)}});
+  // 120 high (115 left the VIP badge 15 above the list's first row, short of a whole touch
+  // target once the list scrolls a tappable row up to the header).
+  view->setFrame(ui::Rect{{0, 0}, {OVBasePopup::shorterScreenSide(), QDLDeviceInfo::safeAreaTopAdapter(120)}});
   view->setupView();
   std::weak_ptr<OVCustomerInfoView> weak = view;
   view->userObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(

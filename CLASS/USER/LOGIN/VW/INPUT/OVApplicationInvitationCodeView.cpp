@@ -70,10 +70,12 @@ void OVApplicationInvitationCodeView::build() {
   textField_->setRightView(clear, ui::TextFieldViewMode::WhileEditing);
   bottomContentView_->addSubview(textField_);
 
+  // 6 right of the toggle: with the 24 to the screen's edge, the toggle's reach is a whole touch
+  // target's width.
   ui::makeConstraints(*enterCodeButton_, [&](ui::ConstraintMaker& m) {
     m.top().equalTo(0);
     m.height().equalTo(16);
-    m.left().equalTo(ui::anchor(selectButton_, A::Right)).offset(5);
+    m.left().equalTo(ui::anchor(selectButton_, A::Right)).offset(6);
   });
   ui::makeConstraints(*selectButton_, [&](ui::ConstraintMaker& m) {
     m.size().equalTo(ui::Size{14, 14});
