@@ -163,7 +163,7 @@ void OVMasterFollowController::p_fillFilterPanel() {
 
 void OVMasterFollowController::p_openPanel() {
   if (auto home = std::dynamic_pointer_cast<OVHomeController>(weakSuperVC())) home->scrollToCopyMasterTop();
-  if (header) header->collection->reloadData();
+  if (header) header->reloadChips();
   auto panel = filterPopView;
   auto dim = cover;
   ui::animate(kAnimation, [panel, dim] {
