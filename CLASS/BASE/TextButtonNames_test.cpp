@@ -3,10 +3,13 @@
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowDepositView.h"
 #include "ACCOUNT/VW/OVTradeActiveAccountFlowEmailView.h"
 #include "COMMON/CODE/OVApplicationCommonCodeView.h"
+#include "COMMON/ROOT/OVApplicationNavigationController.h"
 #include "FOLLOW/ML/OVMasterFollowListModel.h"
 #include "FOLLOW/VW/OVMasterHomeFollowCell.h"
 #include "Host/HeadlessHost.h"
 #include "UIKit/Application/Window.h"
+#include "UIKit/Controllers/ViewController.h"
+#include "UIKit/Views/NavigationBar.h"
 #include "UIKit/Views/AccessibilityName.h"
 #include "UIKit/Views/Button.h"
 #include "UTIL/LOCALIZED/NSBundle+Language.h"
@@ -66,6 +69,28 @@ TEST(TextButtonNames, AreTheTranslatedTitlesAndTheIdentifiersFindThem) {
     }
   }
   EXPECT_NE(OVLocalizedString("Capital_Deposit"), "Deposit") << "German was read";
+}
+
+// The bare back arrow of a tab's navigation stack is read in the user's language, and found by
+// the same name in every language.
+TEST(TextButtonNames, TheBackArrowIsReadInTheUsersLanguage) {
+  struct LanguageBack {
+    ~LanguageBack() { BundleEx::setLanguage(std::nullopt); }
+  } back;
+  for (const char* language : {"en", "de"}) {
+    SCOPED_TRACE(language);
+    BundleEx::setLanguage(std::string(language));
+    auto window = std::make_shared<ui::Window>(ui::Rect(0, 0, 375, 812));
+    auto stack = std::make_shared<OVApplicationNavigationController>(std::make_shared<ui::ViewController>());
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+    window->layoutIfNeeded();
+    const auto& arrow = stack->navigationBar()->backButton();
+    EXPECT_EQ(host::findVisibleView(*window, "Back"), arrow);
+    EXPECT_EQ(ui::accessibilityName(*arrow), OVLocalizedString("Btn_Back"));
+    window->resignVisible();
+  }
 }
 
 }  // namespace
