@@ -22,6 +22,7 @@ namespace host {
 namespace {
 
 bool names(const ui::View& v, std::string_view name) {
+  if (v.accessibilityIdentifier() == name) return true;
   if (!v.accessibilityLabel().empty()) return v.accessibilityLabel() == name;
   if (auto label = dynamic_cast<const ui::Label*>(&v)) return label->text() == name;
   if (auto button = dynamic_cast<const ui::Button*>(&v)) return button->currentTitle() == std::string(name);

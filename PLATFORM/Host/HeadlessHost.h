@@ -68,8 +68,8 @@ class HeadlessHost : public ScriptTarget {
   bool typeText(std::string_view text);
 
   // Looking ---------------------------------------------------------------------------------------
-  // The first visible view, front to back, whose accessibility label, label text or button title
-  // is `name`; empty when none shows.
+  // The first visible view, front to back, whose accessibility identifier, accessibility label,
+  // label text or button title is `name`; empty when none shows.
   ui::ViewPtr findView(std::string_view name) const;
   // Lays the window out and writes it to `path`; false when the file cannot be written.
   bool renderToPng(const std::string& path, double scale = 2);

@@ -74,7 +74,10 @@ TEST_F(HeadlessHostTest, FindsTheFrontmostVisibleViewByLabelTextOrTitle) {
   clip->addSubview(clipped);
   auto offScreen = std::make_shared<ui::Label>(ui::Rect{400, 100, 100, 40});
   offScreen->setText("Withdraw");
-  host.show(screenWith({hidden, back, front, button, icon, clip, offScreen}));
+  auto translated = std::make_shared<ui::Button>(ui::Rect{0, 600, 100, 40});
+  translated->setTitle("Einzahlen");
+  translated->setAccessibilityIdentifier("deposit");
+  host.show(screenWith({hidden, back, front, button, icon, clip, offScreen, translated}));
 
   EXPECT_EQ(host.findView("Buy"), button) << "the button, not the hidden label nor its own title label";
   EXPECT_EQ(host.findView("Sell"), front);
@@ -82,6 +85,8 @@ TEST_F(HeadlessHostTest, FindsTheFrontmostVisibleViewByLabelTextOrTitle) {
   EXPECT_EQ(host.findView("Deposit"), nullptr) << "its centre is clipped away";
   EXPECT_EQ(host.findView("Withdraw"), nullptr) << "off the screen";
   EXPECT_EQ(host.findView("Transfer"), nullptr);
+  EXPECT_EQ(host.findView("deposit"), translated) << "by its identifier, in any language";
+  EXPECT_EQ(host.findView("Einzahlen"), translated) << "and by its title";
 }
 
 class KeyLog : public ui::TextFieldDelegate {

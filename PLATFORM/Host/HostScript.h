@@ -1,7 +1,8 @@
 #pragma once
 // A script of steps, one per line, so that a screen can be looked at as a person would use it:
 //   tap 120 300               a tap at a point of the window
-//   tap "Buy"                 a tap on the visible view with that accessibility label, text or title
+//   tap "Buy"                 a tap on the visible view with that accessibility identifier, label,
+//                             text or title
 //                             (looked for again for up to 5 s while it has not appeared)
 //   long-press 120 300        a finger held still (also on a view: long-press "Buy")
 //   swipe 300 400 60 400      a quick flick from the first point to the second

@@ -7,6 +7,9 @@
 #include "FOLLOW/VC/OVMasterFollowController.h"
 #include "FOLLOW/VW/OVMasterFollowFilterView.h"
 #include "FOLLOW/VW/OVMasterFollowTableViewHeader.h"
+#include "FOLLOW/VW/OVMasterHomeFollowCell.h"
+#include "UIKit/Gestures/TouchInjector.h"
+#include "Foundation/RunLoop.h"
 #include "Foundation/UserDefaults.h"
 #include "HOME/ML/OVHomeCache.h"
 #include "HOME/ML/OVHomeNotice.h"
@@ -375,6 +378,54 @@ TEST_F(HomeTab, OpeningTheCopyTradingPanelFirstBringsTheSectionToTheTop) {
   EXPECT_DOUBLE_EQ(outer.contentOffset().y, home->headerHeight());
   EXPECT_FALSE(feed->filterPopView->isHidden());
   EXPECT_EQ(lastRequest("/follow/order/orderList").at("params").as_object().size(), 3u) << "the panel alone asks nothing";
+}
+
+// At rest the copy-trading list starts at its first card, whole under its chips; once a swipe has
+// pinned the section, a tap on that card's Trade button reaches the button (nothing left where the
+// list's content once ended lies over the card) and opens no order detail.
+TEST_F(HomeTab, TheFirstCopyTradingCardRestsWholeUnderTheChipsAndItsTradeButtonTakesATapOncePinned) {
+  ASSERT_NO_FATAL_FAILURE(openUnderTabBar());
+  auto feed = home->follow();
+  auto list = std::dynamic_pointer_cast<ui::TableView>(feed->listScrollView());
+  ASSERT_TRUE(list && feed->header);
+  ASSERT_TRUE(waitFor([&] { return !feed->dataSourceArray.empty(); }));
+  window->layoutIfNeeded();
+  EXPECT_EQ(home->pager->mainTableView()->contentOffset().y, 0);
+  EXPECT_EQ(list->contentOffset().y, -list->adjustedContentInset().top) << "the list is scrolled at rest";
+  auto card = [&] { return std::dynamic_pointer_cast<OVMasterHomeFollowCell>(list->cellForRowAtIndexPath({0, 0})); };
+  ASSERT_TRUE(card());
+  const double chipsBottom = feed->header->convertRectTo(feed->header->bounds(), nullptr).maxY();
+  EXPECT_GE(card()->convertRectTo(card()->bounds(), nullptr).minY(), chipsBottom) << "the first card starts under the chips";
+
+  ui::TouchInjector touch(window->touchDispatcher(), [](double s) { foundation::RunLoop::main().runFor(s); });
+  struct Case {
+    const char* name;
+    std::function<void()> pin;
+  };
+  const Case cases[] = {
+      {"a flick", [&] { touch.swipe({187, 560}, {187, 200}); }},
+      {"a drag held before it lifts", [&] { touch.pan({187, 600}, {187, 50}, 0.5, 0.2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    home->pager->mainTableView()->setContentOffset({0, 0});
+    c.pin();
+    foundation::RunLoop::main().runFor(1);
+    window->layoutIfNeeded();
+    ASSERT_GE(home->pager->mainTableView()->contentOffset().y, home->pager->mainTableViewMaxContentOffsetY())
+        << "the section is pinned";
+    auto trade = card() ? card()->followB : nullptr;
+    ASSERT_TRUE(trade);
+    int taps = 0;
+    const auto counting = trade->addTarget([&taps](ui::Control&, ui::ControlEvent) { ++taps; }, ui::ControlEventTouchUpInside);
+    touch.tap(*trade);
+    foundation::RunLoop::main().runFor(0.5);
+    trade->removeTarget(counting);
+    EXPECT_EQ(taps, 1) << "the tap went to another view";
+    EXPECT_EQ(navigation->topViewController(), home) << "the order's detail opened";
+    testsupport::clearListedPopups();
+    if (navigation->topViewController() != home) navigation->popToRootViewController(false);
+  }
 }
 
 }  // namespace

@@ -140,6 +140,29 @@ TEST_F(MarketsTabSim, TheCatalogueGivesTwoPagesMoreThanItsCategoriesAndTheShares
   render("markets-shares-page");
 }
 
+// The arrow beside the category titles pages them to their end: there the last title
+// stands whole beside the arrow, not under the screen's edge.
+TEST_F(MarketsTabSim, TheCategoryArrowPagesTheTitlesToTheirEndWithTheLastTitleWhole) {
+  signIn();
+  auto root = showRoot();
+  ASSERT_TRUE(waitFor([&] { return root->titleArray.size() == markets().categorySymbolList().size() + 2; }));
+  settle();
+  ASSERT_TRUE(root->showTitleArrow) << "the titles fit the screen: nothing to page";
+  auto scroll = root->pageTitleView->scrollView();
+  ui::TouchInjector touch(window->touchDispatcher(), [](double s) { foundation::RunLoop::main().runFor(s); });
+  for (int page = 0; page < 5 && !root->arrowButton->isSelected(); ++page) {
+    touch.tap(*root->arrowButton);
+    settle(0.5);
+  }
+  ASSERT_TRUE(root->arrowButton->isSelected()) << "the arrow never turned back";
+  EXPECT_DOUBLE_EQ(scroll->contentOffset().x, scroll->maxContentOffset().x) << "short of the end";
+  const ui::Rect last = root->pageTitleView->items().back()->frame();
+  EXPECT_LE(last.maxX(), scroll->contentOffset().x + scroll->bounds().width()) << "the last title is cut";
+  const ui::Rect arrow = root->arrowButtonContainer->convertRectTo(root->arrowButtonContainer->bounds(), nullptr);
+  EXPECT_LE(root->pageTitleView->items().back()->convertRectTo({{0, 0}, last.size}, nullptr).maxX(), arrow.minX())
+      << "the last title runs under the arrow";
+}
+
 // Signed out, the watch list shows the broker's suggested symbols with prices, not an error.
 TEST_F(MarketsTabSim, SignedOutTheWatchListShowsTheSuggestedSymbols) {
   markets().syncMarketSymbolListOnCompletionBlock(nullptr);

@@ -218,7 +218,7 @@ const std::shared_ptr<ui::Button>& OVTradeActiveRealNameFillViewController::subm
     auto& theme = OVApplicationThemeManager::sharedManager();
     submitButton_ = ov_buttonInitWithTitle(OVLocalizedString("Btn_Submit"), theme.themeTextColor, ui::Font::systemFont(16));
     submitButton_->setBackgroundColor(theme.mainColor);
-    submitButton_->setAccessibilityLabel("submit");
+    submitButton_->setAccessibilityIdentifier("submit");
     // Faint until the form is complete, on purpose.
     ui::setAuditExemptions(*submitButton_, ui::AuditDisabledLook);
     auto weak = foundation::weakSelf(this);
@@ -242,7 +242,7 @@ const ui::ViewPtr& OVTradeActiveRealNameFillViewController::footView() {
                                        ui::Font::systemFont(13, ui::FontWeight::Semibold), [weak](ui::Button&) {
                                          if (auto self = weak.lock()) self->p_onRealInterpreationAction();
                                        });
-  sample->setAccessibilityLabel("sample photos");
+  sample->setAccessibilityIdentifier("sample photos");
   ov_addTrailingChevron(*sample);
   sample->sizeToFit();
   auto tip = labelWithText(OVLocalizedString("Open_Real_PngTip"), ui::Font::systemFont(12), theme.subTitleColor_new_lighter,

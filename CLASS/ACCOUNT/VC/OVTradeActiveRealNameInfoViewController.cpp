@@ -56,7 +56,7 @@ const std::shared_ptr<ui::Button>& OVTradeActiveRealNameInfoViewController::next
     auto& theme = OVApplicationThemeManager::sharedManager();
     nextButton_ = ov_buttonInitWithTitle(OVLocalizedString("Btn_Submit"), theme.themeTextColor, ui::Font::boldSystemFont(16));
     nextButton_->setBackgroundColor(theme.mainColor);
-    nextButton_->setAccessibilityLabel("submit");
+    nextButton_->setAccessibilityIdentifier("submit");
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*nextButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       auto self = weak.lock();

@@ -31,7 +31,7 @@ void OVApplicationKycSuccessPopup::setupViews() {
                                   ui::Font::systemFont(15, ui::FontWeight::Semibold));
   button->setBackgroundColor(theme.mainColor);
   button->setCornerRadius(15);
-  button->setAccessibilityLabel("confirm");
+  button->setAccessibilityIdentifier("confirm");
   ov_addEvent(*button, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->ov_dismissPopup([] {});
   });

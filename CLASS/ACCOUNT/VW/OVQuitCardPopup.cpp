@@ -52,14 +52,14 @@ void OVQuitCardPopup::p_buildQuitCard(QuitCardContent content) {
                                           });
   continueButton->setBackgroundColor(theme.mainColor);
   continueButton->setCornerRadius(4);
-  continueButton->setAccessibilityLabel("continue");
+  continueButton->setAccessibilityIdentifier("continue");
 
   giveupButton = ov_buttonInitWithTitle(
       content.giveupTitle, theme.subTitleColor_new, ui::Font::systemFont(14, ui::FontWeight::Semibold),
       [weak, after = std::move(content.afterGiveup)](ui::Button&) {
         if (auto s = weak.lock()) s->ov_dismissPopup(after);
       });
-  giveupButton->setAccessibilityLabel("give up");
+  giveupButton->setAccessibilityIdentifier("give up");
 
   for (const ui::ViewPtr& v :
        std::vector<ui::ViewPtr>{imageView, closeButton, titleLabel, subTitleLabel, continueButton, giveupButton})

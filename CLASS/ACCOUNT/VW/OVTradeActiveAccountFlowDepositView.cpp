@@ -44,7 +44,7 @@ void OVTradeActiveAccountFlowDepositView::p_setupViews() {
   });
 
   nextButton = plainStyle(OVLocalizedString("Capital_Deposit"));
-  nextButton->setAccessibilityLabel("deposit");
+  nextButton->setAccessibilityIdentifier("deposit");
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*nextButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->p_nextAction();

@@ -52,7 +52,7 @@ void OVTradeActiveAccountFlowEmailView::p_setupViews() {
   emailInputView = OVApplicationNomalInputView::create();
   styleRow(*emailInputView, "Input_Email_Title", "Email_Edit_NewEmailPlaceHolder");
   emailInputView->textField()->setKeyboardType(ui::KeyboardType::EmailAddress);
-  emailInputView->textField()->setAccessibilityLabel("e-mail address");
+  emailInputView->textField()->setAccessibilityIdentifier("e-mail address");
   emailInputView->setNameLabelAlwaysShow(true);
   emailInputView->valueChangedBlock = [weak](const std::string& text) {
     if (auto s = weak.lock()) s->p_emailChanged(text);
@@ -68,7 +68,7 @@ void OVTradeActiveAccountFlowEmailView::p_setupViews() {
   codeInputView = OVApplicationSMSCodeInputView::createWithType({}, false, true);
   styleRow(*codeInputView, "Input_VerifiyCode_Title", "Email_Edit_VerifyCodePlaceHolder");
   codeInputView->textField()->setKeyboardType(ui::KeyboardType::NumberPad);
-  codeInputView->textField()->setAccessibilityLabel("e-mail code");
+  codeInputView->textField()->setAccessibilityIdentifier("e-mail code");
   codeInputView->setNameLabelAlwaysShow(true);
   codeInputView->setDestInputView(emailInputView);
   codeInputView->updateDest(std::string(), false);
@@ -117,7 +117,7 @@ void OVTradeActiveAccountFlowEmailView::p_setupViews() {
 
   nextButton = plainStyle(OVLocalizedString("Btn_Next"));
   nextButton->setEnabled(false);
-  nextButton->setAccessibilityLabel("next");
+  nextButton->setAccessibilityIdentifier("next");
   ov_addEvent(*nextButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->p_nextAction();
   });

@@ -191,7 +191,7 @@ ui::ViewPtr OVTradeActiveAccountFlowProtocolView::p_makeFooter(double w) {
                                         });
   cancelButton->setBackgroundColor(ui::Color::hexOr("F5F5F5", theme.backgroundColor));
   cancelButton->setCornerRadius(4);
-  cancelButton->setAccessibilityLabel("cancel");
+  cancelButton->setAccessibilityIdentifier("cancel");
   footer->addSubview(cancelButton);
   ui::makeConstraints(*cancelButton, [&](ui::ConstraintMaker& m) {
     m.left().equalTo(20);
@@ -201,7 +201,7 @@ ui::ViewPtr OVTradeActiveAccountFlowProtocolView::p_makeFooter(double w) {
   });
 
   acceptButton = plainStyle(OVLocalizedString("Btn_Accept"));
-  acceptButton->setAccessibilityLabel("accept");
+  acceptButton->setAccessibilityIdentifier("accept");
   ov_addEvent(*acceptButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto s = weak.lock()) s->p_acceptAction();
   });

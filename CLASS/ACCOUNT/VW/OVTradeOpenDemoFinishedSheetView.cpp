@@ -54,7 +54,7 @@ void OVTradeOpenDemoFinishedSheetView::setupViews() {
   titleLabel = p_addSheetTitle(OVLocalizedString("Open_DemoOpened_Title"));
 
   liveBackgroundImageView = std::make_shared<ui::ImageView>(ui::Image::named("icon_account_open_live_bg"));
-  liveBackgroundImageView->setAccessibilityLabel("open live account");
+  liveBackgroundImageView->setAccessibilityIdentifier("open live account");
   container->addSubview(liveBackgroundImageView);
 
   openLiveLabel = std::make_shared<ui::Label>();

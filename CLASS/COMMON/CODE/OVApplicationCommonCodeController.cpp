@@ -56,7 +56,7 @@ void OVApplicationCommonCodeController::p_setupViews() {
   submitButton->setCornerRadius(18);
   submitButton->setClipsToBounds(true);
   submitButton->setEnabled(false);
-  submitButton->setAccessibilityLabel("confirm code");
+  submitButton->setAccessibilityIdentifier("confirm code");
   ov_addEvent(*submitButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_writeOffAction();
   });

@@ -79,7 +79,7 @@ void OVApplicationCommonCodeView::p_setupViews() {
   codeButton->setTitleColor(theme.mainTextColor, ui::ControlStateNormal);
   codeButton->setTitleColor(theme.subTitleColor, ui::ControlStateDisabled);
   codeButton->titleLabel()->setFont(ui::Font::systemFont(14));
-  codeButton->setAccessibilityLabel("resend code");
+  codeButton->setAccessibilityIdentifier("resend code");
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*codeButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     auto s = weak.lock();

@@ -88,9 +88,8 @@ void OVMasterFollowController::viewDidLoad() {
   } else {
     p_fillFilterPanel();
     table->setContentInset({OVMasterFollowTableViewHeader::kHeight + 10, 0, 54 + bottom, 0});
-    // On its own page the list scrolls by itself: the first card starts under the sort bar. On the
-    // Home tab the home page's scrolling places it.
-    if (communityFlag) table->setContentOffset({0, -(OVMasterFollowTableViewHeader::kHeight + 10)});
+    // The first card starts under the sort bar, on its own page and on the Home tab alike.
+    table->setContentOffset({0, -(OVMasterFollowTableViewHeader::kHeight + 10)});
   }
   // Each card decides again whether the order is the signed-in user's own.
   userInfoObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
@@ -164,7 +163,7 @@ void OVMasterFollowController::p_fillFilterPanel() {
 
 void OVMasterFollowController::p_openPanel() {
   if (auto home = std::dynamic_pointer_cast<OVHomeController>(weakSuperVC())) home->scrollToCopyMasterTop();
-  if (header) header->collection->reloadData();
+  if (header) header->reloadChips();
   auto panel = filterPopView;
   auto dim = cover;
   ui::animate(kAnimation, [panel, dim] {

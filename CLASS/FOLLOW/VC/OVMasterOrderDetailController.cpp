@@ -92,7 +92,7 @@ void OVMasterOrderDetailController::p_setupViews() {
                                                                          self->model->isBuy() ? 0 : 1,
                                                                          self->model->volume());
                                                });
-  followB->setAccessibilityLabel("Follow");
+  followB->setAccessibilityIdentifier("Follow");
   followB->setBackgroundColor(theme.mainColor);
   followB->setCornerRadius(18);
   followB->setClipsToBounds(true);

@@ -7,6 +7,7 @@
 
 #include "MARKETS/ML/OVMarketsCategorySymbolModel.h"
 #include "UIKit/Application/Screen.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 // 7 points a character.
 double sevenEach(const std::string& text) { return 7.0 * double(text.size()); }
 
-class SortBar : public ::testing::Test {
+class SortBar : public testsupport::ManualClockTest {
  protected:
   SortBar() {
     ui::Screen::setMainScreen({});
@@ -76,6 +77,35 @@ TEST_F(SortBar, TheCategoryChipOpensThePanelAndLeavesTheSortAlone) {
   EXPECT_EQ(panelOpened, 2) << "open again while open";
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(selection(), (std::vector<bool>{true, false, false, true, false}));
+}
+
+// Followers lies past the bar's right edge: chosen by a tap, or chosen before the bar showed, it is
+// brought whole into view, and it is the strip's selection.
+TEST_F(SortBar, TheSelectedSortChipStandsWholeInTheStripWhenTappedOrShown) {
+  const struct {
+    const char* name;
+    bool tapped;
+  } cases[] = {{"tapped", true}, {"chosen before it showed", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto shown = OVMasterFollowTableViewHeader::init(sevenEach);
+    if (c.tapped) {
+      shown->layoutIfNeeded();
+      shown->p_selectChip(4);
+    } else {
+      shown->dataSource[1]->selected = false;
+      shown->dataSource[4]->selected = true;
+      shown->reloadChips();
+    }
+    advance(1);
+    shown->layoutIfNeeded();
+    auto& strip = *shown->collection;
+    ASSERT_GT(strip.contentSize().width, strip.bounds().width()) << "the chips fit: nothing to show";
+    const ui::Rect chip = strip.layoutAttributesForItemAtIndexPath({0, 4})->frame;
+    EXPECT_GE(chip.minX(), strip.contentOffset().x);
+    EXPECT_LE(chip.maxX(), strip.contentOffset().x + strip.bounds().width());
+    EXPECT_EQ(strip.indexPathsForSelectedItems(), (std::vector<ui::IndexPath>{{0, 4}}));
+  }
 }
 
 TEST_F(SortBar, ChipWidthIsTheTextPlus31AndTheArrowChipAnother17) {

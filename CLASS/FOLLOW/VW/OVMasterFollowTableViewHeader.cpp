@@ -5,6 +5,7 @@
 #include "RUNINFO/OVApplicationThemeManager.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
+#include "UIKit/Lists/CollectionViewStrip.h"
 #include "UIKit/Views/SkeletonPlaceholder.h"
 
 std::shared_ptr<OVMasterFollowTableViewHeader> OVMasterFollowTableViewHeader::init(
@@ -60,7 +61,30 @@ void OVMasterFollowTableViewHeader::p_setupViews() {
 void OVMasterFollowTableViewHeader::updateModel(const std::shared_ptr<OVMasterFilterModel>& model) {
   if (!model || dataSource.empty()) return;
   dataSource.front() = model;
+  reloadChips();
+  // The category's name changes the chips' widths: the selected one is placed again.
+  revealedWidth_ = 0;
+  setNeedsLayout();
+}
+
+void OVMasterFollowTableViewHeader::reloadChips() {
   collection->reloadData();
+  // The strip's selection is the selected sort chip's (a reload forgets it).
+  if (auto chip = p_selectedSortChip()) collection->selectItemAtIndexPath(ui::IndexPath::forItem(*chip, 0));
+}
+
+std::optional<int64_t> OVMasterFollowTableViewHeader::p_selectedSortChip() const {
+  for (size_t i = 0; i < dataSource.size(); ++i)
+    if (!dataSource[i]->showArrow && dataSource[i]->selected) return int64_t(i);
+  return std::nullopt;
+}
+
+void OVMasterFollowTableViewHeader::layoutSubviews() {
+  ui::View::layoutSubviews();
+  const double width = collection->bounds().width();
+  if (width <= 0 || width == revealedWidth_) return;
+  revealedWidth_ = width;
+  if (auto chip = p_selectedSortChip()) ui::revealStripItem(*collection, *chip, ui::StripReveal::WhereCut, false);
 }
 
 void OVMasterFollowTableViewHeader::p_selectChip(int64_t index) {
@@ -72,7 +96,7 @@ void OVMasterFollowTableViewHeader::p_selectChip(int64_t index) {
   } else if (chip->selected) {
     // Sorting by nothing is sorting by time.
     chip->selected = false;
-    collection->reloadData();
+    reloadChips();
     if (block) block(filterType(0));
     return;
   } else {
@@ -81,8 +105,8 @@ void OVMasterFollowTableViewHeader::p_selectChip(int64_t index) {
     chip->selected = true;
     if (block) block(filterType(chip->type));
   }
-  collection->reloadData();
-  collection->scrollToItemAtIndexPath({0, index}, ui::CollectionViewScrollPosition::CenteredHorizontally, true);
+  reloadChips();
+  ui::revealStripItem(*collection, index, ui::StripReveal::Centre, true);
 }
 
 void OVMasterFollowTableViewHeader::showSkeleton() { ui::startSkeleton(*collection); }

@@ -1,8 +1,8 @@
 #pragma once
 // The copy-trading sort bar: the category chip (opens the category panel), then Recommended,
 // Time, Profit and Followers. At most one sort chip is selected; tapping the selected one
-// deselects it and sorts by time. The feed owns it and gets the choices through the two blocks.
-// Main thread only.
+// deselects it and sorts by time. The selected chip stands whole in the strip when chosen or
+// shown. The feed owns it and gets the choices through the two blocks. Main thread only.
 
 #include "FOLLOW/VW/OVMasterFilterCell.h"
 #include "UIKit/Lists/CollectionView.h"
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class OVMasterFollowTableViewHeader : public ui::View, public ui::CollectionView
   static std::string filterType(uint64_t type);
   // Puts `model` in place of the category chip and redraws.
   void updateModel(const std::shared_ptr<OVMasterFilterModel>& model);
+  // Draws the chips again from their models.
+  void reloadChips();
   // What a tap on chip `index` does.
   void p_selectChip(int64_t index);
   // Placeholder chips while the feed loads.
@@ -47,8 +50,13 @@ class OVMasterFollowTableViewHeader : public ui::View, public ui::CollectionView
   std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView&, ui::CollectionViewLayout&,
                                                  const ui::IndexPath& path) override;
 
+  void layoutSubviews() override;
+
  private:
   OVMasterFollowTableViewHeader() = default;
   void p_setupViews();
+  // The selected sort chip, if any.
+  std::optional<int64_t> p_selectedSortChip() const;
   OVMasterFilterCell::TextMeasurer measure_;
+  double revealedWidth_ = 0;  // the strip's width when its selected chip was last brought in
 };

@@ -91,7 +91,7 @@ void OVMasterHomeFollowCell::p_setupStrip() {
                                                  if (auto self = weak.lock(); self && self->followBlock)
                                                    self->followBlock();
                                                });
-  followB->setAccessibilityLabel("Follow");
+  followB->setAccessibilityIdentifier("Follow");
   followB->setBackgroundColor(theme.mainColor);
   followB->setCornerRadius(4);
   followB->setClipsToBounds(true);

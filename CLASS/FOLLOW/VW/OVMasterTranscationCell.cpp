@@ -38,7 +38,7 @@ void OVMasterTranscationCell::qrn_onInitViews() {
   followB = ov_buttonInitWithTitle<ui::Button>(title, theme.themeTextColor, font, [weak](ui::Button&) {
     if (auto self = weak.lock(); self && self->followBlock) self->followBlock();
   });
-  followB->setAccessibilityLabel("Follow");
+  followB->setAccessibilityIdentifier("Follow");
   followB->setBackgroundColor(theme.mainColor);
   followB->setCornerRadius(3);
   followB->setClipsToBounds(true);

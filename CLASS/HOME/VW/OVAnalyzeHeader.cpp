@@ -7,6 +7,7 @@
 #include "UIKit/Drawing/Path.h"
 #include "UIKit/Layout/Constraint.h"
 #include "UIKit/Lists/CollectionViewFlowLayout.h"
+#include "UIKit/Lists/CollectionViewStrip.h"
 
 std::shared_ptr<OVAnalyzeHeader> OVAnalyzeHeader::init() {
   auto header = std::shared_ptr<OVAnalyzeHeader>(new OVAnalyzeHeader());
@@ -49,15 +50,33 @@ void OVAnalyzeHeader::p_build() {
 
 void OVAnalyzeHeader::setDatas(std::vector<std::shared_ptr<OVMarketsCategoryModel>> datas) {
   datas_ = std::move(datas);
+  p_reloadChips();
+  // New chips: the selected one is placed again at the next layout.
+  revealedWidth_ = 0;
+  setNeedsLayout();
+}
+
+void OVAnalyzeHeader::p_reloadChips() {
   collection->reloadData();
+  if (selectIndex_ >= 0 && size_t(selectIndex_) < datas_.size())
+    collection->selectItemAtIndexPath(ui::IndexPath::forItem(selectIndex_, 0));
 }
 
 void OVAnalyzeHeader::p_selectChip(int64_t index) {
   if (index < 0 || size_t(index) >= datas_.size()) return;
   selectIndex_ = index;
-  collection->reloadData();
-  collection->scrollToItemAtIndexPath({0, index}, ui::CollectionViewScrollPosition::CenteredHorizontally, true);
+  p_reloadChips();
+  ui::revealStripItem(*collection, index, ui::StripReveal::Centre, true);
   if (filterBlock_) filterBlock_(datas_[size_t(index)]->categoryCode);
+}
+
+void OVAnalyzeHeader::layoutSubviews() {
+  ui::View::layoutSubviews();
+  panel->layoutIfNeeded();
+  const double width = collection->bounds().width();
+  if (width <= 0 || width == revealedWidth_ || size_t(selectIndex_) >= datas_.size()) return;
+  revealedWidth_ = width;
+  ui::revealStripItem(*collection, selectIndex_, ui::StripReveal::WhereCut, false);
 }
 
 ui::CollectionViewCellPtr OVAnalyzeHeader::cellForItemAtIndexPath(ui::CollectionView& view,

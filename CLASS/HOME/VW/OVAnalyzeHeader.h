@@ -1,7 +1,8 @@
 #pragma once
 // The bar of category chips above the analysis and news lists: one chip per category, one of them
-// selected; a tap selects the chip, centres it and hands its category code to the host (again
-// when the chip was already selected). The host owns it; main thread only.
+// selected; a tap selects the chip, brings it whole into the strip and hands its category code to
+// the host (again when the chip was already selected); shown, the strip rests on the selected chip.
+// The host owns it; main thread only.
 
 #include "UIKit/Lists/CollectionView.h"
 #include "UIKit/Lists/CollectionViewProtocols.h"
@@ -41,9 +42,14 @@ class OVAnalyzeHeader : public ui::View, public ui::CollectionViewDataSource,
   ui::ViewPtr panel;
   std::shared_ptr<ui::CollectionView> collection;
 
+  void layoutSubviews() override;
+
  private:
   OVAnalyzeHeader() = default;
   void p_build();
+  // Draws the chips again, the selected one the strip's selection (a reload forgets it).
+  void p_reloadChips();
+  double revealedWidth_ = 0;  // the strip's width when its selected chip was last brought in
   std::vector<std::shared_ptr<OVMarketsCategoryModel>> datas_;
   int64_t selectIndex_ = 0;
   std::function<void(const std::string&)> filterBlock_;

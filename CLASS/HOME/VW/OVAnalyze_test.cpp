@@ -241,6 +241,36 @@ TEST_F(AnalyzeChips, AChipIsItsNamePlus31WideAndLooksSelectedInTheTitleColour) {
   EXPECT_EQ(chip->contentView()->backgroundColor(), theme.backgroundColor_new);
 }
 
+// Chips that run past the strip's edge: the selected one is brought whole into view, whether it
+// was selected before the strip showed or by a tap, and it is the strip's selection.
+TEST_F(AnalyzeChips, TheSelectedChipStandsWholeInTheStripWhenShownOrTapped) {
+  const struct {
+    const char* name;
+    int64_t before, tapped;  // tapped -1: none
+  } cases[] = {{"selected before it showed", 5, -1}, {"tapped", 0, 5}, {"tapped back to the first", 5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto header = OVAnalyzeHeader::init();
+    header->setSelectIndex(c.before);
+    header->setDatas({category("", "All"), category("FX", "Foreign exchange"), category("METAL", "Precious metals"),
+                      category("IDX", "Stock indices"), category("OIL", "Energies and oil"),
+                      category("CRYPTO", "Cryptocurrencies")});
+    window->addSubview(header);
+    window->layoutIfNeeded();
+    if (c.tapped >= 0) header->p_selectChip(c.tapped);
+    advance(1);
+    window->layoutIfNeeded();
+    const int64_t chosen = c.tapped >= 0 ? c.tapped : c.before;
+    auto& strip = *header->collection;
+    ASSERT_GT(strip.contentSize().width, strip.bounds().width()) << "the chips fit: nothing to show";
+    const ui::Rect chip = strip.layoutAttributesForItemAtIndexPath({0, chosen})->frame;
+    EXPECT_GE(chip.minX(), strip.contentOffset().x);
+    EXPECT_LE(chip.maxX(), strip.contentOffset().x + strip.bounds().width());
+    EXPECT_EQ(strip.indexPathsForSelectedItems(), (std::vector<ui::IndexPath>{{0, chosen}}));
+    header->removeFromSuperview();
+  }
+}
+
 TEST_F(AnalyzeChips, NoCategoriesLeaveAnEmptyPanel) {
   auto header = OVAnalyzeHeader::init();
   header->setFilterBlock([this](const std::string& code) { told.push_back(code); });

@@ -234,11 +234,11 @@ void OVNewbieCoverView5::p_setupViews() {
   auto iknow = iKnowButton([weak] {
     if (auto self = weak.lock()) self->iknowAction();
   });
-  iknow->setAccessibilityLabel("i know");
+  iknow->setAccessibilityIdentifier("i know");
   auto again = seeAgainButton([weak] {
     if (auto self = weak.lock()) self->againAction();
   });
-  again->setAccessibilityLabel("see again");
+  again->setAccessibilityIdentifier("see again");
   ui::makeConstraints(*iknow, [&](ui::ConstraintMaker& m) { m.bottom().equalTo(ui::anchor(again, A::Top)).offset(-13); });
   ui::makeConstraints(*again, [&](ui::ConstraintMaker& m) { m.bottom().equalTo(-75 * s); });
 }
@@ -267,6 +267,6 @@ void OVNewbieCoverViewNew::p_setupViews() {
   auto iknow = iKnowButton([weak] {
     if (auto self = weak.lock()) self->iknowAction();
   });
-  iknow->setAccessibilityLabel("i know");
+  iknow->setAccessibilityIdentifier("i know");
   ui::makeConstraints(*iknow, [&](ui::ConstraintMaker& m) { m.bottom().equalTo(-120 * s); });
 }

@@ -59,10 +59,10 @@ class NewbieTest : public testsupport::PresentingTest {
     }
     return nullptr;
   }
-  static ui::Button& button(const ui::View& root, const std::string& label) {
+  static ui::Button& button(const ui::View& root, const std::string& id) {
     for (const auto& sub : root.subviews())
-      if (auto b = std::dynamic_pointer_cast<ui::Button>(sub); b && b->accessibilityLabel() == label) return *b;
-    throw std::runtime_error("no button " + label);
+      if (auto b = std::dynamic_pointer_cast<ui::Button>(sub); b && b->accessibilityIdentifier() == id) return *b;
+    throw std::runtime_error("no button " + id);
   }
   testsupport::TemporaryDataRoot dataRoot;
 };

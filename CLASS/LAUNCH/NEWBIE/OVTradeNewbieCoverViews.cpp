@@ -123,8 +123,8 @@ void OVTradeNewbieCoverView4::p_setupViews() {
   iknowButton = iKnowButton([weak] {
     if (auto self = weak.lock()) self->iknowAction();
   });
-  againButton->setAccessibilityLabel("see again");
-  iknowButton->setAccessibilityLabel("i know");
+  againButton->setAccessibilityIdentifier("see again");
+  iknowButton->setAccessibilityIdentifier("i know");
   ui::makeConstraints(*againButton, [&](ui::ConstraintMaker& m) { m.bottom().equalTo(-75 * s); });
   ui::makeConstraints(*iknowButton,
                       [&](ui::ConstraintMaker& m) { m.bottom().equalTo(ui::anchor(againButton, A::Top)).offset(-13); });

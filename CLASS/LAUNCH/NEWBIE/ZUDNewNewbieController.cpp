@@ -69,7 +69,7 @@ void ZUDNewNewbieController::p_setupViews() {
   button->setTitleColor(OVApplicationThemeManager::sharedManager().themeTextColor, ui::ControlStateNormal);
   button->titleLabel()->setFont(ui::Font::systemFont(15, ui::FontWeight::Medium));
   button->sizeToFit();
-  button->setAccessibilityLabel("i know");
+  button->setAccessibilityIdentifier("i know");
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*button, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->dismissViewController(false);

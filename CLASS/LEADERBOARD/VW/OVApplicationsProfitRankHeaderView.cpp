@@ -37,7 +37,8 @@ void OVApplicationsProfitRankHeaderView::p_setupViews() {
   arrowButton = std::make_shared<ui::Button>();
   arrowButton->setImage(ui::Image::named("icon_rank_triangle_down"));
   arrowButton->setImage(ui::Image::named("icon_rank_triangle_up"), ui::ControlStateSelected);
-  arrowButton->setAccessibilityLabel("day picker");
+  arrowButton->setAccessibilityIdentifier("day picker");
+  arrowButton->setAccessibilityLabel(OVLocalizedString("Ranking_Choose_Day"));
   ov_addEvent(*arrowButton, ui::ControlEventTouchUpInside, toggle);
   addSubview(arrowButton);
   bonusTextLabel = caption("Ranking_Bonus", theme.subTitleColor_new_lighter, ui::TextAlignment::Right);

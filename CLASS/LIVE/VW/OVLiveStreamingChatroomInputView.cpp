@@ -89,7 +89,7 @@ void OVLiveStreamingChatroomInputView::p_setupViews() {
   input->setPlaceholder(OVLocalizedString("Living_Say_Something"));
   input->setPlaceholderColor(theme.subTitleColor);
   input->setReturnKeyType(ui::ReturnKeyType::Send);
-  input->setAccessibilityLabel("chat");
+  input->setAccessibilityIdentifier("chat");
   box->addSubview(input);
   ui::makeConstraints(*input, [&](ui::ConstraintMaker& make) {
     make.top().bottom().equalTo(box);

@@ -329,16 +329,17 @@ void OVMarketsController::setEditFlag(bool flag) {
 void OVMarketsController::p_updateArrowDirection() {
   auto scroll = pageTitleScrollView.lock();
   if (!scroll || !arrowButton) return;
-  const double w = quoterow::shorterSide();
+  const double w = scroll->bounds().width();
   arrowButton->setSelected(scroll->contentOffset().x + w / 2 > scroll->contentSize().width / 2);
 }
 
 void OVMarketsController::p_onArrowTap() {
   auto scroll = pageTitleScrollView.lock();
   if (!scroll) return;
-  const double w = quoterow::shorterSide();
+  // A page is what the row shows beside the arrow, not the screen's width: measured by the screen,
+  // the row stopped short of its end with its last title under the screen's edge.
+  const double w = scroll->bounds().width();
   const ui::Point at = scroll->contentOffset();
-  const double x = arrowButton->isSelected() ? std::max(0.0, at.x - w)
-                                             : std::min(scroll->contentSize().width - w, at.x + w);
+  const double x = arrowButton->isSelected() ? std::max(0.0, at.x - w) : std::min(scroll->maxContentOffset().x, at.x + w);
   scroll->setContentOffset({x, at.y}, true);
 }

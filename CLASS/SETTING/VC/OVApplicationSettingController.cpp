@@ -167,7 +167,8 @@ ui::TableViewCellPtr OVApplicationSettingController::cellForRowAtIndexPath(ui::T
                                                    : ui::TableViewCellAccessoryType::None);
   if (auto row = std::dynamic_pointer_cast<OVItemSwitchCell>(cell)) {
     row->aSwitch->setOn(OVApplicationConfigSetting::enableScreenBright());
-    row->aSwitch->setAccessibilityLabel("keep screen awake switch");
+    row->aSwitch->setAccessibilityIdentifier("keep screen awake switch");
+    row->aSwitch->setAccessibilityLabel(item->title);
     row->onSwitchValueChangeBlock = [](bool on) { OVApplicationConfigSetting::updateScreenBright(on); };
   }
   return cell;

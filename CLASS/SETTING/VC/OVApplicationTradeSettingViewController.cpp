@@ -210,7 +210,8 @@ ui::TableViewCellPtr OVApplicationTradeSettingViewController::cellForRowAtIndexP
     case kQuickCloseRow:
       if (auto row = std::dynamic_pointer_cast<OVItemSwitchCell>(cell)) {
         row->aSwitch->setOn(OVApplicationConfigSetting::enableQuickClose());
-        row->aSwitch->setAccessibilityLabel("one-tap close switch");
+        row->aSwitch->setAccessibilityIdentifier("one-tap close switch");
+        row->aSwitch->setAccessibilityLabel(item->title);
         std::weak_ptr<ui::Switch> control = row->aSwitch;
         row->onSwitchValueChangeBlock = [weak, control](bool on) {
           if (auto s = control.lock())
@@ -227,7 +228,8 @@ ui::TableViewCellPtr OVApplicationTradeSettingViewController::cellForRowAtIndexP
     case kFollowRow:
       if (auto row = std::dynamic_pointer_cast<OVItemSwitchCell>(cell)) {
         row->aSwitch->setOn(followEnabled);
-        row->aSwitch->setAccessibilityLabel("auto follow switch");
+        row->aSwitch->setAccessibilityIdentifier("auto follow switch");
+        row->aSwitch->setAccessibilityLabel(item->title);
         std::weak_ptr<ui::Switch> control = row->aSwitch;
         row->onSwitchValueChangeBlock = [weak, control](bool on) {
           auto self = weak.lock();

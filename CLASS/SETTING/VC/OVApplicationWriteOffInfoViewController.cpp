@@ -58,7 +58,7 @@ void OVApplicationWriteOffInfoViewController::p_setupViews() {
   submitButton = ov_transferRoundButton(OVLocalizedString("Btn_Submit"), 16, [weak] {
     if (auto self = weak.lock()) self->p_onSubmitAction();
   });
-  submitButton->setAccessibilityLabel("submit deletion");
+  submitButton->setAccessibilityIdentifier("submit deletion");
   auto table = tableView();
   ov_pinBottomButton(*view(), *table, submitButton, 10, 10, 0);
   table->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
@@ -90,7 +90,8 @@ void OVApplicationWriteOffInfoViewController::p_buildFootView() {
   selfieButton->titleLabel()->setTextAlignment(ui::TextAlignment::Center);
   selfieButton->setCornerRadius(10);
   selfieButton->setClipsToBounds(true);
-  selfieButton->setAccessibilityLabel("selfie photo");
+  selfieButton->setAccessibilityIdentifier("selfie photo");
+  selfieButton->setAccessibilityLabel(OVLocalizedString("Setting_Write_Off_Selfie_Tip"));
   makeDashBorder(*selfieButton, ui::Color::black().withAlpha(0.5), ui::Color::clear(), 10, 1, {4, 2});
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*selfieButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {

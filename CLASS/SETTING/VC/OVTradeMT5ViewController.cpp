@@ -126,7 +126,7 @@ const std::shared_ptr<TransitionButton>& OVTradeMT5ViewController::nextButton() 
     nextButton_->setBackgroundColor(theme.mainColor);
     nextButton_->setCornerRadius(18);
     nextButton_->setClipsToBounds(true);
-    nextButton_->setAccessibilityLabel("confirm");
+    nextButton_->setAccessibilityIdentifier("confirm");
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*nextButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto self = weak.lock()) self->p_onNextAction();

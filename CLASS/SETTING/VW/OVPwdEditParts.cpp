@@ -49,7 +49,7 @@ std::shared_ptr<TransitionButton> OVPwdEditSaveButton(std::function<void()> acti
   button->setBackgroundColor(theme.mainColor);
   button->setCornerRadius(18);
   button->setClipsToBounds(true);
-  button->setAccessibilityLabel("save");
+  button->setAccessibilityIdentifier("save");
   ov_addEvent(*button, ui::ControlEventTouchUpInside, [action = std::move(action)](ui::Button&) {
     if (action) action();
   });

@@ -37,7 +37,7 @@ void OVApplicationShareBaseViewController::viewDidLoad() {
 
   backdropView = std::make_shared<ui::View>();
   backdropView->setBackgroundColor(ui::Color::black().withAlpha(0.6));
-  backdropView->setAccessibilityLabel("share backdrop");
+  backdropView->setAccessibilityIdentifier("share backdrop");
   backdropView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
     if (auto self = weak.lock()) self->close();
   }));

@@ -228,7 +228,7 @@ void OVInitialTopupViewController::p_buildTitleView() {
   tip->setFrame({{width + 5, 7.5}, {15, 15}});
   holder->addSubview(label);
   holder->addSubview(tip);
-  holder->setAccessibilityLabel("promotion rules");
+  holder->setAccessibilityIdentifier("promotion rules");
   holder->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
     if (auto self = weak.lock()) self->p_showRules();
   }));

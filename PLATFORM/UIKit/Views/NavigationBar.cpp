@@ -79,6 +79,7 @@ void NavigationBar::setUp() {
   backButton_ = std::make_shared<Button>();
   backButton_->setImage(backIndicatorImage());
   backButton_->setAccessibilityLabel("Back");  // what a screen reader says for the bare arrow
+  backButton_->setAccessibilityIdentifier("Back");
   backButton_->setTitleEdgeInsets({0, 6, 0, -6});
   backButton_->setHidden(true);
   addSubview(backButton_);

@@ -119,6 +119,11 @@ std::shared_ptr<LoadMoreFooter> LoadMoreFooter::install(const std::shared_ptr<Sc
   scrollView->addScrollObserver([weak](ScrollView& s) {
     if (auto f = weak.lock()) f->scrolled(s);
   });
+  // Rows that arrive without a scroll move the content's end: left where the content once ended,
+  // the footer would lie over the rows and take their taps.
+  scrollView->addContentSizeObserver([weak](ScrollView& s) {
+    if (auto f = weak.lock()) f->place(s);
+  });
   return footer;
 }
 

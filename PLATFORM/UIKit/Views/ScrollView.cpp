@@ -94,6 +94,7 @@ void ScrollView::setContentSize(Size s) {
   setNeedsLayout();
   adjustmentMayHaveChanged();
   updateTrailingFade();
+  notify(*this, sizeObservers_);
 }
 
 void ScrollView::setFadesTrailingEdge(bool fades) {
@@ -143,11 +144,11 @@ bool ScrollView::gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecogn
   return false;
 }
 
-void ScrollView::notifyObservers() {
+void ScrollView::notify(ScrollView& self, const std::vector<ScrollObserver>& observers) {
   // An observer may add another; index so the vector can grow meanwhile.
-  for (size_t i = 0; i < observers_.size(); ++i) {
-    auto observer = observers_[i];
-    observer(*this);
+  for (size_t i = 0; i < observers.size(); ++i) {
+    auto observer = observers[i];
+    observer(self);
   }
 }
 

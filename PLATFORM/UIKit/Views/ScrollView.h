@@ -138,6 +138,8 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   // owns them for its lifetime.
   using ScrollObserver = std::function<void(ScrollView&)>;
   void addScrollObserver(ScrollObserver observer) { observers_.push_back(std::move(observer)); }
+  // Called after every change of the content size (what sits at the content's end moves with it).
+  void addContentSizeObserver(ScrollObserver observer) { sizeObservers_.push_back(std::move(observer)); }
 
   // Gestures --------------------------------------------------------------------------------
   // The drag recognizer; its delegate questions come to this scroll view.
@@ -190,7 +192,8 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   void frame(double timestamp);
   void finishMotion();
   void setTrackingMode(bool on);
-  void notifyObservers();
+  static void notify(ScrollView& self, const std::vector<ScrollObserver>& observers);
+  void notifyObservers() { notify(*this, observers_); }
   // Insets (ScrollViewInsets.cpp).
   void updateSafeAreaInsets();
   EdgeInsets safeAreaOverlap() const;
@@ -220,6 +223,7 @@ class ScrollView : public View, public GestureRecognizerDelegate {
   bool tracking_ = false, dragging_ = false, decelerating_ = false;
   std::weak_ptr<ScrollViewDelegate> delegate_;
   std::vector<ScrollObserver> observers_;
+  std::vector<ScrollObserver> sizeObservers_;
   double decelerationRate_ = ScrollAxisMotion::kDecelerationRate;
 
   std::shared_ptr<PanGestureRecognizer> pan_;

@@ -84,9 +84,14 @@ class View : public std::enable_shared_from_this<View> {
   void setTintColor(std::optional<Color> c);
   int64_t tag() const { return tag_; }
   void setTag(int64_t t) { tag_ = t; }
-  // What a screen reader calls the view; the host's scripts find views by it too.
+  // What a screen reader calls the view, in the user's language; unset, a text or title the view
+  // shows is read instead (AccessibilityName.h). The host's scripts find views by it too.
   const std::string& accessibilityLabel() const { return accessibilityLabel_; }
   void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
+  // A fixed name for scripts and tests to find the view by, the same in every language; never
+  // read aloud.
+  const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+  void setAccessibilityIdentifier(std::string id) { accessibilityIdentifier_ = std::move(id); }
 
   // Animation ---------------------------------------------------------------------------
   // What is on screen: the model values above, or their in-flight values while an animation
@@ -299,6 +304,7 @@ class View : public std::enable_shared_from_this<View> {
   std::optional<Color> tint_;
   int64_t tag_ = 0;
   std::string accessibilityLabel_;
+  std::string accessibilityIdentifier_;
   bool userInteraction_ = true;
   bool staysInFront_ = false;
   double hugging_[2] = {kPriorityLow, kPriorityLow};

@@ -50,7 +50,8 @@ void OVCustomerManagerEvaluationView::build() {
   textView->setBackgroundColor(ui::Color::hexOr("f8f8f8", theme.backgroundColor));
   textView->setCornerRadius(6);
   textView->setClipsToBounds(true);
-  textView->setAccessibilityLabel("evaluation text");
+  textView->setAccessibilityIdentifier("evaluation text");
+  textView->setAccessibilityLabel(OVLocalizedString("User_Agent_Evaluation_Placeholder"));
   ui::TextAttributes placeholder;
   placeholder.paragraphStyle = paragraphStyle();
   placeholder.foregroundColor = ui::Color::hexOr("A9A9A9", theme.subTitleColor);

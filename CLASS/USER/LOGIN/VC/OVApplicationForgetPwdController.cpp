@@ -20,7 +20,7 @@ using A = ui::LayoutAttribute;
 const std::shared_ptr<OVApplicationPhoneInputView>& OVApplicationForgetPwdController::phoneInputView() {
   if (!phoneInputView_) {
     phoneInputView_ = OVApplicationNomalInputView::create<OVApplicationPhoneInputView>();
-    phoneInputView_->textField()->setAccessibilityLabel("phone number");
+    phoneInputView_->textField()->setAccessibilityIdentifier("phone number");
     auto weak = foundation::weakSelf(this);
     phoneInputView_->setInputValueChangeBlock(
         [weak](const std::string& regionPhone, const std::string&, const std::string& phone) {
@@ -40,7 +40,7 @@ const std::shared_ptr<OVApplicationSMSCodeInputView>& OVApplicationForgetPwdCont
     smdCodeInputView_->setDestInputView(phoneInputView());
     smdCodeInputView_->updateDest(std::string(), true);
     smdCodeInputView_->textField()->setReturnKeyType(ui::ReturnKeyType::Send);
-    smdCodeInputView_->textField()->setAccessibilityLabel("verification code");
+    smdCodeInputView_->textField()->setAccessibilityIdentifier("verification code");
     auto weak = foundation::weakSelf(this);
     smdCodeInputView_->valueChangedBlock = [weak](const std::string& text) {
       auto self = weak.lock();
@@ -87,7 +87,7 @@ void OVApplicationForgetPwdController::buildBodyViews() {
   });
 
   nextButton_ = plainStyle(OVLocalizedString("Pwd_Forget_Btn_Next"));
-  nextButton_->setAccessibilityLabel("next");
+  nextButton_->setAccessibilityIdentifier("next");
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*nextButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onNextAction();

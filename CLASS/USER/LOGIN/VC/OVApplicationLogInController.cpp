@@ -53,7 +53,7 @@ const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationLogInController::
   if (!pwdInputView_) {
     pwdInputView_ = p_makePasswordField(OVLocalizedString("Login_Pwd_PlaceHolder"),
                                         OVApplicationThemeManager::sharedManager().subTitleColor);
-    pwdInputView_->textField()->setAccessibilityLabel("password");
+    pwdInputView_->textField()->setAccessibilityIdentifier("password");
   }
   return pwdInputView_;
 }

@@ -82,7 +82,7 @@ const std::shared_ptr<OVApplicationSMSCodeInputView>& OVApplicationRegisterContr
     field->setPlaceholder(OVLocalizedString("Input_VerifiyCode_Title"));
     field->setPlaceholderColor(theme.subTitleColor_new_lighter);
     field->setKeyboardType(ui::KeyboardType::NumberPad);
-    field->setAccessibilityLabel("verification code");
+    field->setAccessibilityIdentifier("verification code");
     auto weak = foundation::weakSelf(this);
     smsCodeInputView_->valueChangedBlock = [weak](const std::string&) {
       if (auto self = weak.lock()) self->p_checkInputValid();
@@ -102,7 +102,7 @@ std::shared_ptr<OVApplicationPwdInputView> OVApplicationRegisterController::make
 const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationRegisterController::pwdInputView() {
   if (!pwdInputView_) {
     pwdInputView_ = makePasswordRow("Register_Pwd_PlaceHolder");
-    pwdInputView_->textField()->setAccessibilityLabel("password");
+    pwdInputView_->textField()->setAccessibilityIdentifier("password");
   }
   return pwdInputView_;
 }
@@ -112,7 +112,7 @@ const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationRegisterControlle
     pwdConfirmInputView_ = makePasswordRow("Pwd_Reset_ConfirmPlaceHoler");
     // Both rows are password rows; a filled form keeps their titles, so the second says it repeats.
     pwdConfirmInputView_->nameLabel()->setText(OVLocalizedString("Pwd_Edit_Confirm_InputTitle"));
-    pwdConfirmInputView_->textField()->setAccessibilityLabel("confirm password");
+    pwdConfirmInputView_->textField()->setAccessibilityIdentifier("confirm password");
   }
   return pwdConfirmInputView_;
 }

@@ -37,7 +37,7 @@ std::shared_ptr<OVApplicationPwdInputView> OVApplicationSetNewPwdController::mak
 const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationSetNewPwdController::pwdInputView() {
   if (!pwdInputView_) {
     pwdInputView_ = makeRow("Pwd_Reset_NewPlaceHoler");
-    pwdInputView_->textField()->setAccessibilityLabel("new password");
+    pwdInputView_->textField()->setAccessibilityIdentifier("new password");
   }
   return pwdInputView_;
 }
@@ -46,7 +46,7 @@ const std::shared_ptr<OVApplicationPwdInputView>& OVApplicationSetNewPwdControll
   if (!confirmPwdInputView_) {
     confirmPwdInputView_ = makeRow("Pwd_Reset_ConfirmPlaceHoler");
     confirmPwdInputView_->nameLabel()->setText(OVLocalizedString("Pwd_Edit_Confirm_InputTitle"));
-    confirmPwdInputView_->textField()->setAccessibilityLabel("confirm password");
+    confirmPwdInputView_->textField()->setAccessibilityIdentifier("confirm password");
   }
   return confirmPwdInputView_;
 }
@@ -92,7 +92,7 @@ void OVApplicationSetNewPwdController::buildBodyViews() {
   });
 
   saveButton_ = plainStyle(OVLocalizedString("Pwd_Reset_Btn_Save"));
-  saveButton_->setAccessibilityLabel("save");
+  saveButton_->setAccessibilityIdentifier("save");
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*saveButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onSaveAction();

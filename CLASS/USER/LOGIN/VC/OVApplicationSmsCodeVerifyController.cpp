@@ -51,7 +51,7 @@ void OVApplicationSmsCodeVerifyController::onInitView() {
   sendButton->setTitle(OVLocalizedString("Register_Code_Btn_Resend"), ui::ControlStateNormal);
   sendButton->setTitleColor(theme.mainTextColor, ui::ControlStateNormal);
   sendButton->setTitleColor(theme.subTitleColor, ui::ControlStateSelected);
-  sendButton->setAccessibilityLabel("resend code");
+  sendButton->setAccessibilityIdentifier("resend code");
   ov_addEvent(*sendButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onSendAction();
   });
@@ -73,7 +73,7 @@ void OVApplicationSmsCodeVerifyController::onInitView() {
   submitButton->setBackgroundColor(theme.mainColor);
   submitButton->setCornerRadius(18);
   submitButton->setClipsToBounds(true);
-  submitButton->setAccessibilityLabel("register");
+  submitButton->setAccessibilityIdentifier("register");
   ov_addEvent(*submitButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onSubmitAction();
   });

@@ -17,7 +17,7 @@
 const std::shared_ptr<OVApplicationPhoneInputView>& OVSignInFormController::phoneInputView() {
   if (!phoneInputView_) {
     phoneInputView_ = OVApplicationNomalInputView::create<OVApplicationPhoneInputView>();
-    phoneInputView_->textField()->setAccessibilityLabel("phone number");
+    phoneInputView_->textField()->setAccessibilityIdentifier("phone number");
     auto weak = foundation::weakSelf(this);
     phoneInputView_->setInputValueChangeBlock(
         [weak](const std::string& regionPhone, const std::string&, const std::string&) {

@@ -62,7 +62,7 @@ void OVApplicationEditUserNameController::onInitView() {
   nameTextField->setPlaceholderColor(theme.subTitleColor);
   nameTextField->setClearButtonMode(ui::TextFieldViewMode::WhileEditing);
   nameTextField->setReturnKeyType(ui::ReturnKeyType::Done);
-  nameTextField->setAccessibilityLabel("nickname");
+  nameTextField->setAccessibilityIdentifier("nickname");
   nameTextField->setDelegate(std::static_pointer_cast<OVApplicationEditUserNameController>(shared_from_this()));
   auto line = std::make_shared<ui::View>();
   line->setBackgroundColor(theme.separatorColor);
@@ -78,7 +78,7 @@ void OVApplicationEditUserNameController::onInitView() {
   checkButton->titleLabel()->setFont(ui::Font::boldSystemFont(16));
   checkButton->setBackgroundColor(theme.mainColor);
   checkButton->setCornerRadius(18);
-  checkButton->setAccessibilityLabel("save");
+  checkButton->setAccessibilityIdentifier("save");
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*checkButton, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
     if (auto self = weak.lock()) self->p_onCheckAction();

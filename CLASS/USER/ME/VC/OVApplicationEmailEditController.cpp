@@ -68,7 +68,7 @@ const std::shared_ptr<OVApplicationNomalInputView>& OVApplicationEmailEditContro
     field->setPlaceholderColor(theme.subTitleColor);
     field->setFont(field->font());
     field->setKeyboardType(ui::KeyboardType::EmailAddress);
-    field->setAccessibilityLabel("e-mail address");
+    field->setAccessibilityIdentifier("e-mail address");
     auto weak = foundation::weakSelf(this);
     emailInputView_->valueChangedBlock = [weak](const std::string& text) {
       if (auto self = weak.lock()) self->codeInputView()->updateDest(text, false);
@@ -82,7 +82,7 @@ const std::shared_ptr<OVApplicationSMSCodeInputView>& OVApplicationEmailEditCont
     codeInputView_ = OVApplicationSMSCodeInputView::createWithType({}, false);
     codeInputView_->textField()->setPlaceholder(OVLocalizedString("Email_Edit_VerifyCodePlaceHolder"));
     codeInputView_->textField()->setPlaceholderColor(OVApplicationThemeManager::sharedManager().subTitleColor);
-    codeInputView_->textField()->setAccessibilityLabel("e-mail code");
+    codeInputView_->textField()->setAccessibilityIdentifier("e-mail code");
     codeInputView_->setDestInputView(emailInputView());
     codeInputView_->updateDest(std::string(), false);
   }
@@ -92,7 +92,7 @@ const std::shared_ptr<OVApplicationSMSCodeInputView>& OVApplicationEmailEditCont
 const std::shared_ptr<TransitionButton>& OVApplicationEmailEditController::nextButton() {
   if (!nextButton_) {
     nextButton_ = OVEmailFormButton(OVLocalizedString(location_ == 3 ? "Market_Analysize_Subscribe_Bind_Mail" : "Btn_Next"));
-    nextButton_->setAccessibilityLabel("next");
+    nextButton_->setAccessibilityIdentifier("next");
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*nextButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto self = weak.lock()) self->p_onNextAction();

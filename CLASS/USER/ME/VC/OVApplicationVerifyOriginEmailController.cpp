@@ -40,7 +40,7 @@ const ui::ViewPtr& OVApplicationVerifyOriginEmailController::headView() {
 const std::shared_ptr<TransitionButton>& OVApplicationVerifyOriginEmailController::nextButton() {
   if (!nextButton_) {
     nextButton_ = OVEmailFormButton(OVLocalizedString("Btn_Next"));
-    nextButton_->setAccessibilityLabel("next");
+    nextButton_->setAccessibilityIdentifier("next");
     auto weak = foundation::weakSelf(this);
     ov_addEvent(*nextButton_, ui::ControlEventTouchUpInside, [weak](ui::Button&) {
       if (auto self = weak.lock()) self->p_onNextAction();
@@ -83,7 +83,7 @@ const std::shared_ptr<OVApplicationSMSCodeInputView>& OVApplicationVerifyOriginE
     field->setPlaceholder(OVLocalizedString("Email_Edit_VerifyCodePlaceHolder"));
     field->setPlaceholderColor(OVApplicationThemeManager::sharedManager().subTitleColor);
     field->setFont(field->font());
-    field->setAccessibilityLabel("e-mail code");
+    field->setAccessibilityIdentifier("e-mail code");
     smsCodeInputView_->updateDest(boundAddress(), false);
   }
   return smsCodeInputView_;

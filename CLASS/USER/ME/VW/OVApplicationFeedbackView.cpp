@@ -70,7 +70,8 @@ void OVApplicationFeedbackView::p_setupViews() {
   textView->setBackgroundColor(field);
   textView->setCornerRadius(8);
   textView->setClipsToBounds(true);
-  textView->setAccessibilityLabel("feedback description");
+  textView->setAccessibilityIdentifier("feedback description");
+  textView->setAccessibilityLabel(OVLocalizedString("FeedBack_Problem_Placeholder"));
   ui::TextAttributes placeholder;
   placeholder.paragraphStyle = paragraphStyle();
   placeholder.foregroundColor = faint;
@@ -154,7 +155,7 @@ void OVApplicationFeedbackView::p_setupViews() {
   contactTextField->setDelegate(std::static_pointer_cast<ui::TextFieldDelegate>(self));
   contactTextField->setPlaceholder(OVLocalizedString("FeedBack_Contact_Tip"));
   contactTextField->setPlaceholderColor(faint);
-  contactTextField->setAccessibilityLabel("feedback contact");
+  contactTextField->setAccessibilityIdentifier("feedback contact");
   contactTextField->setLeftView(std::make_shared<ui::View>(ui::Rect{{0, 0}, {8, 36}}), ui::TextFieldViewMode::Always);
   contactTextField->setRightView(std::make_shared<ui::View>(ui::Rect{{0, 0}, {8, 36}}), ui::TextFieldViewMode::Always);
   addSubview(contactTextField);
@@ -192,7 +193,7 @@ void OVApplicationFeedbackView::p_setupViews() {
   confirmB->titleLabel()->setFont(ui::Font::systemFont(13, ui::FontWeight::Medium));
   confirmB->setCornerRadius(18);
   confirmB->setClipsToBounds(true);
-  confirmB->setAccessibilityLabel("send feedback");
+  confirmB->setAccessibilityIdentifier("send feedback");
   mx_addTouchUpSpringAnimation(*confirmB);
   auto weak = foundation::weakSelf(this);
   ov_addEvent(*confirmB, ui::ControlEventTouchUpInside, [weak](ui::Button&) {

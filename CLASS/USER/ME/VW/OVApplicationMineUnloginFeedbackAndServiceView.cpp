@@ -23,7 +23,8 @@ void OVApplicationMineUnloginFeedbackAndServiceView::p_setupViews() {
 
   feedbackButton_ = std::make_shared<ui::Button>();
   feedbackButton_->setImage(ui::Image::named("icon_unlogin_feedback"));
-  feedbackButton_->setAccessibilityLabel("feedback");
+  feedbackButton_->setAccessibilityIdentifier("feedback");
+  feedbackButton_->setAccessibilityLabel(OVLocalizedString("Me_FeedBack"));
   serviceButton_ = std::make_shared<ui::Button>();
   serviceButton_->setImage(ui::Image::named("icon_unlogin_service"));
   serviceButton_->setAccessibilityLabel(OVLocalizedString("Setting_Service_Title"));
