@@ -1,4 +1,5 @@
 #include "Foundation/RunLoop.h"
+#include "Foundation/RunLoopDescriptors.h"
 #include "Foundation/RunLoopWaiter.h"
 
 #include "Foundation/Assert.h"
@@ -7,11 +8,14 @@
 #include "Foundation/WorkInFlight.h"
 
 #include <malloc.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -68,7 +72,100 @@ void wakeWaiter() {
   if (auto waiter = currentWaiter()) waiter->wake();
 }
 
+// The watched descriptors. Kept here, like the waiter, so the loop's header stays as it is.
+struct Watch {
+  WatchId id;
+  int fd;
+  std::shared_ptr<std::function<void()>> ready;
+  bool running = false;
+};
+struct Descriptors {
+  bool pollSleeping = false;  // guarded by the main loop's mutex_: it sleeps in poll() on wakeFd
+  int wakeFd = -1;            // an eventfd, made before the first sleep in poll() and kept
+  std::vector<Watch> watches;
+  std::vector<pollfd> fds;  // scratch for each wait: the watches in order, the wake-up last
+  std::vector<WatchId> listed;  // whose descriptor each of fds is
+  WatchId next = 0;
+  SteadyClock::time_point lastLook{};
+};
+Descriptors& descriptors() {
+  static Descriptors* d = new Descriptors;  // never destroyed, like the loop
+  return *d;
+}
+
+// Fills descriptors().fds with the watches, in their order.
+void listWatched() {
+  auto& d = descriptors();
+  d.fds.clear();
+  d.listed.clear();
+  for (const auto& watch : d.watches) {
+    d.fds.push_back(pollfd{watch.fd, POLLIN, 0});
+    d.listed.push_back(watch.id);
+  }
+}
+
+// Calls the watches whose entries in fds (as listWatched() made them) came back ready.
+void serveReady() {
+  auto& d = descriptors();
+  d.lastLook = SteadyClock::now();
+  std::vector<WatchId> ready;
+  for (std::size_t i = 0; i < d.fds.size() && i < d.listed.size(); ++i) {
+    if (d.fds[i].revents & POLLNVAL) {
+      // Closed under its watch: it would only make every wait return at once.
+      stopWatching(d.listed[i]);
+    } else if (d.fds[i].revents != 0) {
+      ready.push_back(d.listed[i]);
+    }
+  }
+  for (const WatchId id : ready) {
+    auto find = [&d, id] { return std::find_if(d.watches.begin(), d.watches.end(), [id](const Watch& w) { return w.id == id; }); };
+    auto it = find();
+    if (it == d.watches.end() || it->running) continue;
+    it->running = true;
+    auto call = it->ready;  // the watch may end inside the call
+    (*call)();
+    if (it = find(); it != d.watches.end()) it->running = false;
+  }
+}
+
+// Asks the kernel, without waiting, which watched descriptors are ready, and serves those.
+void lookAtDescriptors() {
+  listWatched();
+  auto& d = descriptors();
+  if (::poll(d.fds.data(), d.fds.size(), 0) > 0) serveReady();
+  else d.lastLook = SteadyClock::now();
+}
+
+int pollTimeoutMs(std::optional<SteadyClock::time_point> until) {
+  if (!until) return -1;
+  const auto left = *until - SteadyClock::now();
+  if (left <= SteadyClock::duration::zero()) return 0;
+  // Rounded up: waking a millisecond early would only spin.
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return static_cast<int>(std::min<long long>(ms, 1 << 30));
+}
+
 }  // namespace
+
+WatchId watchReadable(int fd, std::function<void()> ready) {
+  OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
+  auto& d = descriptors();
+  const WatchId id = ++d.next;
+  d.watches.push_back(Watch{id, fd, std::make_shared<std::function<void()>>(std::move(ready))});
+  return id;
+}
+
+void stopWatching(WatchId id) {
+  OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
+  auto& w = descriptors().watches;
+  w.erase(std::remove_if(w.begin(), w.end(), [id](const Watch& each) { return each.id == id; }), w.end());
+}
+
+void RunLoopWaiter::waitUntil(std::optional<SteadyClock::time_point> deadline, std::span<pollfd> fds) {
+  const auto slice = SteadyClock::now() + kDescriptorSlice;
+  waitUntil(deadline && *deadline < slice ? *deadline : slice);
+  ::poll(fds.data(), fds.size(), 0);
+}
 
 void setRunLoopWaiter(std::shared_ptr<RunLoopWaiter> waiter) {
   OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
@@ -99,14 +196,29 @@ std::uint64_t RunLoop::nextSequence() {
 
 // Posting ---
 
+namespace {
+
+// Ends a sleep in poll(): `kick` says the loop sleeps there (read and cleared under its lock).
+void kickPoll(bool kick) {
+  if (!kick) return;
+  const std::uint64_t one = 1;
+  while (::write(descriptors().wakeFd, &one, sizeof one) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
 void RunLoop::post(std::function<void()> block) {
+  bool kick;
   {
     std::lock_guard lock(mutex_);
     posted_.push_back(std::move(block));
     ++generation_;
     ++posts_;
+    kick = std::exchange(descriptors().pollSleeping, false);
   }
   wake_.notify_one();
+  kickPoll(kick);
   wakeWaiter();
 }
 
@@ -142,13 +254,16 @@ void RunLoop::postJoined(std::function<void()> block) {
 void RunLoop::postAfter(double delaySeconds, std::function<void()> block) {
   if (!(delaySeconds > 0)) delaySeconds = 0;  // also NaN
   const double due = Clock::current().now() + delaySeconds;
+  bool kick;
   {
     std::lock_guard lock(mutex_);
     delayed_.push_back(Delayed{due, nextSequence(), std::move(block)});
     std::push_heap(delayed_.begin(), delayed_.end(), DueLater{});
     ++generation_;
+    kick = std::exchange(descriptors().pollSleeping, false);
   }
   wake_.notify_one();
+  kickPoll(kick);
   wakeWaiter();
 }
 
@@ -270,7 +385,44 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
       if (!until || dueAt < *until) until = dueAt;
     }
   }
-  if (auto waiter = currentWaiter()) {
+  auto& d = descriptors();
+  auto waiter = currentWaiter();
+  if (!d.watches.empty()) {
+    listWatched();
+    if (waiter) {
+      {
+        std::lock_guard lock(mutex_);
+        if (generation_ != seen || !posted_.empty()) return;
+      }
+      waiter->waitUntil(until, d.fds);
+      return serveReady();
+    }
+    if (d.wakeFd < 0) d.wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (d.wakeFd >= 0) {
+      d.fds.push_back(pollfd{d.wakeFd, POLLIN, 0});
+      {
+        std::lock_guard lock(mutex_);
+        if (generation_ != seen || !posted_.empty()) return;
+        d.pollSleeping = true;  // a post from here on writes wakeFd
+      }
+      const int ready = ::poll(d.fds.data(), d.fds.size(), pollTimeoutMs(until));
+      {
+        std::lock_guard lock(mutex_);
+        d.pollSleeping = false;
+      }
+      if (ready <= 0) return;
+      if (d.fds.back().revents != 0) {
+        std::uint64_t count;
+        [[maybe_unused]] const auto drained = ::read(d.wakeFd, &count, sizeof count);
+      }
+      d.fds.pop_back();
+      return serveReady();
+    }
+    // No eventfd: the condition variable below, in slices, looking at the descriptors after each.
+    const auto slice = SteadyClock::now() + RunLoopWaiter::kDescriptorSlice;
+    if (!until || slice < *until) until = slice;
+  }
+  if (waiter) {
     {
       std::lock_guard lock(mutex_);
       if (generation_ != seen || !posted_.empty()) return;
@@ -286,6 +438,8 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
   } else {
     wake_.wait(lock, woken);
   }
+  lock.unlock();
+  if (!d.watches.empty()) lookAtDescriptors();
 }
 
 bool RunLoop::loop(const std::function<bool()>& done, std::optional<SteadyClock::time_point> deadline) {
@@ -300,7 +454,11 @@ bool RunLoop::loop(const std::function<bool()>& done, std::optional<SteadyClock:
     }
     // Asked outside the lock: a predicate may look at the loop itself (runUntilIdle's does).
     if (stopping) return done && done();
-    if (runOne()) continue;
+    if (runOne()) {
+      // Work that keeps coming does not keep a watched socket waiting.
+      if (!descriptors().watches.empty() && SteadyClock::now() - descriptors().lastLook >= kBusyLook) lookAtDescriptors();
+      continue;
+    }
     returnFreedMemoryWhenIdle();
     if (deadline && SteadyClock::now() >= *deadline) return done && done();
     waitForWork(deadline);
@@ -344,12 +502,15 @@ void RunLoop::stop() { raiseAndWake(stopRequested_); }
 void RunLoop::end() { raiseAndWake(ending_); }
 
 void RunLoop::raiseAndWake(bool& flag) {
+  bool kick;
   {
     std::lock_guard lock(mutex_);
     flag = true;
     ++generation_;
+    kick = std::exchange(descriptors().pollSleeping, false);
   }
   wake_.notify_one();
+  kickPoll(kick);
   wakeWaiter();
 }
 
