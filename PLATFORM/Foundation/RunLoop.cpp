@@ -4,19 +4,23 @@
 
 #include "Foundation/Assert.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Log.h"
 #include "Foundation/Timer.h"
 #include "Foundation/WorkInFlight.h"
 
 #include <malloc.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -72,20 +76,22 @@ void wakeWaiter() {
   if (auto waiter = currentWaiter()) waiter->wake();
 }
 
-// The watched descriptors. Kept here, like the waiter, so the loop's header stays as it is.
+// The watched descriptors, in one epoll set with the wake-up eventfd: a wait costs the same
+// however many there are, and a host's waiter needs to wait on the set's one descriptor only.
+// Kept here, like the waiter, so the loop's header stays as it is.
 struct Watch {
   WatchId id;
   int fd;
   std::shared_ptr<std::function<void()>> ready;
   bool running = false;
 };
+constexpr std::uint64_t kWakeUp = 0;  // the eventfd's tag in the set; watches count from 1
 struct Descriptors {
-  bool pollSleeping = false;  // guarded by the main loop's mutex_: it sleeps in poll() on wakeFd
-  int wakeFd = -1;            // an eventfd, made before the first sleep in poll() and kept
+  bool pollSleeping = false;  // guarded by the main loop's mutex_: it sleeps in epoll_wait() and wakeFd wakes it
+  int wakeFd = -1;            // an eventfd, made with the set and kept
+  int setFd = -1;             // the epoll set, made at the first watch and kept
   std::vector<Watch> watches;
-  std::vector<pollfd> fds;  // scratch for each wait: the watches in order, the wake-up last
-  std::vector<WatchId> listed;  // whose descriptor each of fds is
-  WatchId next = 0;
+  WatchId next = kWakeUp;
   SteadyClock::time_point lastLook{};
 };
 Descriptors& descriptors() {
@@ -93,31 +99,38 @@ Descriptors& descriptors() {
   return *d;
 }
 
-// Fills descriptors().fds with the watches, in their order.
-void listWatched() {
+// Makes the set and the eventfd in it, once; false when the system refuses.
+bool haveSet() {
   auto& d = descriptors();
-  d.fds.clear();
-  d.listed.clear();
-  for (const auto& watch : d.watches) {
-    d.fds.push_back(pollfd{watch.fd, POLLIN, 0});
-    d.listed.push_back(watch.id);
+  if (d.setFd >= 0) return true;
+  const int set = ::epoll_create1(EPOLL_CLOEXEC);
+  const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.u64 = kWakeUp;
+  if (set < 0 || wake < 0 || ::epoll_ctl(set, EPOLL_CTL_ADD, wake, &event) != 0) {
+    if (set >= 0) ::close(set);
+    if (wake >= 0) ::close(wake);
+    return false;
   }
+  d.wakeFd = wake;
+  d.setFd = set;
+  return true;
 }
 
-// Calls the watches whose entries in fds (as listWatched() made them) came back ready.
-void serveReady() {
+// Waits up to `timeoutMs` (0: not at all) for the set, then calls each ready watch.
+void serveSet(int timeoutMs) {
   auto& d = descriptors();
+  std::array<epoll_event, 16> events;
+  const int count = ::epoll_wait(d.setFd, events.data(), static_cast<int>(events.size()), timeoutMs);
   d.lastLook = SteadyClock::now();
-  std::vector<WatchId> ready;
-  for (std::size_t i = 0; i < d.fds.size() && i < d.listed.size(); ++i) {
-    if (d.fds[i].revents & POLLNVAL) {
-      // Closed under its watch: it would only make every wait return at once.
-      stopWatching(d.listed[i]);
-    } else if (d.fds[i].revents != 0) {
-      ready.push_back(d.listed[i]);
+  for (int i = 0; i < count; ++i) {
+    const WatchId id = events[static_cast<std::size_t>(i)].data.u64;
+    if (id == kWakeUp) {
+      std::uint64_t posts;
+      [[maybe_unused]] const auto drained = ::read(d.wakeFd, &posts, sizeof posts);
+      continue;
     }
-  }
-  for (const WatchId id : ready) {
     auto find = [&d, id] { return std::find_if(d.watches.begin(), d.watches.end(), [id](const Watch& w) { return w.id == id; }); };
     auto it = find();
     if (it == d.watches.end() || it->running) continue;
@@ -126,14 +139,6 @@ void serveReady() {
     (*call)();
     if (it = find(); it != d.watches.end()) it->running = false;
   }
-}
-
-// Asks the kernel, without waiting, which watched descriptors are ready, and serves those.
-void lookAtDescriptors() {
-  listWatched();
-  auto& d = descriptors();
-  if (::poll(d.fds.data(), d.fds.size(), 0) > 0) serveReady();
-  else d.lastLook = SteadyClock::now();
 }
 
 int pollTimeoutMs(std::optional<SteadyClock::time_point> until) {
@@ -151,14 +156,25 @@ WatchId watchReadable(int fd, std::function<void()> ready) {
   OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
   auto& d = descriptors();
   const WatchId id = ++d.next;
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.u64 = id;
+  // A descriptor the set refuses is never ready; its owner learns of its end some other way.
+  if (!haveSet() || ::epoll_ctl(d.setFd, EPOLL_CTL_ADD, fd, &event) != 0) {
+    log::warn("run loop: cannot watch descriptor {}: {}", fd, std::strerror(errno));
+    return id;
+  }
   d.watches.push_back(Watch{id, fd, std::make_shared<std::function<void()>>(std::move(ready))});
   return id;
 }
 
 void stopWatching(WatchId id) {
   OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
-  auto& w = descriptors().watches;
-  w.erase(std::remove_if(w.begin(), w.end(), [id](const Watch& each) { return each.id == id; }), w.end());
+  auto& d = descriptors();
+  auto it = std::find_if(d.watches.begin(), d.watches.end(), [id](const Watch& each) { return each.id == id; });
+  if (it == d.watches.end()) return;
+  ::epoll_ctl(d.setFd, EPOLL_CTL_DEL, it->fd, nullptr);
+  d.watches.erase(it);
 }
 
 void RunLoopWaiter::waitUntil(std::optional<SteadyClock::time_point> deadline, std::span<pollfd> fds) {
@@ -388,39 +404,25 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
   auto& d = descriptors();
   auto waiter = currentWaiter();
   if (!d.watches.empty()) {
-    listWatched();
     if (waiter) {
       {
         std::lock_guard lock(mutex_);
         if (generation_ != seen || !posted_.empty()) return;
       }
-      waiter->waitUntil(until, d.fds);
-      return serveReady();
+      pollfd set{d.setFd, POLLIN, 0};
+      waiter->waitUntil(until, std::span<pollfd>(&set, 1));
+      if (set.revents != 0) serveSet(0);
+      return;
     }
-    if (d.wakeFd < 0) d.wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (d.wakeFd >= 0) {
-      d.fds.push_back(pollfd{d.wakeFd, POLLIN, 0});
-      {
-        std::lock_guard lock(mutex_);
-        if (generation_ != seen || !posted_.empty()) return;
-        d.pollSleeping = true;  // a post from here on writes wakeFd
-      }
-      const int ready = ::poll(d.fds.data(), d.fds.size(), pollTimeoutMs(until));
-      {
-        std::lock_guard lock(mutex_);
-        d.pollSleeping = false;
-      }
-      if (ready <= 0) return;
-      if (d.fds.back().revents != 0) {
-        std::uint64_t count;
-        [[maybe_unused]] const auto drained = ::read(d.wakeFd, &count, sizeof count);
-      }
-      d.fds.pop_back();
-      return serveReady();
+    {
+      std::lock_guard lock(mutex_);
+      if (generation_ != seen || !posted_.empty()) return;
+      d.pollSleeping = true;  // a post from here on writes wakeFd
     }
-    // No eventfd: the condition variable below, in slices, looking at the descriptors after each.
-    const auto slice = SteadyClock::now() + RunLoopWaiter::kDescriptorSlice;
-    if (!until || slice < *until) until = slice;
+    serveSet(pollTimeoutMs(until));
+    std::lock_guard lock(mutex_);
+    d.pollSleeping = false;
+    return;
   }
   if (waiter) {
     {
@@ -438,8 +440,6 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
   } else {
     wake_.wait(lock, woken);
   }
-  lock.unlock();
-  if (!d.watches.empty()) lookAtDescriptors();
 }
 
 bool RunLoop::loop(const std::function<bool()>& done, std::optional<SteadyClock::time_point> deadline) {
@@ -456,7 +456,7 @@ bool RunLoop::loop(const std::function<bool()>& done, std::optional<SteadyClock:
     if (stopping) return done && done();
     if (runOne()) {
       // Work that keeps coming does not keep a watched socket waiting.
-      if (!descriptors().watches.empty() && SteadyClock::now() - descriptors().lastLook >= kBusyLook) lookAtDescriptors();
+      if (!descriptors().watches.empty() && SteadyClock::now() - descriptors().lastLook >= kBusyLook) serveSet(0);
       continue;
     }
     returnFreedMemoryWhenIdle();

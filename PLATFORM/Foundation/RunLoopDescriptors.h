@@ -1,6 +1,6 @@
 #pragma once
 // Descriptors the main run loop waits on besides its own work: while it sleeps it waits on them
-// too (in poll(), or in the host's waiter), and calls a watch's `ready` on the main thread when its
+// too (in an epoll set, or in the host's waiter), and calls a watch's `ready` on the main thread when its
 // descriptor is readable, at its end or in error. A socket read so costs its reader one wake-up,
 // with no hand-off from another thread. A loop kept busy still looks every kBusyLook. Main thread.
 

@@ -18,7 +18,7 @@ class RunLoopWaiter {
   virtual ~RunLoopWaiter() = default;
   // Waits until woken or `deadline` passes (none: until woken). May return early.
   virtual void waitUntil(std::optional<std::chrono::steady_clock::time_point> deadline) = 0;
-  // The same, also ending when one of `descriptors` is ready (RunLoop::watchReadable), and filling
+  // The same, also ending when one of `descriptors` is ready (the loop's watched set), and filling
   // in their revents. The default cannot wait on them: it sleeps at most kDescriptorSlice, then
   // asks the kernel without waiting.
   virtual void waitUntil(std::optional<std::chrono::steady_clock::time_point> deadline, std::span<pollfd> descriptors);
