@@ -19,10 +19,11 @@
 
 namespace stomp {
 
-// The socket's bytes, handed from the network thread to the main thread in bursts, and cut into
-// frames there. Cutting them on the network thread cost more processor time than it saved: each
-// frame's strings were written on one thread and read on the other, so every header came to the
-// main thread's core as a cache miss, and freed frames went back across threads. One buffer of
+// The socket's bytes, cut into frames on the main thread: a plain socket's as the main thread
+// reads them, a secure one's handed over from the network thread in bursts. Cutting them on the
+// network thread cost more processor time than it saved: each frame's strings were written on one
+// thread and read on the other, so every header came to the main thread's core as a cache miss,
+// and freed frames went back across threads. One buffer of
 // bytes read in order costs neither; the main thread's one reused frame stays in its cache.
 struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   // A burst is handed over when the socket has nothing more waiting, when this many messages wait,
