@@ -1,9 +1,10 @@
 // A live quote feed as it arrives: the server writes one message at a time, 1 ms or 20 ms apart
 // (a busy symbol list, a quiet one), so each message finds the client asleep. The STOMP client
-// (network thread, then the subscriber's closure on the main thread) against a raw Beast read loop
-// over the same bytes, alternating in one run (StompPush.h). Wall time is the server's schedule
-// for both, so the figure is processor time per message: "cpu_raw_to_stomp" is the raw loop's over
-// the client's (the aim: at least 0.8), "main_posts_per_msg" the main thread's wake-ups per message.
+// (its socket read by the main thread's run loop, the subscriber's closure called there) against a
+// raw Beast read loop over the same bytes, alternating in one run (StompPush.h). Wall time is the
+// server's schedule for both, so the figure is processor time per message: "cpu_raw_to_stomp" is
+// the raw loop's over the client's (the aim: at least 0.8), "main_posts_per_msg" the tasks other
+// threads post to the main thread per message (none when it reads the socket itself).
 // The counts keep each reader's span near two seconds at either pace.
 
 #include "StompPush.h"

@@ -1,18 +1,26 @@
 #include "Foundation/RunLoop.h"
+#include "Foundation/RunLoopDescriptors.h"
 #include "Foundation/RunLoopWaiter.h"
 
 #include "Foundation/Assert.h"
 #include "Foundation/Clock.h"
+#include "Foundation/Log.h"
 #include "Foundation/Timer.h"
 #include "Foundation/WorkInFlight.h"
 
 #include <malloc.h>
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -68,7 +76,112 @@ void wakeWaiter() {
   if (auto waiter = currentWaiter()) waiter->wake();
 }
 
+// The watched descriptors, in one epoll set with the wake-up eventfd: a wait costs the same
+// however many there are, and a host's waiter needs to wait on the set's one descriptor only.
+// Kept here, like the waiter, so the loop's header stays as it is.
+struct Watch {
+  WatchId id;
+  int fd;
+  std::shared_ptr<std::function<void()>> ready;
+  bool running = false;
+};
+constexpr std::uint64_t kWakeUp = 0;  // the eventfd's tag in the set; watches count from 1
+struct Descriptors {
+  bool pollSleeping = false;  // guarded by the main loop's mutex_: it sleeps in epoll_wait() and wakeFd wakes it
+  int wakeFd = -1;            // an eventfd, made with the set and kept
+  int setFd = -1;             // the epoll set, made at the first watch and kept
+  std::vector<Watch> watches;
+  WatchId next = kWakeUp;
+  SteadyClock::time_point lastLook{};
+};
+Descriptors& descriptors() {
+  static Descriptors* d = new Descriptors;  // never destroyed, like the loop
+  return *d;
+}
+
+// Makes the set and the eventfd in it, once; false when the system refuses.
+bool haveSet() {
+  auto& d = descriptors();
+  if (d.setFd >= 0) return true;
+  const int set = ::epoll_create1(EPOLL_CLOEXEC);
+  const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.u64 = kWakeUp;
+  if (set < 0 || wake < 0 || ::epoll_ctl(set, EPOLL_CTL_ADD, wake, &event) != 0) {
+    if (set >= 0) ::close(set);
+    if (wake >= 0) ::close(wake);
+    return false;
+  }
+  d.wakeFd = wake;
+  d.setFd = set;
+  return true;
+}
+
+// Waits up to `timeoutMs` (0: not at all) for the set, then calls each ready watch.
+void serveSet(int timeoutMs) {
+  auto& d = descriptors();
+  std::array<epoll_event, 16> events;
+  const int count = ::epoll_wait(d.setFd, events.data(), static_cast<int>(events.size()), timeoutMs);
+  d.lastLook = SteadyClock::now();
+  for (int i = 0; i < count; ++i) {
+    const WatchId id = events[static_cast<std::size_t>(i)].data.u64;
+    if (id == kWakeUp) {
+      std::uint64_t posts;
+      [[maybe_unused]] const auto drained = ::read(d.wakeFd, &posts, sizeof posts);
+      continue;
+    }
+    auto find = [&d, id] { return std::find_if(d.watches.begin(), d.watches.end(), [id](const Watch& w) { return w.id == id; }); };
+    auto it = find();
+    if (it == d.watches.end() || it->running) continue;
+    it->running = true;
+    auto call = it->ready;  // the watch may end inside the call
+    (*call)();
+    if (it = find(); it != d.watches.end()) it->running = false;
+  }
+}
+
+int pollTimeoutMs(std::optional<SteadyClock::time_point> until) {
+  if (!until) return -1;
+  const auto left = *until - SteadyClock::now();
+  if (left <= SteadyClock::duration::zero()) return 0;
+  // Rounded up: waking a millisecond early would only spin.
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return static_cast<int>(std::min<long long>(ms, 1 << 30));
+}
+
 }  // namespace
+
+WatchId watchReadable(int fd, std::function<void()> ready) {
+  OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
+  auto& d = descriptors();
+  const WatchId id = ++d.next;
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.u64 = id;
+  // A descriptor the set refuses is never ready; its owner learns of its end some other way.
+  if (!haveSet() || ::epoll_ctl(d.setFd, EPOLL_CTL_ADD, fd, &event) != 0) {
+    log::warn("run loop: cannot watch descriptor {}: {}", fd, std::strerror(errno));
+    return id;
+  }
+  d.watches.push_back(Watch{id, fd, std::make_shared<std::function<void()>>(std::move(ready))});
+  return id;
+}
+
+void stopWatching(WatchId id) {
+  OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
+  auto& d = descriptors();
+  auto it = std::find_if(d.watches.begin(), d.watches.end(), [id](const Watch& each) { return each.id == id; });
+  if (it == d.watches.end()) return;
+  ::epoll_ctl(d.setFd, EPOLL_CTL_DEL, it->fd, nullptr);
+  d.watches.erase(it);
+}
+
+void RunLoopWaiter::waitUntil(std::optional<SteadyClock::time_point> deadline, std::span<pollfd> fds) {
+  const auto slice = SteadyClock::now() + kDescriptorSlice;
+  waitUntil(deadline && *deadline < slice ? *deadline : slice);
+  ::poll(fds.data(), fds.size(), 0);
+}
 
 void setRunLoopWaiter(std::shared_ptr<RunLoopWaiter> waiter) {
   OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
@@ -99,14 +212,29 @@ std::uint64_t RunLoop::nextSequence() {
 
 // Posting ---
 
+namespace {
+
+// Ends a sleep in poll(): `kick` says the loop sleeps there (read and cleared under its lock).
+void kickPoll(bool kick) {
+  if (!kick) return;
+  const std::uint64_t one = 1;
+  while (::write(descriptors().wakeFd, &one, sizeof one) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
 void RunLoop::post(std::function<void()> block) {
+  bool kick;
   {
     std::lock_guard lock(mutex_);
     posted_.push_back(std::move(block));
     ++generation_;
     ++posts_;
+    kick = std::exchange(descriptors().pollSleeping, false);
   }
   wake_.notify_one();
+  kickPoll(kick);
   wakeWaiter();
 }
 
@@ -142,13 +270,16 @@ void RunLoop::postJoined(std::function<void()> block) {
 void RunLoop::postAfter(double delaySeconds, std::function<void()> block) {
   if (!(delaySeconds > 0)) delaySeconds = 0;  // also NaN
   const double due = Clock::current().now() + delaySeconds;
+  bool kick;
   {
     std::lock_guard lock(mutex_);
     delayed_.push_back(Delayed{due, nextSequence(), std::move(block)});
     std::push_heap(delayed_.begin(), delayed_.end(), DueLater{});
     ++generation_;
+    kick = std::exchange(descriptors().pollSleeping, false);
   }
   wake_.notify_one();
+  kickPoll(kick);
   wakeWaiter();
 }
 
@@ -270,7 +401,30 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
       if (!until || dueAt < *until) until = dueAt;
     }
   }
-  if (auto waiter = currentWaiter()) {
+  auto& d = descriptors();
+  auto waiter = currentWaiter();
+  if (!d.watches.empty()) {
+    if (waiter) {
+      {
+        std::lock_guard lock(mutex_);
+        if (generation_ != seen || !posted_.empty()) return;
+      }
+      pollfd set{d.setFd, POLLIN, 0};
+      waiter->waitUntil(until, std::span<pollfd>(&set, 1));
+      if (set.revents != 0) serveSet(0);
+      return;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      if (generation_ != seen || !posted_.empty()) return;
+      d.pollSleeping = true;  // a post from here on writes wakeFd
+    }
+    serveSet(pollTimeoutMs(until));
+    std::lock_guard lock(mutex_);
+    d.pollSleeping = false;
+    return;
+  }
+  if (waiter) {
     {
       std::lock_guard lock(mutex_);
       if (generation_ != seen || !posted_.empty()) return;
@@ -300,7 +454,11 @@ bool RunLoop::loop(const std::function<bool()>& done, std::optional<SteadyClock:
     }
     // Asked outside the lock: a predicate may look at the loop itself (runUntilIdle's does).
     if (stopping) return done && done();
-    if (runOne()) continue;
+    if (runOne()) {
+      // Work that keeps coming does not keep a watched socket waiting.
+      if (!descriptors().watches.empty() && SteadyClock::now() - descriptors().lastLook >= kBusyLook) serveSet(0);
+      continue;
+    }
     returnFreedMemoryWhenIdle();
     if (deadline && SteadyClock::now() >= *deadline) return done && done();
     waitForWork(deadline);
@@ -344,12 +502,15 @@ void RunLoop::stop() { raiseAndWake(stopRequested_); }
 void RunLoop::end() { raiseAndWake(ending_); }
 
 void RunLoop::raiseAndWake(bool& flag) {
+  bool kick;
   {
     std::lock_guard lock(mutex_);
     flag = true;
     ++generation_;
+    kick = std::exchange(descriptors().pollSleeping, false);
   }
   wake_.notify_one();
+  kickPoll(kick);
   wakeWaiter();
 }
 

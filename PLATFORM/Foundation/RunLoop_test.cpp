@@ -1,4 +1,5 @@
 #include "Foundation/RunLoop.h"
+#include "Foundation/RunLoopDescriptors.h"
 #include "Foundation/RunLoopWaiter.h"
 
 #include "Foundation/Clock.h"
@@ -9,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -365,6 +370,94 @@ TEST(RunLoopRealClock, AnInstalledWaiterDoesTheSleepingAndPostsFromAnyThreadWake
   const int waits = waiter->waits;
   EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, 0.01));
   EXPECT_EQ(waiter->waits.load(), waits) << "gone once removed";
+}
+
+struct Pipe {
+  int read = -1, write = -1;
+  Pipe() {
+    int fds[2];
+    if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) read = fds[0], write = fds[1];
+  }
+  ~Pipe() {
+    ::close(read);
+    ::close(write);
+  }
+  void put() const { EXPECT_EQ(::write(write, "x", 1), 1); }
+  void drain() const {
+    char bytes[64];
+    while (::read(read, bytes, sizeof bytes) > 0) {
+    }
+  }
+};
+
+struct Form {
+  const char* name;
+  std::shared_ptr<foundation::RunLoopWaiter> waiter;
+};
+// The forms the loop sleeps in: poll() on its own, and a host's waiter that cannot wait on
+// descriptors (the loop then looks at them after each slice).
+const Form kForms[] = {{"poll", nullptr}, {"a waiter that only sleeps", std::make_shared<CountingWaiter>()}};
+
+TEST(RunLoopDescriptors, AWatchedDescriptorWakesTheSleepingLoopOnTheMainThreadUntilItsWatchEnds) {
+  for (const auto& form : kForms) {
+    SCOPED_TRACE(form.name);
+    RunLoop::main().removeAllWork();
+    foundation::setRunLoopWaiter(form.waiter);
+    Pipe pipe;
+    int calls = 0;
+    bool onMain = true;
+    const auto id = foundation::watchReadable(pipe.read, [&] {
+      ++calls;
+      onMain = onMain && foundation::isMainThread();
+      pipe.drain();
+    });
+    std::thread writer([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      pipe.put();
+    });
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return calls == 1; }, 10.0));
+    writer.join();
+    EXPECT_TRUE(onMain);
+    // A post still wakes the loop while it waits on the descriptor too.
+    bool posted = false;
+    std::thread poster([&] { dispatch::main().async([&] { posted = true; }); });
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return posted; }, 10.0));
+    poster.join();
+
+    foundation::stopWatching(id);
+    pipe.put();
+    RunLoop::main().runFor(0.03);
+    EXPECT_EQ(calls, 1) << "no call once the watch ended";
+    foundation::setRunLoopWaiter(nullptr);
+  }
+}
+
+TEST(RunLoopDescriptors, ALoopKeptBusyStillServesItsDescriptorsAndAReadyCallIsNotEnteredAgain) {
+  RunLoop::main().removeAllWork();
+  Pipe pipe;
+  pipe.put();
+  // Work that never ends: the loop never runs out of it to sleep.
+  bool busy = true;
+  std::function<void()> again = [&] {
+    if (busy) dispatch::main().async(again);
+  };
+  dispatch::main().async(again);
+  int calls = 0, depth = 0, deepest = 0;
+  const auto id = foundation::watchReadable(pipe.read, [&] {
+    ++calls;
+    deepest = std::max(deepest, ++depth);
+    // Still readable: a nested loop that looks at the descriptors must not call this again.
+    // (Ended by its predicate, asked after each block: a deadline is only looked at when idle.)
+    const auto until = std::chrono::steady_clock::now() + 4 * foundation::kBusyLook;
+    if (calls == 1) RunLoop::main().runUntil([&] { return std::chrono::steady_clock::now() >= until; }, 10.0);
+    pipe.drain();
+    --depth;
+  });
+  EXPECT_TRUE(RunLoop::main().runUntil([&] { return calls >= 1 && depth == 0; }, 10.0));
+  EXPECT_EQ(deepest, 1);
+  busy = false;
+  foundation::stopWatching(id);
+  RunLoop::main().runUntilIdle(1.0);
 }
 
 }  // namespace

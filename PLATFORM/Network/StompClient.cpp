@@ -3,6 +3,7 @@
 #include "Foundation/Clock.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
+#include "Foundation/RunLoop.h"
 #include "Foundation/Timer.h"
 #include "Network/NetworkThread.h"
 #include "Network/StompBurstReader.h"
@@ -18,10 +19,11 @@
 
 namespace stomp {
 
-// The socket's bytes, handed from the network thread to the main thread in bursts, and cut into
-// frames there. Cutting them on the network thread cost more processor time than it saved: each
-// frame's strings were written on one thread and read on the other, so every header came to the
-// main thread's core as a cache miss, and freed frames went back across threads. One buffer of
+// The socket's bytes, cut into frames on the main thread: a plain socket's as the main thread
+// reads them, a secure one's handed over from the network thread in bursts. Cutting them on the
+// network thread cost more processor time than it saved: each frame's strings were written on one
+// thread and read on the other, so every header came to the main thread's core as a cache miss,
+// and freed frames went back across threads. One buffer of
 // bytes read in order costs neither; the main thread's one reused frame stays in its cache.
 struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   // A burst is handed over when the socket has nothing more waiting, when this many messages wait,
@@ -64,6 +66,8 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
   }
 
   void message(std::string_view bytes, const std::function<bool()>& moreWaiting) {
+    // A plain connection is read on the main thread itself: cut at once, nothing to hand over.
+    if (foundation::isMainThread()) return cut(client.lock(), bytes);
     filling.append(bytes);
     // One main-thread wake-up per burst, not per message: while more bytes wait the burst is held
     // back a little for the rest of it. The end of a burst goes at once, even while the hold
@@ -117,16 +121,16 @@ struct Client::Inbound : std::enable_shared_from_this<Inbound> {
       drainQueued = false;
       if (!std::exchange(heard, false)) return;
     }
-    cut(client.lock());
+    cut(client.lock(), burst);
     burst.clear();
   }
 
-  // Hands each whole frame of the burst to the client, until it stops reading; a malformed frame
+  // Hands each whole frame of `bytes` to the client, until it stops reading; a malformed frame
   // ends the connection after the frames before it.
-  void cut(const std::shared_ptr<Client>& self) {
+  void cut(const std::shared_ptr<Client>& self, std::string_view bytes) {
     if (!reader.reading()) return;
     if (self && !self->onHeard()) return;
-    const auto state = reader.read(burst, [&self](const Frame& frame) { return !self || self->onFrame(frame); });
+    const auto state = reader.read(bytes, [&self](const Frame& frame) { return !self || self->onFrame(frame); });
     if (state != BurstReader::State::Malformed) return;
     if (self) self->fail({net::NetworkError::Kind::Protocol, "malformed frame from the server: " + reader.error()});
     if (auto s = socket.lock()) s->close();
@@ -176,6 +180,7 @@ void Client::connect(const Headers& connectHeaders, ConnectCompletion completion
   for (const auto& header : httpHeaders_) socketOptions.headers.push_back(header);
   socketOptions.subprotocol = "v12.stomp";
   socketOptions.tls = options_.tls;
+  socketOptions.readOnMainThread = true;
   net::WebSocketClient::Handlers handlers;
   handlers.opened = [inbound] { inbound->opened(); };
   handlers.message = [inbound](std::string_view bytes, const std::function<bool()>& moreWaiting) { inbound->message(bytes, moreWaiting); };

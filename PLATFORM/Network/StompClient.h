@@ -1,10 +1,11 @@
 #pragma once
 // A STOMP 1.2 client over one WebSocket connection: CONNECT with heart-beats, SUBSCRIBE with
-// routing of each MESSAGE to its subscription's handler, UNSUBSCRIBE, SEND and DISCONNECT. The
-// socket's bytes come from the network thread in bursts and are cut into frames on the main
-// thread; everything a caller sees (completions, handlers, the listener) arrives there, and the
-// public operations belong to the main thread. Heart-beat timers run on the main run loop's clock.
-// One client is one connection attempt.
+// routing of each MESSAGE to its subscription's handler, UNSUBSCRIBE, SEND and DISCONNECT. A
+// plain socket is read by the main thread's run loop itself; a secure one's bytes come from the
+// network thread in bursts. Either way they are cut into frames on the main thread; everything
+// a caller sees (completions, handlers, the listener) arrives there, and the public operations
+// belong to the main thread. Heart-beat timers run on the main run loop's clock. One client is
+// one connection attempt.
 
 #include "Network/NetworkError.h"
 #include "Network/StompClientSession.h"

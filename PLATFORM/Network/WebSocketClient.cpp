@@ -1,12 +1,15 @@
 #include "Network/WebSocketClient.h"
 
+#include "Foundation/RunLoop.h"
 #include "Network/NetworkThread.h"
 #include "Network/TlsContext.h"
 #include "Network/WebSocketFrames.h"
+#include "Network/WebSocketMainReader.h"
 #include "Network/WebSocketURL.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
@@ -18,7 +21,13 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -215,12 +224,57 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     openTimer_.cancel();
     if (timedOut_) return fail(NetworkError::Kind::Handshake, "WebSocket upgrade refused: timed out");
     const auto early = upgradeBytes_.cdata();
-    reader_.append(std::string_view(static_cast<const char*>(early.data()), early.size()));
+    const std::string_view earlyBytes(static_cast<const char*>(early.data()), early.size());
+    if (!readOnMainThread(earlyBytes)) reader_.append(earlyBytes);
     upgradeBytes_ = {};
     open_ = true;
     if (closing_) closeRequested();
     else if (handlers_.opened) handlers_.opened();
-    takeFrames();
+    if (!mainReader_) takeFrames();
+  }
+
+  // Hands the reading of a plain connection to the main thread, with the bytes read past the
+  // upgrade answer; false when it stays here. The socket leaves the network thread's poll, or every
+  // message would wake this thread as well; it is written with plain sends (writeDirect()).
+  bool readOnMainThread(std::string_view early) {
+    if constexpr (!std::is_same_v<Stream, PlainStream>) {
+      return false;
+    } else {
+      if (!options_.readOnMainThread) return false;
+      const int mainFd = ::fcntl(socket().native_handle(), F_DUPFD_CLOEXEC, 0);
+      if (mainFd < 0) return false;
+      beast::error_code ec;
+      const int fd = socket().release(ec);
+      if (ec) {
+        ::close(mainFd);
+        return false;
+      }
+      rawFd_ = fd;
+      auto self = this->shared_from_this();
+      auto onNetwork = [self](auto work) { asio::post(NetworkThread::shared().context(), [self, work = std::move(work)]() mutable { work(*self); }); };
+      WebSocketMainReader::Events events;
+      events.message = std::move(handlers_.message);
+      events.ping = [onNetwork](std::string data) {
+        onNetwork([data = std::move(data)](Connection& c) {
+          if (!c.done_ && !c.closing_) c.enqueue(WebSocketOpcode::Pong, data);
+        });
+      };
+      events.close = [onNetwork](std::string body) {
+        onNetwork([body = std::move(body)](Connection& c) {
+          if (!c.done_ && !c.ending_) c.closeReceived(body);
+        });
+      };
+      events.lost = [onNetwork](std::string why) {
+        onNetwork([why = std::move(why)](Connection& c) {
+          if (c.done_) return;
+          if (c.closing_) return c.finish(nullptr);
+          c.fail(NetworkError::Kind::Socket, "connection lost: " + why);
+        });
+      };
+      mainReader_ = std::make_shared<WebSocketMainReader>(mainFd, options_.maxMessageBytes, std::string(early), std::move(events));
+      foundation::RunLoop::main().post([reader = mainReader_] { reader->start(); });
+      return true;
+    }
   }
 
   void read() {
@@ -289,6 +343,7 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
   }
 
   void write() {
+    if (rawFd_ >= 0) return writeDirect();
     writing_ = true;
     asio::async_write(stream_, asio::buffer(queue_.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
       self->writing_ = false;
@@ -305,9 +360,52 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     });
   }
 
+  // The queue written with plain sends on a socket read by the main thread; a full send buffer
+  // waits for room.
+  void writeDirect() {
+    writing_ = true;
+    while (!queue_.empty()) {
+      const std::string& front = queue_.front();
+      const ssize_t sent = ::send(rawFd_, front.data() + sentBytes_, front.size() - sentBytes_, MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return awaitRoom();
+      if (sent < 0) return writeFailed(std::strerror(errno));
+      sentBytes_ += static_cast<std::size_t>(sent);
+      if (sentBytes_ < front.size()) continue;
+      sentBytes_ = 0;
+      queue_.pop_front();
+    }
+    writing_ = false;
+    if (ending_) endGracefully(*ending_);
+  }
+
+  // Waits, on a duplicate of the socket's descriptor, until it takes more; the duplicate leaves
+  // the poll again at once, so only a blocked write costs this thread wake-ups.
+  void awaitRoom() {
+    const int fd = ::fcntl(rawFd_, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return writeFailed(std::strerror(errno));
+    writeWait_.emplace(NetworkThread::shared().context(), fd);
+    writeWait_->async_wait(asio::posix::descriptor_base::wait_write, [self = this->shared_from_this()](const beast::error_code& ec) {
+      self->writeWait_.reset();
+      if (self->done_) return;
+      if (ec) return self->writeFailed(ec.message());
+      self->writeDirect();
+    });
+  }
+
+  void writeFailed(const std::string& why) {
+    writing_ = false;
+    queue_.clear();
+    sentBytes_ = 0;
+    if (closing_) return finish(nullptr);
+    if (ending_) return finish(ending_->has_value() ? &**ending_ : nullptr);
+    fail(NetworkError::Kind::Socket, "write failed: " + why);
+  }
+
   void closeRequested() {
     if (done_) return;
     closing_ = true;
+    if (mainReader_) mainReader_->closeAsked();
     if (!started_) return;  // start() sees closing_ and reports the end
     if (!open_) {
       // Mid-attempt: cancelling the pending step makes it report the end.
@@ -357,6 +455,14 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     beast::error_code ec;
     socket().shutdown(tcp::socket::shutdown_both, ec);
     socket().close(ec);
+    writeWait_.reset();
+    if (rawFd_ >= 0) {
+      ::shutdown(rawFd_, SHUT_RDWR);
+      ::close(rawFd_);
+      rawFd_ = -1;
+    }
+    // The main thread's reader has its own descriptor, which it closes as it stops.
+    if (mainReader_) foundation::RunLoop::main().post([reader = std::move(mainReader_)] { reader->stop(); });
     auto closed = std::move(handlers_.closed);
     handlers_ = {};
     if (closed) closed(error);
@@ -381,6 +487,12 @@ class Connection final : public WebSocketClient, public std::enable_shared_from_
     return socket().available(ec) > 0 && !ec;
   };
   std::deque<std::string> queue_;  // whole frames, written in order
+  // Read on the main thread (plain connections): the socket released from asio, written here by
+  // plain sends, and the reader over there.
+  int rawFd_ = -1;
+  std::size_t sentBytes_ = 0;  // of queue_.front()
+  std::optional<asio::posix::stream_descriptor> writeWait_;
+  std::shared_ptr<WebSocketMainReader> mainReader_;
   std::optional<asio::steady_timer> closeTimer_;
   // Set once the server closed: how the connection ends after the answering close frame is out
   // (empty inside: quietly).

@@ -4,7 +4,8 @@
 // blocks and cut by our own reader (WebSocketFrames.h), each message handed over from the bytes
 // read. All socket work runs on the NetworkThread; the public operations may be called from any
 // thread, and the handlers are called on the network thread (the STOMP client moves what it needs
-// to the main queue). One object is one connection, used once.
+// to the main queue), `message` on the main thread with Options::readOnMainThread. One object is
+// one connection, used once.
 
 #include "Network/NetworkError.h"
 
@@ -22,7 +23,7 @@ namespace net {
 
 class WebSocketClient {
  public:
-  // Network thread; never called after `closed`.
+  // Network thread (see readOnMainThread); never called after `closed`.
   struct Handlers {
     std::function<void()> opened;
     // `moreWaiting()`, during the call only: whether bytes already wait behind this message, read
@@ -39,6 +40,11 @@ class WebSocketClient {
     std::shared_ptr<boost::asio::ssl::context> tls;            // null: defaultTlsContext()
     std::chrono::milliseconds openTimeout{15000};              // resolve, connect and handshakes
     std::size_t maxMessageBytes = 2 * 1024 * 1024;
+    // A plain connection, once open, is read on the main thread while its run loop waits, and
+    // `message` is called there (one wake-up a message, no hand-off); writes stay on the network
+    // thread; `message` is not called once a block that `closed` posts to the main queue has run.
+    // A secure one is read on the network thread whatever this says.
+    bool readOnMainThread = false;
   };
 
   // Creation ---

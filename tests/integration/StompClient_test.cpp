@@ -16,8 +16,11 @@
 #include <boost/beast/websocket.hpp>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -174,6 +177,59 @@ class EagerServer : public OneClientServer {
   }
 };
 
+// Answers CONNECT, then reads nothing until `release()`, so the client's writes fill the socket's
+// buffers and wait for room; then reads every SEND, keeping their bodies in order, until the
+// client goes away.
+class LateReaderServer : public OneClientServer {
+ public:
+  LateReaderServer() { start([this] { serve(); }); }
+  ~LateReaderServer() {
+    release();
+    join();
+  }
+  void release() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    wake_.notify_one();
+  }
+  // Once join() returned; `received` counts them as they come.
+  std::vector<std::string> bodies;
+  std::atomic<std::size_t> received{0};
+
+ private:
+  void serve() {
+    boost::system::error_code ec;
+    websocket::stream<asio::ip::tcp::socket> ws(acceptClient(ec));
+    ws.accept(ec);
+    ws.read_message_max(8 * 1024 * 1024);
+    boost::beast::flat_buffer in;
+    ws.read(in, ec);
+    in.consume(in.size());
+    ws.write(asio::buffer(stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""})), ec);
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return released_; });
+    }
+    stomp::Decoder decoder;
+    while (!ec) {
+      ws.read(in, ec);
+      decoder.feed(boost::beast::buffers_to_string(in.data()));
+      in.consume(in.size());
+      while (decoder.next() == stomp::Decoder::Event::FrameReady) {
+        const stomp::Frame f = decoder.take();
+        if (f.command == "SEND") bodies.push_back(f.body);
+        received = bodies.size();
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool released_ = false;
+};
+
 class StompClientTest : public testsupport::ManualClockTest {
  protected:
   // For conditions that another thread makes true: the main loop wakes only for its own work.
@@ -326,6 +382,33 @@ TEST_F(StompClientTest, TheClientAnswersPingsJoinsFragmentsAndAnswersTheServersC
   server.join();
   EXPECT_EQ(server.pongs, std::vector<std::string>{"p1"});
   EXPECT_FALSE(server.closeError) << server.closeError.message();  // its close was answered
+}
+
+// More than the socket's buffers hold, written while the server reads nothing: every frame still
+// arrives whole and in order once it reads.
+TEST_F(StompClientTest, WritesThatFillTheSocketWaitForRoomAndArriveWholeInOrder) {
+  LateReaderServer server;
+  auto client = stomp::Client::create(server.url(), {}, false);
+  bool connected = false;
+  client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) { connected = frame != nullptr; });
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0));
+  constexpr int kSends = 400;  // 400 × 64 KiB: 25 MiB, past any loopback buffer
+  std::vector<std::string> sent;
+  for (int i = 0; i < kSends; ++i) {
+    std::string body(64 * 1024, static_cast<char>('a' + i % 26));
+    body.replace(0, std::to_string(i).size(), std::to_string(i));
+    sent.push_back(body);
+    client->send("/app/bulk", {}, std::move(body));
+  }
+  server.release();
+  // A close waits for the queue only so long, so the test waits for the server first.
+  for (int i = 0; i < 6000 && server.received != sent.size(); ++i) foundation::RunLoop::main().runFor(0.01);
+  EXPECT_EQ(server.received, sent.size());
+  client->disconnect();
+  EXPECT_TRUE(eventually([&] { return !client->connected(); }));
+  server.join();
+  ASSERT_EQ(server.bodies.size(), sent.size());
+  for (int i = 0; i < kSends; ++i) ASSERT_EQ(server.bodies[i], sent[i]) << i;
 }
 
 TEST_F(StompClientTest, FramesThatArriveWithTheUpgradeAnswerAreRead) {

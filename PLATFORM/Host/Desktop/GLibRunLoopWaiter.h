@@ -13,6 +13,8 @@ namespace host {
 class GLibRunLoopWaiter : public foundation::RunLoopWaiter {
  public:
   void waitUntil(std::optional<std::chrono::steady_clock::time_point> deadline) override;
+  // The descriptors join the context's poll for this wait.
+  void waitUntil(std::optional<std::chrono::steady_clock::time_point> deadline, std::span<pollfd> descriptors) override;
   void wake() override;
   void close();
   bool isClosed() const { return closed_; }
