@@ -4,6 +4,10 @@
 # - first frame: from the moment the program is started to its first painted frame, exec and the
 #   loading of its libraries included, on a fresh data folder (the first start a user has). The
 #   program's own "first frame after" figure, which counts from its static set-up, is printed beside it.
+#   GTK asks the X server's GL for its visuals once per server and leaves the answer on the root
+#   window for every later program; a user's session has long had it (its panel, its greeter), a
+#   private server has not. So one start on the new server comes first, printed apart, and the runs
+#   after it are the ones a user meets.
 # - ticks: the processor time the program takes per second of wall time while its window shows the
 #   Markets tab's watchlist with its quotes moving (the list-style tip the tab shows at first closed),
 #   measured over TICK_SECONDS once the screen has settled. The baseline in the same run is the same
@@ -57,8 +61,10 @@ stop() {
   wait "$1" 2>/dev/null || true
 }
 
-window_run() {
-  local data="$work/data-w$1" log="$work/window-$1.log" pid start window first
+# start_window NAME: starts the program on a fresh data folder and waits for its first frame; sets
+# pid, and appends "first START_TO_PAINT OWN" to $work/NAME.
+start_window() {
+  local data="$work/data-$1" log="$work/window-$1.log" start first own
   rm -rf "$data"
   start=$(now_ms)
   "$build_dir/vuvuz" --data-root "$data" >"$log" 2>&1 &
@@ -69,7 +75,12 @@ window_run() {
   done
   first=$(log_ms "$log" 'first frame after') || { echo "no first frame" >&2; tail "$log" >&2; exit 1; }
   own=$(sed -n 's/.*first frame after \([0-9]*\) ms.*/\1/p' "$log" | head -n1)
-  echo "first $((first - start)) $own" >>"$work/first"
+  echo "first $((first - start)) $own" >>"$work/${2:-first}"
+}
+
+window_run() {
+  local pid window
+  start_window "w$1"
   window=$(xdotool search --onlyvisible --name '^vuvuz$' | head -n1)
   sleep 3  # the Home tab's requests and pictures land
   xdotool mousemove --window "$window" 112 760 click 1  # the Markets tab item
@@ -104,15 +115,18 @@ EOF
   stop "$pid"
 }
 
-span() { sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%s..%s", lo, hi }'; }
+span() { sort -n | awk '{ v[NR] = $1 } END { printf "%s..%s (median %s)", v[1], v[NR], v[int((NR + 1) / 2)] }'; }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+start_window new-server first-new-server
+stop "$pid"
 for i in $(seq 1 "$runs"); do
   window_run "$i"
   headless_run "$i"
 done
 paste -d' ' "$work/window-busy" "$work/headless-busy" |
   awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' >"$work/ratio"
+echo "first frame on a new X server (ms):   $(awk '{print $2 " (own " $3 ")"}' "$work/first-new-server")"
 echo "first frame, start to paint (ms):     $(awk '{print $2}' "$work/first" | span)"
 echo "first frame, as the program logs (ms): $(awk '{print $3}' "$work/first" | span)"
 echo "50 ticks/s, window (% of a core):     $(span <"$work/window-busy")"

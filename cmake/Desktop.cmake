@@ -10,7 +10,13 @@ file(GLOB_RECURSE DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/PLATFORM
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "_test\\.cpp$")
 vuvuz_unity_library_sources(DESKTOP_SOURCES desktop ${DESKTOP_SOURCES})
 add_library(vuvuz_desktop ${VUVUZ_LIBRARY_KIND} ${DESKTOP_SOURCES})
-target_link_libraries(vuvuz_desktop PUBLIC vuvuz_platform PkgConfig::GTK3 PkgConfig::WEBKITGTK PkgConfig::LIBNOTIFY)
+# The web engine is compiled against but not linked: it is opened with the first web view
+# (PLATFORM/WebKit/Desktop/WebKitLibrary.h), so the window starts without it.
+include(cmake/LazyFunctions.cmake)
+vuvuz_lazy_functions(vuvuz_desktop vuvuz_webkit ${CMAKE_SOURCE_DIR}/PLATFORM/WebKit/Desktop/webkit-functions.txt)
+target_include_directories(vuvuz_desktop SYSTEM PRIVATE $<TARGET_PROPERTY:PkgConfig::WEBKITGTK,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_options(vuvuz_desktop PRIVATE $<TARGET_PROPERTY:PkgConfig::WEBKITGTK,INTERFACE_COMPILE_OPTIONS>)
+target_link_libraries(vuvuz_desktop PUBLIC vuvuz_platform PkgConfig::GTK3 PkgConfig::LIBNOTIFY ${CMAKE_DL_LIBS})
 target_compile_definitions(vuvuz_desktop PUBLIC VUVUZ_HAVE_DESKTOP=1)
 vuvuz_warnings(vuvuz_desktop)
 

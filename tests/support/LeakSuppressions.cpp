@@ -16,8 +16,15 @@
 //   last session;
 // - the SRT library under GStreamer's SRT plugin keeps a block it takes when the plugin loads.
 
+// intercept_tls_get_addr=0: this toolchain's runtime (GCC 13 and older) guesses where each dynamic
+// TLS block starts and how long it is (the thread-local variables of a library opened after the
+// start: the web engine, GStreamer's plugins). When a block happens to begin 16 bytes past a page
+// boundary, it takes the two words before it for a header this C library no longer writes; the
+// leak check's tracer then scans that made-up range at exit and dies on a page that is not mapped
+// ("Tracer caught signal 11"). Nothing is lost without the guess: those blocks are the loader's own
+// allocations, which the leak check scans as roots anyway.
 extern "C" const char* __asan_default_options() {
-  return "detect_leaks=1:halt_on_error=1:abort_on_error=0:print_summary=1";
+  return "detect_leaks=1:halt_on_error=1:abort_on_error=0:print_summary=1:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options() {
@@ -29,9 +36,10 @@ extern "C" const char* __ubsan_default_options() {
 // and atomics under GStreamer and GObject are futexes and plain atomic instructions), so the C
 // library calls it intercepts from inside them (malloc, free, memcpy, a mutex of theirs) are not
 // checked, as on its other platforms by default. Every access of our own code is, in their
-// callbacks too.
+// callbacks too. The dynamic TLS guess is off here too (see above): this runtime would clear its
+// shadow over the made-up range.
 extern "C" const char* __tsan_default_options() {
-  return "halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1";
+  return "halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __lsan_default_suppressions() {

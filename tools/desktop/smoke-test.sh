@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Starts the application in its desktop window on a private X server against the simulated back
 # end, checks it draws a first frame with no keyring prompt, screenshots the window once
-# the Home tab shows, clicks the Markets tab item and checks the window changed; opens the in-app
-# browser and goes back with its Back button, opens the log-in screen and leaves it with its Back button;
-# opens a live room, whose player must show the simulated back end's test stream with its sound
-# reaching a sink (the desktop's, or a silent one where no sound server runs); closes the window and
-# expects a clean exit; then starts again with a script that logs in and plays a chat's voice message,
-# whose sound must reach a sink. Usage: smoke-test.sh BUILD_DIR.
+# the Home tab shows, clicks the Markets tab item and checks the window changed, the web engine's
+# library not yet loaded; opens the in-app browser, which loads it, and goes back with its Back
+# button, opens the log-in screen and leaves it with its Back button; opens a live room, whose
+# player must show the simulated back end's test stream with its sound reaching a sink (the
+# desktop's, or a silent one where no sound server runs); closes the window and expects a clean
+# exit; then starts again with a script that logs in and plays a chat's voice message, whose sound
+# must reach a sink. Usage: smoke-test.sh BUILD_DIR.
 # Screenshots stay in BUILD_DIR/desktop-smoke. Exits 77 when Xvfb or the tools are missing.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: smoke-test.sh BUILD_DIR}" && pwd)
@@ -117,6 +118,9 @@ done
 [ "$(tab_bar "$out/home.png")" != "$(tab_bar "$out/markets.png")" ] ||
   fail "the tab bar did not select Markets after a click at $x,$y"
 echo "markets tab: $out/markets.png"
+# The web engine's library comes with the first web view, not with the window.
+engine_loaded() { grep -q '/libwebkit2gtk-' "/proc/$app_pid/maps"; }
+! engine_loaded || fail "the web engine's library was loaded before any page was shown"
 
 # Opens a link through the window's link dialog (Ctrl+L).
 open_link() {
@@ -144,6 +148,7 @@ open_link_changing "$out/markets.png" "$out/browser.png" \
   'vuvuz://orv/app/browser?title=Page&html=%3Cbody%20style%3D%22background%3Ared%22%3E%3C%2Fbody%3E' ||
   fail "the browser did not open"
 settle "$out/browser.png"
+engine_loaded || fail "the browser opened without the web engine's library (its stand-in page)"
 # Turned with the page open, the window takes the landscape size, and back.
 window_size() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x; }
 # Waits up to 10 s for the window to take SIZE.

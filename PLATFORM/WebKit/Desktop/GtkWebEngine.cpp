@@ -1,5 +1,7 @@
 #include "WebKit/Desktop/GtkWebEngine.h"
 
+#include "WebKit/Desktop/WebKitLibrary.h"
+
 #include "Foundation/Log.h"
 #include "UIKit/Application/Screen.h"
 #include "UIKit/Application/Window.h"
@@ -332,6 +334,8 @@ void GtkWebEngine::placeAll() {
 
 WebEngineFactory GtkWebEngine::factory() {
   return [](WebEngineClient& client, const WebViewConfiguration& configuration) -> std::unique_ptr<WebEngine> {
+    // Without the engine's library a web view shows the stand-in page, as without a display.
+    if (!loadWebKitLibrary()) return nullptr;
     return std::make_unique<GtkWebEngine>(client, configuration);
   };
 }

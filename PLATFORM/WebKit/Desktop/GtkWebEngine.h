@@ -8,7 +8,8 @@
 // The allowed origins are a content rule list in WebKit's own loader (every load and request of
 // every frame, redirects and sockets included) and a check of every navigation before the
 // delegate hears of it; loads asked for while a new list compiles wait for it.
-// Main thread only; needs GTK initialised.
+// Made through factory(), which opens the engine's library first (WebKitLibrary.h). Main thread
+// only; needs GTK initialised.
 
 #include "WebKit/WebEngine.h"
 
