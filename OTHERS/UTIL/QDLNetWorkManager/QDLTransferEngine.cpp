@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <utility>
 
 void QDLURLSessionTask::cancel() {
   if (running_.load() && cancel_) cancel_(id_);
@@ -225,6 +226,11 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
   };
   auto finish = [&](std::unique_ptr<Running> r, std::optional<QDLNetWorkError> error, long status) {
     noteProgress(*r);
+    // Emptied before the header list and form it pointed at go with the transfer.
+    if (r->easy && idleEasies_.size() < kIdleHandles) {
+      curl_easy_reset(r->easy);
+      idleEasies_.push_back(std::exchange(r->easy, nullptr));
+    }
     if (r->transfer.logLine && debugLogOpen()) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->started);
       pass.logLines.push_back("HTTP " + r->transfer.method + " " + loggableUrl(r->transfer.url) + " -> " +
@@ -236,8 +242,15 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
     pass.finished.push_back({std::move(r->completion), std::move(body), std::move(error), std::move(r->inFlight), r->task});
   };
 
-  auto configure = [](Running& r) -> bool {
-    CURL* e = r.easy = curl_easy_init();
+  auto configure = [this](Running& r) -> bool {
+    // A handle of an earlier transfer, emptied, spares setting up a new one and its buffers.
+    if (!idleEasies_.empty()) {
+      r.easy = idleEasies_.back();
+      idleEasies_.pop_back();
+    } else {
+      r.easy = curl_easy_init();
+    }
+    CURL* e = r.easy;
     if (!e) return false;
     const QDLTransfer& t = r.transfer;
     curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());

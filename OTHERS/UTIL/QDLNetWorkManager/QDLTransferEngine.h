@@ -11,6 +11,7 @@
 #include "UTIL/QDLNetWorkManager/QDLSocketWatch.h"
 #include "UTIL/QDLNetWorkManager/QDLURLSessionTask.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,6 +64,9 @@ class QDLTransferEngine {
   struct Pass;
   // Idle connections kept for the next requests.
   static constexpr long kIdleConnections = 64;
+  // Emptied handles kept for the next transfers: enough for the requests of one tap, few
+  // enough that their buffers weigh little while idle.
+  static constexpr std::size_t kIdleHandles = 4;
   QDLTransferEngine();
   ~QDLTransferEngine() = delete;  // lives as long as the process; its thread is never joined
   void cancel(std::uint64_t id);
@@ -85,6 +89,7 @@ class QDLTransferEngine {
   std::mutex multiMutex_;
   void* multi_ = nullptr;                            // CURLM*; guarded by multiMutex_ after start
   std::map<void*, std::unique_ptr<Running>> active_;  // by CURL*; guarded by multiMutex_
+  std::vector<void*> idleEasies_;                    // CURL*, emptied; guarded by multiMutex_
   bool timeoutNow_ = false;                          // guarded by multiMutex_; libcurl asked for a pass at once
   QDLSocketWatch watch_;
   std::thread worker_;
