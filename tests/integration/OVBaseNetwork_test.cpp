@@ -28,7 +28,9 @@ TEST_F(Pipeline, BodyModesByMethod) {
     bool encrypted;
   };
   const QDLParams params{{"type", "a b&c=d"}, {"n", 5}};
-  for (const Case& c : {Case{OVGETMODE, false}, {OVDELETEMODE, false}, {OVPOSTMODE, true}, {OVPUTMODE, true}}) {
+  // A query method again after the bodies: a transfer handle used again must carry nothing over.
+  for (const Case& c : {Case{OVGETMODE, false}, {OVDELETEMODE, false}, {OVPOSTMODE, true}, {OVPUTMODE, true},
+                        {OVGETMODE, false}}) {
     control().clearRequests();
     answer([&](OVCompletionClosure done) {
       OVBaseNetwork::doRequestWithUrl(OVBaseNetwork::urlWithSuffixPath("/front/common/banner"), params, c.method,

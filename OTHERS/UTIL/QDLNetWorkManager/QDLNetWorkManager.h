@@ -1,9 +1,9 @@
 #pragma once
 // The application's one gateway to its REST back end: GET, POST, PUT and DELETE with per-request
 // headers, parameters form- or JSON-encoded, and multipart uploads, handing back the raw response
-// bytes or the error without reading either. Exchanges run on the transfer engine's worker thread
-// (libcurl); completions run on the main queue. The shared instance and the JSON-body subclass
-// live for the process; any thread may call them.
+// bytes or the error without reading either. Exchanges run in the transfer engine (libcurl, driven
+// by its worker or by the thread starting one); completions run on the main queue. The shared
+// instance and the JSON-body subclass live for the process; any thread may call them.
 
 #include "UTIL/QDLNetWorkManager/QDLNetWorkError.h"
 #include "UTIL/QDLNetWorkManager/QDLTransferEngine.h"
@@ -28,7 +28,8 @@ using QDLHeaders = std::map<std::string, std::string>;
 using QDLParams = boost::json::object;
 // (raw response bytes or none, error or none); exactly one of the two is set.
 using QDLCompletion = std::function<void(std::optional<std::string> responseObject, std::optional<QDLNetWorkError> error)>;
-// (completed bytes, total bytes); called on the worker thread.
+// (completed bytes, total bytes); called on the thread driving the transfer (the engine's worker,
+// or one starting or cancelling a request).
 using QDLProgress = std::function<void(std::int64_t completed, std::int64_t total)>;
 
 class QDLNetWorkManager : public std::enable_shared_from_this<QDLNetWorkManager> {

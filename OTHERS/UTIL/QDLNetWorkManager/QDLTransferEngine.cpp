@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <utility>
 
 void QDLURLSessionTask::cancel() {
   if (running_.load() && cancel_) cancel_(id_);
@@ -25,6 +26,18 @@ struct QDLTransferEngine::Finished {
   QDLTask task;
 };
 
+// What one pass collected under the lock, to be done once it is let go: progress reports (the
+// caller's code), log lines and the hand-over to the main queue.
+struct QDLTransferEngine::Pass {
+  struct Progress {
+    std::function<void(std::int64_t, std::int64_t)> report;
+    std::int64_t completed, total;
+  };
+  std::vector<Progress> progress;
+  std::vector<std::string> logLines;
+  std::vector<Finished> finished;
+};
+
 struct QDLTransferEngine::Running {
   QDLTransfer transfer;
   Completion completion;
@@ -34,6 +47,9 @@ struct QDLTransferEngine::Running {
   curl_mime* mime = nullptr;
   std::string body;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+  // The latest progress libcurl gave, reported after the pass in which it came.
+  bool progressDue = false;
+  std::int64_t progressNow = 0, progressTotal = 0;
   // Out until the completion has run on the main queue.
   std::shared_ptr<void> inFlight = foundation::beginWorkInFlight();
 
@@ -51,12 +67,6 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* us
   return size * count;
 }
 
-int reportProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
-  const auto& t = *static_cast<const QDLTransfer*>(user);
-  if (t.uploadProgress) t.progress(upNow, upTotal);
-  else t.progress(downNow, downTotal);
-  return 0;
-}
 
 // The detached worker may finish a transfer while the process ends. The log's registry is a static
 // made before the engine, so it is destroyed after the engine's exit hook has closed this gate;
@@ -68,6 +78,12 @@ struct ExitLogGate {
 ExitLogGate& exitLogGate() {
   static auto* gate = new ExitLogGate();
   return *gate;
+}
+
+// Whether a debug line may be written now: never after the exit hook has closed the gate.
+bool debugLogOpen() {
+  std::lock_guard lock(exitLogGate().mutex);
+  return !exitLogGate().closed && foundation::log::enabled(spdlog::level::debug);
 }
 
 // The URL for a log line: scheme, host and path; the query and any user information are dropped.
@@ -95,10 +111,15 @@ QDLTransferEngine::QDLTransferEngine() {
     exitLogGate().closed = true;
   });
   curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
+  CURLM* multi = curl_multi_init();
+  multi_ = multi;
   // By default the cache shrinks with the handles still added, so the end of a burst closed most
   // of the connections the next burst then opened again.
-  curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kIdleConnections);
+  curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, kIdleConnections);
+  curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &QDLTransferEngine::onSocket);
+  curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+  curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &QDLTransferEngine::onTimer);
+  curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
   worker_ = std::thread([this] { work(); });
   worker_.detach();
 }
@@ -107,60 +128,129 @@ QDLTask QDLTransferEngine::start(QDLTransfer transfer, Completion completion) {
   auto running = std::make_unique<Running>();
   running->transfer = std::move(transfer);
   running->completion = std::move(completion);
+  QDLTask task;
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(queueMutex_);
     const std::uint64_t id = nextId_++;
     running->task = QDLTask(new QDLURLSessionTask(id, [this](std::uint64_t taskId) { cancel(taskId); }));
-    QDLTask task = running->task;
-    // The worker takes everything queued on one wake-up: a burst of requests wakes it once.
-    const bool wake = incoming_.empty() && cancelled_.empty();
+    task = running->task;
     incoming_.push_back(std::move(running));
-    if (wake) curl_multi_wakeup(static_cast<CURLM*>(multi_));
-    return task;
   }
+  drive({}, false, false);
+  return task;
 }
 
 void QDLTransferEngine::cancel(std::uint64_t id) {
-  std::lock_guard lock(mutex_);
-  const bool wake = incoming_.empty() && cancelled_.empty();
-  cancelled_.push_back(id);
-  if (wake) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  {
+    std::lock_guard lock(queueMutex_);
+    cancelled_.push_back(id);
+  }
+  drive({}, false, false);
+}
+
+int QDLTransferEngine::onSocket(void* /*easy*/, int fd, int what, void* engine, void* /*socketData*/) {
+  QDLSocketWatch& watch = static_cast<QDLTransferEngine*>(engine)->watch_;
+  if (what == CURL_POLL_REMOVE) watch.forget(fd);
+  else watch.watch(fd, what == CURL_POLL_IN || what == CURL_POLL_INOUT, what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+  return 0;
+}
+
+int QDLTransferEngine::onTimer(void* /*multi*/, long timeoutMs, void* engine) {
+  auto* self = static_cast<QDLTransferEngine*>(engine);
+  // Called inside a pass: "at once" is the pass's own next round, not a wake-up of the worker.
+  if (timeoutMs == 0) self->timeoutNow_ = true;
+  else self->watch_.armIn(timeoutMs);
+  return 0;
 }
 
 void QDLTransferEngine::work() {
-  CURLM* multi = static_cast<CURLM*>(multi_);
-  std::map<CURL*, std::unique_ptr<Running>> active;
+  std::vector<QDLSocketWatch::Ready> ready;
+  for (;;) {
+    const bool timedOut = watch_.wait(ready);
+    if (timedOut || !ready.empty()) drive(ready, timedOut, true);
+  }
+}
 
-  // What one pass finished, handed to the main queue together: one wake-up of the main thread
-  // however many answers arrived at once.
-  std::vector<Finished> finished;
-  auto finish = [&](std::unique_ptr<Running> r, std::optional<QDLNetWorkError> error, long status) {
-    if (r->transfer.logLine) {
+void QDLTransferEngine::drive(const std::vector<QDLSocketWatch::Ready>& ready, bool timedOut, bool mayWait) {
+  // A progress report or a log line that starts or cancels a transfer leaves it to the pass
+  // already under way on its thread, which takes it after the reports.
+  static thread_local bool driving = false;
+  if (driving) return;
+  std::unique_lock multiLock(multiMutex_, std::defer_lock);
+  if (mayWait) multiLock.lock();
+  else if (!multiLock.try_lock()) return;  // the thread driving takes what was queued before it lets go
+  driving = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{driving};
+  bool first = true;
+  for (;;) {
+    Pass pass;
+    driveLocked(first ? ready : std::vector<QDLSocketWatch::Ready>{}, first && timedOut, pass);
+    first = false;
+    multiLock.unlock();
+
+    for (const auto& p : pass.progress) p.report(p.completed, p.total);
+    if (!pass.logLines.empty()) {
       std::lock_guard lock(exitLogGate().mutex);
-      if (!exitLogGate().closed && foundation::log::enabled(spdlog::level::debug)) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->started);
-        foundation::log::debug("HTTP {} {} -> {} ({} ms)", r->transfer.method, loggableUrl(r->transfer.url),
-                               error ? error->description : std::to_string(status), ms.count());
-      }
+      if (!exitLogGate().closed)
+        for (const auto& line : pass.logLines) foundation::log::debug("{}", line);
+    }
+    // One wake-up of the main thread however many answers arrived at once.
+    if (!pass.finished.empty()) {
+      for (const Finished& f : pass.finished) f.task->running_.store(false);
+      dispatch::main().async([batch = std::move(pass.finished)]() mutable {
+        for (Finished& f : batch) {
+          if (f.completion) f.completion(std::move(f.body), std::move(f.error));
+          f.inFlight.reset();
+        }
+      });
+    }
+
+    {
+      std::lock_guard lock(queueMutex_);
+      if (incoming_.empty() && cancelled_.empty()) return;
+    }
+    if (!multiLock.try_lock()) return;  // queued meanwhile: taken by the thread now driving
+  }
+}
+
+void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& ready, bool timedOut, Pass& pass) {
+  CURLM* multi = static_cast<CURLM*>(multi_);
+
+  auto noteProgress = [&](Running& r) {
+    if (!r.progressDue) return;
+    r.progressDue = false;
+    pass.progress.push_back({r.transfer.progress, r.progressNow, r.progressTotal});
+  };
+  auto finish = [&](std::unique_ptr<Running> r, std::optional<QDLNetWorkError> error, long status) {
+    noteProgress(*r);
+    // Emptied before the header list and form it pointed at go with the transfer.
+    if (r->easy && idleEasies_.size() < kIdleHandles) {
+      curl_easy_reset(r->easy);
+      idleEasies_.push_back(std::exchange(r->easy, nullptr));
+    }
+    if (r->transfer.logLine && debugLogOpen()) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->started);
+      pass.logLines.push_back("HTTP " + r->transfer.method + " " + loggableUrl(r->transfer.url) + " -> " +
+                              (error ? error->description : std::to_string(status)) + " (" +
+                              std::to_string(ms.count()) + " ms)");
     }
     std::optional<std::string> body;
     if (!error) body = std::move(r->body);
-    finished.push_back({std::move(r->completion), std::move(body), std::move(error), std::move(r->inFlight), r->task});
-  };
-  auto handOver = [&] {
-    if (finished.empty()) return;
-    for (const Finished& f : finished) f.task->running_.store(false);
-    dispatch::main().async([batch = std::move(finished)]() mutable {
-      for (Finished& f : batch) {
-        if (f.completion) f.completion(std::move(f.body), std::move(f.error));
-        f.inFlight.reset();
-      }
-    });
-    finished.clear();
+    pass.finished.push_back({std::move(r->completion), std::move(body), std::move(error), std::move(r->inFlight), r->task});
   };
 
-  auto configure = [](Running& r) -> bool {
-    CURL* e = r.easy = curl_easy_init();
+  auto configure = [this](Running& r) -> bool {
+    // A handle of an earlier transfer, emptied, spares setting up a new one and its buffers.
+    if (!idleEasies_.empty()) {
+      r.easy = idleEasies_.back();
+      idleEasies_.pop_back();
+    } else {
+      r.easy = curl_easy_init();
+    }
+    CURL* e = r.easy;
     if (!e) return false;
     const QDLTransfer& t = r.transfer;
     curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
@@ -198,63 +288,84 @@ void QDLTransferEngine::work() {
       curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
     }
     if (t.progress) {
+      // Kept for the end of the pass: the caller's code (which may cancel) runs with no lock held.
+      auto* note = +[](void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) -> int {
+        auto& running = *static_cast<Running*>(user);
+        running.progressNow = running.transfer.uploadProgress ? upNow : downNow;
+        running.progressTotal = running.transfer.uploadProgress ? upTotal : downTotal;
+        running.progressDue = true;
+        return 0;
+      };
       curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-      curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &reportProgress);
-      curl_easy_setopt(e, CURLOPT_XFERINFODATA, &r.transfer);
+      curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, note);
+      curl_easy_setopt(e, CURLOPT_XFERINFODATA, &r);
     }
     return true;
   };
 
-  for (;;) {
-    std::vector<std::unique_ptr<Running>> incoming;
-    std::vector<std::uint64_t> cancelled;
-    {
-      std::lock_guard lock(mutex_);
-      incoming.swap(incoming_);
-      cancelled.swap(cancelled_);
-    }
-    for (auto& r : incoming) {
-      if (!configure(*r)) {
-        finish(std::move(r), QDLNetWorkError{QDLNetWorkError::Kind::Connection, 0, "no transfer handle"}, 0);
-        continue;
-      }
-      CURL* easy = r->easy;
-      curl_multi_add_handle(multi, easy);
-      active.emplace(easy, std::move(r));
-    }
-    for (std::uint64_t id : cancelled) {
-      auto it = std::find_if(active.begin(), active.end(), [id](const auto& a) { return a.second->task->taskIdentifier() == id; });
-      if (it == active.end()) continue;
-      curl_multi_remove_handle(multi, it->first);
-      auto r = std::move(it->second);
-      active.erase(it);
-      finish(std::move(r), QDLNetWorkError{QDLNetWorkError::Kind::Cancelled, 0, "cancelled"}, 0);
-    }
-    int stillRunning = 0;
-    curl_multi_perform(multi, &stillRunning);
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-      if (msg->msg != CURLMSG_DONE) continue;
-      CURL* easy = msg->easy_handle;
-      const CURLcode result = msg->data.result;
-      curl_multi_remove_handle(multi, easy);
-      auto it = active.find(easy);
-      if (it == active.end()) continue;
-      auto r = std::move(it->second);
-      active.erase(it);
-      long status = 0;
-      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-      std::optional<QDLNetWorkError> error;
-      if (result == CURLE_OPERATION_TIMEDOUT) {
-        error = QDLNetWorkError{QDLNetWorkError::Kind::TimedOut, 0, curl_easy_strerror(result)};
-      } else if (result != CURLE_OK) {
-        error = QDLNetWorkError{QDLNetWorkError::Kind::Connection, 0, curl_easy_strerror(result)};
-      } else if (status < 200 || status > 299) {
-        error = QDLNetWorkError{QDLNetWorkError::Kind::HttpStatus, status, "HTTP status " + std::to_string(status)};
-      }
-      finish(std::move(r), std::move(error), status);
-    }
-    handOver();
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  std::vector<std::unique_ptr<Running>> incoming;
+  std::vector<std::uint64_t> cancelled;
+  {
+    std::lock_guard lock(queueMutex_);
+    incoming.swap(incoming_);
+    cancelled.swap(cancelled_);
   }
+  for (auto& r : incoming) {
+    if (!configure(*r)) {
+      finish(std::move(r), QDLNetWorkError{QDLNetWorkError::Kind::Connection, 0, "no transfer handle"}, 0);
+      continue;
+    }
+    CURL* easy = r->easy;
+    active_.emplace(easy, std::move(r));
+    curl_multi_add_handle(multi, easy);
+  }
+  for (std::uint64_t id : cancelled) {
+    auto it = std::find_if(active_.begin(), active_.end(), [id](const auto& a) { return a.second->task->taskIdentifier() == id; });
+    if (it == active_.end()) continue;
+    curl_multi_remove_handle(multi, it->first);
+    auto r = std::move(it->second);
+    active_.erase(it);
+    finish(std::move(r), QDLNetWorkError{QDLNetWorkError::Kind::Cancelled, 0, "cancelled"}, 0);
+  }
+
+  int stillRunning = 0;
+  for (const auto& r : ready) {
+    const int mask = (r.in ? CURL_CSELECT_IN : 0) | (r.out ? CURL_CSELECT_OUT : 0) | (r.error ? CURL_CSELECT_ERR : 0);
+    curl_multi_socket_action(multi, r.fd, mask, &stillRunning);
+  }
+  if (timedOut) timeoutNow_ = true;
+  // A transfer just added asks for a pass at once; libcurl may ask again while it starts, a few times.
+  for (int round = 0; timeoutNow_ && round < 8; ++round) {
+    timeoutNow_ = false;
+    curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &stillRunning);
+  }
+  if (timeoutNow_) {
+    timeoutNow_ = false;
+    watch_.armIn(0);
+  }
+
+  int queued = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    CURL* easy = msg->easy_handle;
+    const CURLcode result = msg->data.result;
+    curl_multi_remove_handle(multi, easy);
+    auto it = active_.find(easy);
+    if (it == active_.end()) continue;
+    auto r = std::move(it->second);
+    active_.erase(it);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    std::optional<QDLNetWorkError> error;
+    if (result == CURLE_OPERATION_TIMEDOUT) {
+      error = QDLNetWorkError{QDLNetWorkError::Kind::TimedOut, 0, curl_easy_strerror(result)};
+    } else if (result != CURLE_OK) {
+      error = QDLNetWorkError{QDLNetWorkError::Kind::Connection, 0, curl_easy_strerror(result)};
+    } else if (status < 200 || status > 299) {
+      error = QDLNetWorkError{QDLNetWorkError::Kind::HttpStatus, status, "HTTP status " + std::to_string(status)};
+    }
+    finish(std::move(r), std::move(error), status);
+  }
+
+  for (auto& [easy, r] : active_) noteProgress(*r);
 }

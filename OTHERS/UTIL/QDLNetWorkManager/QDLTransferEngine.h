@@ -1,15 +1,20 @@
 #pragma once
-// The libcurl multi interface on one worker thread: every HTTP exchange of the process runs here,
-// over one connection cache; the results of one pass over the sockets are posted to the main queue
-// together. Created on first use and kept for the life of the process. Submitting and cancelling
-// are thread-safe.
+// The libcurl multi interface for every HTTP exchange of the process, over one connection cache.
+// A worker thread sleeps on the transfers' sockets; the thread that starts or cancels a transfer
+// hands it to libcurl itself when no other thread is driving it (a request is sent without waking
+// the worker first), and never waits for one that is: that thread takes the work over before it
+// lets go. The results of one pass are posted to the main queue together. Created on first use and
+// kept for the life of the process. Submitting and cancelling are thread-safe and never block on
+// the network.
 
 #include "UTIL/QDLNetWorkManager/QDLNetWorkError.h"
+#include "UTIL/QDLNetWorkManager/QDLSocketWatch.h"
 #include "UTIL/QDLNetWorkManager/QDLURLSessionTask.h"
 
-#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,7 +38,8 @@ struct QDLTransfer {
   };
   std::optional<std::vector<Part>> multipart;
   double timeoutSeconds = 30;
-  // Upload or download progress (completed, total bytes), called on the worker thread.
+  // Upload or download progress (completed, total bytes), called on the thread driving the
+  // transfer (the worker, or one starting or cancelling a request), with no lock of the engine held.
   std::function<void(std::int64_t, std::int64_t)> progress;
   bool uploadProgress = false;
   // Writes one debug line when the exchange ends: method, URL without its query, status.
@@ -55,17 +61,36 @@ class QDLTransferEngine {
  private:
   struct Running;
   struct Finished;
+  struct Pass;
   // Idle connections kept for the next requests.
   static constexpr long kIdleConnections = 64;
+  // Emptied handles kept for the next transfers: enough for the requests of one tap, few
+  // enough that their buffers weigh little while idle.
+  static constexpr std::size_t kIdleHandles = 4;
   QDLTransferEngine();
   ~QDLTransferEngine() = delete;  // lives as long as the process; its thread is never joined
   void cancel(std::uint64_t id);
+  // Hands queued starts and cancellations, and the sockets the worker found `ready`, to libcurl.
+  // `mayWait` (the worker) waits for a thread driving meanwhile; any other thread leaves its
+  // queued work to that one. Loops while work queued during a pass is left.
+  void drive(const std::vector<QDLSocketWatch::Ready>& ready, bool timedOut, bool mayWait);
+  // One pass with multiMutex_ held; what must run without it goes into `pass`.
+  void driveLocked(const std::vector<QDLSocketWatch::Ready>& ready, bool timedOut, Pass& pass);
   void work();
+  static int onSocket(void* easy, int fd, int what, void* engine, void* socketData);
+  static int onTimer(void* multi, long timeoutMs, void* engine);
 
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<Running>> incoming_;  // guarded by mutex_
-  std::vector<std::uint64_t> cancelled_;            // guarded by mutex_
-  std::uint64_t nextId_ = 1;                        // guarded by mutex_
-  void* multi_ = nullptr;                           // CURLM*, worker thread after start
+  std::mutex queueMutex_;
+  std::vector<std::unique_ptr<Running>> incoming_;  // guarded by queueMutex_
+  std::vector<std::uint64_t> cancelled_;            // guarded by queueMutex_
+  std::uint64_t nextId_ = 1;                        // guarded by queueMutex_
+
+  // Held by the thread driving libcurl; never taken with queueMutex_ held.
+  std::mutex multiMutex_;
+  void* multi_ = nullptr;                            // CURLM*; guarded by multiMutex_ after start
+  std::map<void*, std::unique_ptr<Running>> active_;  // by CURL*; guarded by multiMutex_
+  std::vector<void*> idleEasies_;                    // CURL*, emptied; guarded by multiMutex_
+  bool timeoutNow_ = false;                          // guarded by multiMutex_; libcurl asked for a pass at once
+  QDLSocketWatch watch_;
   std::thread worker_;
 };

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -80,4 +81,36 @@ TEST(TransferEngine, RequestsCancelledInABurstCompleteCancelledAndTheRestAnswere
   EXPECT_EQ(out.errors, cancelled);
   EXPECT_EQ(out.bodies.size(), 5u);
   for (int i : {0, 3, 7}) EXPECT_FALSE(out.bodies.contains(i)) << i;
+}
+
+// Starts on several threads at once: each thread either hands its request to libcurl itself or
+// leaves it to the one driving at that moment, which must take it before letting go.
+TEST(TransferEngine, RequestsStartedOnManyThreadsAtOnceEachCompleteOnce) {
+  constexpr int kThreads = 4, kEach = 8;
+  testsupport::KeepAliveHttpServer server(kAnswer);
+  std::vector<std::string> bodies;  // completions run on the main queue
+  int completions = 0;
+  std::vector<QDLTask> tasks(kThreads * kEach);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) {
+        QDLTransfer transfer;
+        transfer.method = "GET";
+        transfer.url = server.url("/many?t=" + std::to_string(t) + "&i=" + std::to_string(i));
+        tasks[t * kEach + i] = QDLTransferEngine::shared().start(
+            std::move(transfer), [&](std::optional<std::string> body, std::optional<QDLNetWorkError>) {
+              ++completions;
+              if (body) bodies.push_back(*body);
+            });
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return completions >= kThreads * kEach; }, 20));
+  foundation::RunLoop::main().runPending();
+  EXPECT_EQ(completions, kThreads * kEach);
+  ASSERT_EQ(bodies.size(), static_cast<std::size_t>(kThreads * kEach));
+  for (const auto& body : bodies) EXPECT_EQ(body, kAnswer);
+  for (const auto& task : tasks) EXPECT_FALSE(task->isRunning());
 }
