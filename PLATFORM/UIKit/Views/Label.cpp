@@ -119,8 +119,10 @@ bool Label::keepsSizeOnDigitChange() const {
 }
 
 bool Label::respellLayout(const std::string& after) {
-  // Only a layout of the text as set, unshrunk and whole, holds the glyphs the new text respells.
-  if (!layout_ || layoutScale_ != 1 || lastWholeWidth_ < 0 || layout_->text() != text()) return false;
+  // Only a layout of the text as set holds the glyphs the new text respells. A shrunk one shrinks
+  // the new text alike: its natural width, from which the scale is found, stays, and the fonts
+  // at that scale are probed as they are.
+  if (!layout_ || layout_->text() != text()) return false;
   return layout_->respellDigits(after);
 }
 

@@ -210,8 +210,8 @@ TEST(LabelRedraw, ADigitChangeKeepsTheSizeWithoutLayoutAndAnyOtherChangeMeasures
 
 // A ticking price whose digits alone change keeps its laid-out glyphs and takes the new digits
 // into them, so the text is not shaped again, and draws as a label that only ever held the new
-// text; where the kept glyphs cannot simply take the new digits (a run's colour changes with
-// them, the text is drawn shrunk) it is laid out afresh, and still draws as a fresh label.
+// text, drawn shrunk too; where the kept glyphs cannot simply take the new digits (a run's colour
+// changes with them) it is laid out afresh, and still draws as a fresh label.
 TEST(LabelRedraw, DigitsTakenIntoTheKeptGlyphsDrawAsAFreshLabel) {
   const Color white = Color::whiteColor(), green = Color::rgba(0, 0.6, 0);
   // A quote box's price: small leading digits, two large ones and a raised last one.
@@ -253,7 +253,8 @@ TEST(LabelRedraw, DigitsTakenIntoTheKeptGlyphsDrawAsAFreshLabel) {
       {"quote runs", 120, {styled("1.08531", white), styled("1.08547", white), styled("1.08609", white)}, true},
       {"digits beside a picture", 120, {withArrow("+12.40"), withArrow("+12.47"), withArrow("+19.07")}, true},
       {"quote runs turning colour", 120, {styled("1.08531", white), styled("1.08547", green)}, false},
-      {"shrunk to fit", 30, {plain("67114.81"), plain("67119.23")}, false},
+      {"shrunk to fit", 30, {plain("67114.81"), plain("67119.23"), plain("67120.00")}, true},
+      {"shrunk quote runs", 40, {styled("67114.81", white), styled("67119.23", white)}, true},
   };
   auto makeLabel = [](double width) {
     auto label = std::make_shared<Label>(Rect{4.5, 3, width, 26});
