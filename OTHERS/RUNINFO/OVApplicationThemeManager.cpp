@@ -10,6 +10,7 @@
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -233,5 +234,15 @@ ui::Color OVApplicationThemeManager::systemAskColor() const { return OVMarketsUt
 ui::Color OVApplicationThemeManager::systemBidColor() const { return OVMarketsUtil::colorForSide(1); }
 
 ui::Color OVApplicationThemeManager::fillUnderWhiteText(const ui::Color& fill) {
-  return ui::darkenedToContrast(fill, ui::Color::whiteColor(), ui::kTextContrast);
+  // Quote rows ask on every tick, and the fills are a handful of side colours: the tones
+  // found last are kept (searching for one takes dozens of luminance steps).
+  struct Tone {
+    ui::Color fill, tone;
+  };
+  static thread_local std::vector<Tone> found;
+  for (const Tone& t : found)
+    if (t.fill == fill) return t.tone;
+  if (found.size() >= 16) found.erase(found.begin());
+  found.push_back({fill, ui::darkenedToContrast(fill, ui::Color::whiteColor(), ui::kTextContrast)});
+  return found.back().tone;
 }

@@ -31,11 +31,15 @@ double OVMarketsLineView::levelLineTop() const { return line->frame().origin.y; 
 
 void OVMarketsLineView::setModel(std::shared_ptr<OVMarketsSymbolModel> m) {
   model = std::move(m);
-  values.clear();
+  std::vector<double> fresh;
   if (model) {
-    values.reserve(model->u_selectKlineCache.size());
-    for (const auto& point : model->u_selectKlineCache) values.push_back(std::strtod(point.c.c_str(), nullptr));
+    fresh.reserve(model->u_selectKlineCache.size());
+    for (const auto& point : model->u_selectKlineCache) fresh.push_back(std::strtod(point.c.c_str(), nullptr));
   }
+  // A row is handed its model again on every tick while the points stay: the same drawing is
+  // kept (only the colour may have turned), so nothing of it is drawn again.
+  if (fresh == values && drawnSize_ == frame().size) return recolour();
+  values = std::move(fresh);
   stroke();
 }
 
@@ -59,16 +63,29 @@ void OVMarketsLineView::clearDrawing() {
   points_.clear();
 }
 
+ui::Color OVMarketsLineView::lineColor() const {
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  // Without a model both sides compare as 0, which is the rise colour.
+  const bool below = model && OVMarketsUtil::compare(model->bid.text(), model->yc) == -1;
+  return below ? theme.decreasePriceColor : theme.increasePriceColor;
+}
+
+void OVMarketsLineView::recolour() {
+  if (!lineShapeLayer) return;
+  const ui::Color color = lineColor();
+  if (lineShapeLayer->strokeColor() == color) return;
+  viewShareLayer->setFillColor(color.withAlpha(0.1));
+  lineShapeLayer->setStrokeColor(color);
+}
+
 void OVMarketsLineView::stroke() {
   clearDrawing();
+  drawnSize_ = frame().size;
   // Nothing to draw leaves nothing behind: a reused row never shows another symbol's line.
   line->setHidden(values.empty());
   if (values.empty()) return;
 
-  const auto& theme = OVApplicationThemeManager::sharedManager();
-  // Without a model both sides compare as 0, which is the rise colour.
-  const bool below = model && OVMarketsUtil::compare(model->bid.text(), model->yc) == -1;
-  const ui::Color color = below ? theme.decreasePriceColor : theme.increasePriceColor;
+  const ui::Color color = lineColor();
 
   auto fill = std::make_shared<ui::ShapeLayer>();
   fill->setFillColor(color.withAlpha(0.1));

@@ -12,6 +12,7 @@
 #include "UIKit/Views/View.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class OVMarketsLineView : public ui::View {
 
   // Binding ---
 
-  // Keeps the model and draws its intraday closes; without points the drawing is cleared.
+  // Keeps the model and draws its intraday closes; without points the drawing is cleared. The
+  // same closes in the same size keep the drawing, turned to the model's colour.
   void setModel(std::shared_ptr<OVMarketsSymbolModel> model);
   // Draws these values (decimal texts, oldest first); `model` stays. An empty list clears.
   void setValues(std::vector<std::string> values);
@@ -45,7 +47,10 @@ class OVMarketsLineView : public ui::View {
  private:
   void p_setupViews();
   void clearDrawing();
+  ui::Color lineColor() const;
+  void recolour();
 
   std::vector<ui::Point> points_;
+  std::optional<ui::Size> drawnSize_;  // the size of the last drawing made, none before the first
   std::shared_ptr<ui::ConstraintGroup> lineTop_;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace quoterowtest;
@@ -82,6 +84,57 @@ TEST_F(SparklineTest, ASymbolWithoutPointsClearsTheLineOfTheOneBefore) {
   EXPECT_FALSE(view->viewShareLayer);
   EXPECT_TRUE(view->sublayers().empty());
   EXPECT_TRUE(view->line->isHidden());
+}
+
+// A row is handed its symbol again on every tick, with the same intraday closes: the drawing
+// stays as it is (nothing of it is drawn again) and only turns colour as the bid crosses the
+// previous close; new closes or a new size draw afresh, and a first symbol without closes leaves
+// no level line behind.
+TEST_F(SparklineTest, TheSameClosesKeepTheDrawingAndOnlyItsColourFollowsTheBid) {
+  const auto closes = [](std::vector<const char*> cs) {
+    std::vector<boost::json::value> points;
+    for (const char* c : cs) points.push_back(boost::json::object{{"c", c}});
+    return points;
+  };
+  auto model = symbol(R"({"symbolCode":"EURUSD","bid":"1.10","yc":"1.09"})");
+  model->setSelectKlineCache(closes({"1.07", "1.09", "1.08"}));
+  auto view = OVMarketsLineView::initWithFrame({0, 0, 150, 38});
+  view->setModel(model);
+  const auto fill = view->viewShareLayer, line = view->lineShapeLayer;
+  ASSERT_TRUE(fill && line);
+  const auto points = view->drawnPoints();
+
+  struct Tick {
+    const char* what;
+    std::function<void()> apply;
+    bool redrawn;
+    bool fall;
+  };
+  const Tick ticks[] = {
+      {"the same symbol again", [] {}, false, false},
+      {"the bid below the previous close", [&] { model->syncAsk("1.0851", "1.0850"); }, false, true},
+      {"the bid back above", [&] { model->syncAsk("1.0951", "1.0950"); }, false, false},
+      {"new closes", [&] { model->setSelectKlineCache(closes({"1.07", "1.09", "1.10"})); }, true, false},
+      {"a new size", [&] { view->setFrame({0, 0, 120, 38}); }, true, false},
+  };
+  for (const Tick& t : ticks) {
+    SCOPED_TRACE(t.what);
+    const auto before = view->lineShapeLayer;
+    t.apply();
+    view->setModel(model);
+    ASSERT_TRUE(view->lineShapeLayer && view->viewShareLayer);
+    EXPECT_EQ(view->lineShapeLayer != before, t.redrawn);
+    const ui::Color colour = t.fall ? theme().decreasePriceColor : theme().increasePriceColor;
+    EXPECT_EQ(view->lineShapeLayer->strokeColor(), colour);
+    EXPECT_EQ(view->viewShareLayer->fillColor(), colour.withAlpha(0.1));
+    EXPECT_EQ(view->sublayers().front(), view->viewShareLayer);
+    if (!t.redrawn) EXPECT_EQ(view->drawnPoints(), points);
+  }
+
+  auto first = OVMarketsLineView::initWithFrame({0, 0, 150, 38});
+  first->setModel(symbol(R"({"symbolCode":"XAUUSD"})"));
+  EXPECT_TRUE(first->line->isHidden()) << "a first symbol without closes";
+  EXPECT_TRUE(first->sublayers().empty());
 }
 
 TEST_F(SparklineTest, AZeroFrameTakesTheScreenScaledDefault) {

@@ -7,6 +7,7 @@
 #include "Host/DeviceEvents.h"
 #include "Host/Desktop/DesktopDialogs.h"
 #include "Host/Desktop/GLibRunLoopWaiter.h"
+#include "Host/Desktop/OffscreenFrame.h"
 #include "Media/MediaDevices.h"
 #include "MessageUI/Desktop/DesktopMailHandler.h"
 #include "MessageUI/MailComposeViewController.h"
@@ -88,12 +89,8 @@ struct DesktopHost::Impl {
     return region;
   }
 
-  // GTK keeps the canvas outside the region, so only the region is painted again.
-  void draw(cairo_t* cr) {
-    invalidateDamage();  // the views' places must be current for the region's drawing
-    const ui::DamageRegion region = clipRegion(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+  // The windows and the keyboard's place within `region`, over a white ground.
+  void paintWindows(cairo_t* cr, const ui::DamageRegion& region) {
     for (const auto& w : ui::Application::sharedApplication().windows()) {
       const ui::Point origin = w->frame().origin, inside = w->bounds().origin;
       cairo_save(cr);
@@ -103,6 +100,13 @@ struct DesktopHost::Impl {
     }
     // Where the phone's keyboard would cover the screen.
     if (shownKeyboard) drawKeyboardCover(cr, *shownKeyboard);
+  }
+
+  // GTK keeps the canvas outside the region, so only the region is painted again.
+  void draw(cairo_t* cr) {
+    invalidateDamage();  // the views' places must be current for the region's drawing
+    const ui::DamageRegion region = clipRegion(cr);
+    paintOffscreen(cr, region, [&](cairo_t* memory) { paintWindows(memory, region); });
     if (!std::exchange(drewOnce, true)) {
       const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
       foundation::log::info("first frame after {} ms",

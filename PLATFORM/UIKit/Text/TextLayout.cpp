@@ -168,7 +168,8 @@ bool justifiesTightly(PangoLayout* layout, const char* text, double width) {
 
 }  // namespace
 
-TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, double width) : width_(width) {
+TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, double width)
+    : text_(text.string()), width_(width) {
   static thread_local bool shapeRendererSet = false;  // one context per thread
   PangoContext* context = textContext::pango();
   if (!shapeRendererSet) {

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 typedef struct _PangoLayout PangoLayout;
@@ -69,6 +71,16 @@ class TextLayout {
   };
   std::vector<Glyph> glyphs() const;
 
+  // Respelling digits ---------------------------------------------------------------------
+  // The text as the layout shows it now.
+  const std::string& text() const { return text_; }
+  // Puts `after`'s digits in place of the text's (one line shown whole) without shaping again,
+  // where `after` is the text with digits changed and every changed digit is a glyph of its own
+  // in a font whose digits, shaped beside any ASCII character, keep one glyph each and one
+  // advance (probed once per font). The size and every glyph's place stay. False, with nothing
+  // changed, where any of that does not hold; the caller then lays the new text out.
+  bool respellDigits(std::string_view after);
+
   // One-call measurement for views that do not keep a layout.
   static Size measure(const AttributedString& text, const TextStyle& style, double width);
   // The largest point size up to the style's own at which `text` fits `width` on one line. Glyph
@@ -78,6 +90,7 @@ class TextLayout {
 
  private:
   PangoLayout* layout_ = nullptr;
+  std::string text_;
   double width_;
   Color color_;
   Size size_;

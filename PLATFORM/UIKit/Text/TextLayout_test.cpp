@@ -265,3 +265,40 @@ TEST(TextLayoutFit, TheFittedSizeKeepsTheTextOnOneLineInsideTheWidth) {
     }
   }
 }
+
+// New digits written into a laid-out text give the glyphs, advances and size a fresh layout of
+// the new text has; any other change is declined and leaves the layout as it was.
+TEST(TextLayout, RespelledDigitsAreTheGlyphsOfAFreshLayoutAndOtherChangesAreDeclined) {
+  struct Case {
+    const char* before;
+    const char* after;
+    double width;  // < 0: unwrapped
+    bool respelled;
+  };
+  const Case cases[] = {
+      {"1.08531", "1.08547", -1, true},
+      {"5:01:42 PM", "5:10:09 PM", 200, true},
+      {"-1,204.50", "-9,876.03", -1, true},
+      {"1.08531", "1.08531", -1, true},
+      {"1.0853", "1.08531", -1, false},   // longer
+      {"1.08531", "1.0853a", -1, false},  // a letter
+      {"1.08531", "1.08-31", -1, false},  // a sign
+      {"Balance 1,204.50 of the account", "Balance 9,204.57 of the account", 60, false},  // cut to "…"
+      {"口座 1,204.50", "口座 1,204.57", -1, true},
+  };
+  TextStyle style;
+  style.font = Font::numberFont(15);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    TextLayout layout(AttributedString(c.before), style, c.width);
+    const auto glyphs = layout.glyphs();
+    const Size size = layout.size();
+    EXPECT_EQ(layout.respellDigits(c.after), c.respelled);
+    const TextLayout fresh(AttributedString(c.respelled ? c.after : c.before), style, c.width);
+    EXPECT_EQ(layout.glyphs(), fresh.glyphs());
+    EXPECT_EQ(layout.size(), fresh.size());
+    EXPECT_EQ(layout.text(), c.respelled ? c.after : c.before);
+    if (!c.respelled) EXPECT_EQ(layout.glyphs(), glyphs);
+    EXPECT_EQ(layout.size(), size);
+  }
+}

@@ -34,18 +34,21 @@ const std::string& Label::text() const { return attributed_ ? attributed_->strin
 void Label::setText(const std::string& text) {
   if (!attributed_ && text == text_) return;
   const bool sameSize = !attributed_ && keepsSizeOnDigitChange() && digitChangeKeepsSize(text_, text, style_.font);
+  const bool respelled = sameSize && respellLayout(text);
   text_ = text;
   attributed_.reset();
-  sameSize ? digitsChanged() : changed();
+  sameSize ? digitsChanged(respelled) : changed();
 }
 
 void Label::setAttributedText(std::optional<AttributedString> text) {
   if (text == attributed_) return;
   const bool sameSize = text && attributed_ && keepsSizeOnDigitChange() &&
                         digitChangeKeepsSize(*attributed_, *text, style_.font);
+  // Runs alike in all but their digits keep their colours too, which the layout holds.
+  const bool respelled = sameSize && attributed_->runs() == text->runs() && respellLayout(text->string());
   attributed_ = std::move(text);
   text_.clear();
-  sameSize ? digitsChanged() : changed();
+  sameSize ? digitsChanged(respelled) : changed();
 }
 
 void Label::setFont(const Font& font) {
@@ -115,11 +118,22 @@ bool Label::keepsSizeOnDigitChange() const {
   return style_.numberOfLines == 1 && !token_ && naturalSize_ && contentIsText();
 }
 
-void Label::digitsChanged() {
-  // The sizes stay, so nothing is laid out again or solved; the drawing is shaped when drawn.
-  layout_.reset();
-  measured_.reset();
-  layoutWidth_ = -2;
+bool Label::respellLayout(const std::string& after) {
+  // Only a layout of the text as set holds the glyphs the new text respells. A shrunk one shrinks
+  // the new text alike: its natural width, from which the scale is found, stays, and the fonts
+  // at that scale are probed as they are.
+  if (!layout_ || layout_->text() != text()) return false;
+  return layout_->respellDigits(after);
+}
+
+void Label::digitsChanged(bool respelled) {
+  // The sizes stay, so nothing is laid out again or solved; the drawing is shaped when drawn,
+  // unless the layout took the new digits into its glyphs.
+  if (measured_ != layout_ || !respelled) measured_.reset();
+  if (!respelled) {
+    layout_.reset();
+    layoutWidth_ = -2;
+  }
   setNeedsDisplay();
 }
 
@@ -169,14 +183,14 @@ std::optional<AttributedString> Label::tokenTruncated(const AttributedString& te
   return cutAt(cuts[lo]);
 }
 
-std::shared_ptr<const TextLayout> Label::makeLayout(double width, double* scaleOut) const {
+std::shared_ptr<TextLayout> Label::makeLayout(double width, double* scaleOut) const {
   ++layoutCount_;
   *scaleOut = 1;
   // A shrinking label draws the measured layout only where its text fits unshrunk.
   if (measured_ && measuredWidth_ == width && (!shrink_ || naturalSize().width <= width)) return measured_;
   AttributedString text = content();
-  if (auto cut = tokenTruncated(text, width)) return std::make_shared<const TextLayout>(*cut, style_, width);
-  if (!shrink_ || style_.numberOfLines != 1 || width < 0) return std::make_shared<const TextLayout>(text, style_, width);
+  if (auto cut = tokenTruncated(text, width)) return std::make_shared<TextLayout>(*cut, style_, width);
+  if (!shrink_ || style_.numberOfLines != 1 || width < 0) return std::make_shared<TextLayout>(text, style_, width);
   // The natural width of the text at a scale of its fonts.
   auto naturalWidth = [&](const AttributedString& t, const Font& font) {
     TextStyle natural = style_;
@@ -185,7 +199,7 @@ std::shared_ptr<const TextLayout> Label::makeLayout(double width, double* scaleO
     return TextLayout(t, natural, -1).size().width;
   };
   double full = naturalSize().width;
-  if (full <= width || full <= 0) return std::make_shared<const TextLayout>(text, style_, width);
+  if (full <= width || full <= 0) return std::make_shared<TextLayout>(text, style_, width);
   // Fonts scale about linearly; a few corrections absorb kerning and rounding.
   double floor = minimumScale_ > 0 ? minimumScale_ : 0.05;
   double scale = std::max(floor, width / full);
@@ -197,14 +211,14 @@ std::shared_ptr<const TextLayout> Label::makeLayout(double width, double* scaleO
   TextStyle s = style_;
   s.font = style_.font.withSize(style_.font.pointSize * scale);
   *scaleOut = scale;
-  return std::make_shared<const TextLayout>(scaledFonts(text, style_.font, scale), s, width);
+  return std::make_shared<TextLayout>(scaledFonts(text, style_.font, scale), s, width);
 }
 
 Size Label::naturalSize() const {
   if (!naturalSize_ && style_.numberOfLines == 1 && lastWholeWidth_ >= 0 && !token_) {
     // One line that fits is shaped alike with or without a width: laid out for the width the
     // label last drew at, it gives the natural size and, at that width, the drawing too.
-    auto layout = std::make_shared<const TextLayout>(content(), style_, lastWholeWidth_);
+    auto layout = std::make_shared<TextLayout>(content(), style_, lastWholeWidth_);
     if (layout->showsWholeText()) {
       measured_ = layout;
       measuredWidth_ = lastWholeWidth_;

@@ -94,12 +94,15 @@ class Label : public View {
   Point textOrigin(const TextLayout& layout, const Rect& r) const;
   // The layout for `width` (cached), shrunk when asked.
   const TextLayout& layoutFor(double width) const;
-  std::shared_ptr<const TextLayout> makeLayout(double width, double* scaleOut) const;
+  std::shared_ptr<TextLayout> makeLayout(double width, double* scaleOut) const;
   // The text cut to end in the token within the line limit at `width`, or none when it fits.
   std::optional<AttributedString> tokenTruncated(const AttributedString& text, double width) const;
   void changed();
-  // A new text that measures as the old one: the sizes stay, only drawing starts over.
-  void digitsChanged();
+  // A new text that measures as the old one: the sizes stay, only drawing starts over (with the
+  // layout kept when it was respelled).
+  void digitsChanged(bool respelled);
+  // Writes the new digits into the kept layout's glyphs; false when it cannot be done exactly.
+  bool respellLayout(const std::string& after);
   bool keepsSizeOnDigitChange() const;
   Size naturalSize() const;
 
@@ -110,7 +113,8 @@ class Label : public View {
   bool shrink_ = false;
   double minimumScale_ = 0;
 
-  mutable std::shared_ptr<const TextLayout> layout_;
+  // Ours alone (respelling writes into it).
+  mutable std::shared_ptr<TextLayout> layout_;
   mutable double layoutWidth_ = -2;
   // The width the last drawn text was laid out for, whole; kept across text changes, since a
   // changed price usually draws at the width the old one had.
@@ -124,7 +128,7 @@ class Label : public View {
   mutable std::optional<Size> naturalSize_;
   // When the text measured at lastWholeWidth_ fit there whole: that layout, which is the one
   // drawing at that width needs, so a changed text is shaped once.
-  mutable std::shared_ptr<const TextLayout> measured_;
+  mutable std::shared_ptr<TextLayout> measured_;
   mutable double measuredWidth_ = -1;
 };
 

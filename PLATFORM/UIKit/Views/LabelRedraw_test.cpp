@@ -207,3 +207,87 @@ TEST(LabelRedraw, ADigitChangeKeepsTheSizeWithoutLayoutAndAnyOtherChangeMeasures
       EXPECT_TRUE(testsupport::samePixels(renderView(*row, scale), renderView(*freshRow, scale))) << "at scale " << scale;
   }
 }
+
+// A ticking price whose digits alone change keeps its laid-out glyphs and takes the new digits
+// into them, so the text is not shaped again, and draws as a label that only ever held the new
+// text, drawn shrunk too; where the kept glyphs cannot simply take the new digits (a run's colour
+// changes with them) it is laid out afresh, and still draws as a fresh label.
+TEST(LabelRedraw, DigitsTakenIntoTheKeptGlyphsDrawAsAFreshLabel) {
+  const Color white = Color::whiteColor(), green = Color::rgba(0, 0.6, 0);
+  // A quote box's price: small leading digits, two large ones and a raised last one.
+  auto quote = [](const std::string& price, const Color& colour) {
+    std::vector<AttributedString::Run> runs;
+    const auto run = [&](size_t from, size_t to, double size, double raise = 0) {
+      auto& r = runs.emplace_back();
+      r.range = {from, to - from};
+      r.attributes.font = Font::boldSystemFont(size);
+      r.attributes.foregroundColor = colour;
+      r.attributes.baselineOffset = raise;
+    };
+    run(0, price.size() - 3, 13);
+    run(price.size() - 3, price.size() - 1, 20);
+    run(price.size() - 1, price.size(), 12, 5);
+    return AttributedString::withRuns(price, std::move(runs));
+  };
+  TextAttachment arrow;
+  arrow.bounds = {{0, -1}, {10, 10}};
+  arrow.image = Image::filled({10, 10}, green);
+  struct Case {
+    const char* name;
+    double width;  // of the label; a narrow one shrinks its text
+    std::vector<std::function<void(Label&)>> ticks;
+    bool respelled;
+  };
+  const auto plain = [](const char* t) { return [t](Label& l) { l.setText(t); }; };
+  const auto styled = [&](const char* t, const Color& c) { return [&, t, c](Label& l) { l.setAttributedText(quote(t, c)); }; };
+  const auto withArrow = [&](const char* t) {
+    return [&, t](Label& l) {
+      AttributedString s(t);
+      s.append(AttributedString::withAttachment(arrow));
+      l.setAttributedText(s);
+    };
+  };
+  const Case cases[] = {
+      {"plain price", 120, {plain("1.08531"), plain("1.08547"), plain("1.08529"), plain("1.99999")}, true},
+      {"a clock", 120, {plain("5:01:42 PM"), plain("5:01:43 PM"), plain("5:10:00 PM")}, true},
+      {"quote runs", 120, {styled("1.08531", white), styled("1.08547", white), styled("1.08609", white)}, true},
+      {"digits beside a picture", 120, {withArrow("+12.40"), withArrow("+12.47"), withArrow("+19.07")}, true},
+      {"quote runs turning colour", 120, {styled("1.08531", white), styled("1.08547", green)}, false},
+      {"shrunk to fit", 30, {plain("67114.81"), plain("67119.23"), plain("67120.00")}, true},
+      {"shrunk quote runs", 40, {styled("67114.81", white), styled("67119.23", white)}, true},
+  };
+  auto makeLabel = [](double width) {
+    auto label = std::make_shared<Label>(Rect{4.5, 3, width, 26});
+    label->setFont(Font::numberFont(16, FontWeight::Medium));
+    label->setTextAlignment(TextAlignment::Center);
+    label->setAdjustsFontSizeToFitWidth(true);
+    return label;
+  };
+  auto inParent = [](const std::shared_ptr<Label>& label) {
+    auto parent = std::make_shared<View>(Rect{0, 0, 140, 32});
+    parent->setBackgroundColor(Color::rgba(0.2, 0.3, 0.4));
+    parent->addSubview(label);
+    return parent;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto ticking = makeLabel(c.width);
+    auto view = inParent(ticking);
+    c.ticks.front()(*ticking);
+    ticking->intrinsicContentSize();
+    renderView(*view, 2);
+    for (size_t i = 1; i < c.ticks.size(); ++i) {
+      SCOPED_TRACE(i);
+      const int made = ticking->layoutCount();
+      c.ticks[i](*ticking);
+      auto fresh = makeLabel(c.width);
+      auto freshView = inParent(fresh);
+      c.ticks[i](*fresh);
+      for (double scale : {2.0, 1.0, 3.0})
+        EXPECT_TRUE(testsupport::samePixels(renderView(*view, scale), renderView(*freshView, scale))) << "at " << scale;
+      EXPECT_EQ(ticking->layoutCount() == made, c.respelled);
+      EXPECT_EQ(ticking->intrinsicContentSize(), fresh->intrinsicContentSize());
+      EXPECT_EQ(ticking->characterIndexAtPoint({c.width / 2, 13}), fresh->characterIndexAtPoint({c.width / 2, 13}));
+    }
+  }
+}
