@@ -1,8 +1,9 @@
 # GCC collects its own garbage each time its heap grows past a threshold set from the machine's
-# memory, at most 128 MiB: a unity batch of ours peaks near 1 GiB and spent a tenth to a sixth of
-# its processor time collecting and faulting pages back in (the same batch, the same object code).
-# Where every parallel job has 3 GiB of the machine's memory, the first collection waits for 1 GiB,
-# which most batches never reach; each compile then holds up to about a quarter more memory.
+# memory, at most 128 MiB; a unity batch of ours peaks near 1 GiB. Where every parallel job has
+# 3 GiB of the machine's memory, the first collection waits for 1 GiB, which most batches never
+# reach, for the same object code: twelve of the largest library and test batches, compiled one
+# after another beside the same twelve without it, took 5 % less processor time (354 s instead of
+# 375 s; a single batch alone a tenth to a sixth less), each holding up to a quarter more memory.
 # VUVUZ_BUILD_JOBS is the build's parallel jobs (tools/build.sh passes them; else the cores).
 set(VUVUZ_BUILD_JOBS "" CACHE STRING "Parallel compile jobs the build runs (sizes the compiler's heap)")
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
