@@ -64,4 +64,7 @@ if(VUVUZ_TESTS)
   set_tests_properties(desktop_wrapper_cleanup PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
   set_tests_properties(desktop_tests desktop_app_tests desktop_smoke PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 300 ENVIRONMENT "VUVUZ_RESOURCES=${CMAKE_SOURCE_DIR}/RESOURCES")
+  # Long (a window, a web engine, the application twice): started among the first, longest first.
+  set_tests_properties(desktop_smoke PROPERTIES COST 36)
+  set_tests_properties(desktop_tests PROPERTIES COST 15)
 endif()

@@ -14,9 +14,10 @@ build_dir=${VUVUZ_BUILD_DIR:-build}
 # 2-core CI runner) they are left out, and tools/bench.sh builds them (VUVUZ_BENCH_IN_ALL to choose);
 # the artwork tool, run by hand, goes with them.
 bench_in_all=${VUVUZ_BENCH_IN_ALL:-$([ "$(nproc)" -ge 8 ] && echo ON || echo OFF)}
+jobs=${VUVUZ_JOBS:-$(nproc)}
 phase configure cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${VUVUZ_BUILD_TYPE:-Check} \
-  -DVUVUZ_UNITY=${VUVUZ_UNITY:-ON} -DVUVUZ_BENCH_IN_ALL="$bench_in_all" "$@" >/dev/null
+  -DVUVUZ_UNITY=${VUVUZ_UNITY:-ON} -DVUVUZ_BENCH_IN_ALL="$bench_in_all" -DVUVUZ_BUILD_JOBS="$jobs" "$@" >/dev/null
 # VUVUZ_BUILD_TARGETS builds only those targets (and what they need).
 targets=(${VUVUZ_BUILD_TARGETS:-})
-phase "build${targets[*]:+ (${targets[*]})}" cmake --build "$build_dir" --parallel "${VUVUZ_JOBS:-$(nproc)}" \
+phase "build${targets[*]:+ (${targets[*]})}" cmake --build "$build_dir" --parallel "$jobs" \
   ${targets[@]:+--target "${targets[@]}"}

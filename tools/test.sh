@@ -5,11 +5,12 @@ cd "$(dirname "$0")/.."
 . tools/phase.sh
 trap phase_summary EXIT
 build_dir=${VUVUZ_BUILD_DIR:-build}
-# Most tests wait on a socket or the clock rather than compute: at twice as many jobs as cores the
-# processors were idle nearly half the time, so four times as many run (on 2 cores the tests took
-# 266 s instead of 399 s, with about 420 s of processor time either way), at most 32 at once, since
-# each holds a server and sometimes the application too (VUVUZ_TEST_JOBS to choose).
-jobs=${VUVUZ_TEST_JOBS:-$(($(nproc) * 4 < 32 ? $(nproc) * 4 : 32))}
+# Most tests wait on a socket or the clock rather than compute: a test took 0.54 s on average of
+# which 0.1 s of processor time. At four jobs a core the 2-core run was still bound by the waiting
+# (2,030 s of tests' time in all, at eight at once), so eight jobs a core run: on 2 cores the same
+# tests took 264 s instead of 332 s, with 360-380 s of processor time either way. At most 32 at
+# once, since each holds a server and sometimes the application too (VUVUZ_TEST_JOBS to choose).
+jobs=${VUVUZ_TEST_JOBS:-$(($(nproc) * 8 < 32 ? $(nproc) * 8 : 32))}
 ctest_args=(--test-dir "$build_dir" --output-on-failure --timeout 600)
 if [ $# -gt 0 ]; then
   ./tools/build.sh

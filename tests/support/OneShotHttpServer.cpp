@@ -28,6 +28,10 @@ OneShotHttpServer::~OneShotHttpServer() {
   releaseAnswers();
   // Shutting the listening socket down wakes an accept() that is still waiting.
   ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+  {
+    std::lock_guard lock(connectionMutex_);
+    if (connection_) ::shutdown(connection_->native_handle(), SHUT_RDWR);
+  }
   thread_.join();
   boost::system::error_code ec;
   acceptor_.close(ec);
@@ -73,6 +77,18 @@ void OneShotHttpServer::serve() {
     asio::ip::tcp::socket socket(io_);
     acceptor_.accept(socket, ec);
     if (ec) return;
+    {
+      std::lock_guard lock(connectionMutex_);
+      if (stopping_) return;
+      connection_ = &socket;
+    }
+    struct Forget {
+      OneShotHttpServer& server;
+      ~Forget() {
+        std::lock_guard lock(server.connectionMutex_);
+        server.connection_ = nullptr;
+      }
+    } forget{*this};
     beast::flat_buffer buffer;
     http::request<http::string_body> request;
     http::read(socket, buffer, request, ec);

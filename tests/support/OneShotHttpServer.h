@@ -66,6 +66,10 @@ class OneShotHttpServer {
   bool holding_ = false;  // guarded by mutex_
   std::vector<std::string> targets_;
   std::vector<std::string> authorizations_;
+  // The connection being read or answered, shut down at the end so that a client that opened one
+  // and never asked (a browser's connection opened ahead) does not hold the end until it gives up.
+  std::mutex connectionMutex_;
+  boost::asio::ip::tcp::socket* connection_ = nullptr;  // guarded by connectionMutex_
   std::thread thread_;
 };
 
