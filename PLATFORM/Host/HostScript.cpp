@@ -4,6 +4,7 @@
 #include "Host/HeadlessHost.h"
 #include "Host/KeyboardCover.h"
 #include "Host/ShotAudit.h"
+#include "UIKit/Animation/Animation.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Gestures/TouchInjector.h"
 #include "UIKit/Application/Window.h"
@@ -239,6 +240,10 @@ namespace {
 // counts; the look ends as soon as it shows.
 constexpr double kNamedViewPatience = 40;
 constexpr double kNamedViewPoll = 0.1;
+// A picture shows a screen at rest: what is on its way (a toast sliding in late on a loaded
+// machine) lands first. Long moves are cut off so a slow one cannot hold the script.
+constexpr double kRestPatience = 3;
+constexpr double kRestPoll = 0.02;
 }  // namespace
 
 std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
@@ -283,6 +288,12 @@ std::optional<std::string> ScriptRunner::runStep(const ScriptStep& step) {
       std::filesystem::create_directories(folder_, ec);
       auto path = folder_ / step.text;
       target_.settle();
+      double waited = 0;
+      for (; ui::finiteAnimationsUnderWay() && waited < kRestPatience && !stopRequested(); waited += kRestPoll) {
+        target_.wait(kRestPoll);
+        target_.settle();
+      }
+      if (waited >= kRestPatience) foundation::log::info("{}: still moving after {} s, taken as it is", step.text, kRestPatience);
       // The picture and its audit show one moment.
       foundation::HeldTime oneMoment;
       if (ec || !writeScreenPng(target_.scriptWindow(), path.string())) return "cannot write " + path.string();

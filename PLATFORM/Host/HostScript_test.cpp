@@ -5,6 +5,8 @@
 #include "Foundation/WorkInFlight.h"
 #include "Host/HeadlessHost.h"
 #include "Host/SampleScreen.h"
+#include "Foundation/Clock.h"
+#include "UIKit/Animation/Animation.h"
 #include "UIKit/Application/Application.h"
 #include "UIKit/Drawing/Image.h"
 #include "UIKit/Controllers/NavigationController.h"
@@ -295,6 +297,42 @@ TEST_F(ScriptRunnerTest, ANamedTouchWaitsForAViewThatComesLate) {
   error = runner.run(parseHostScript("tap \"Never\"").steps);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->describe(), "line 1: no visible view named \"Never\"");
+}
+
+// A picture shows the screen at rest: a move still on its way (a toast sliding in late) lands
+// before the shot, while a spinner that turns without end does not hold it.
+TEST_F(ScriptRunnerTest, AShotWaitsForMovesUnderWayButNotForEndlessOnes) {
+  HeadlessHost host;
+  auto screen = std::make_shared<ui::ViewController>();
+  host.show(screen);
+  auto card = std::make_shared<ui::View>();
+  card->setBackgroundColor(ui::Color::rgb255(200, 0, 0));
+  card->setFrame({0, 700, 100, 100});
+  screen->view()->addSubview(card);
+  auto spinner = std::make_shared<ui::View>();
+  spinner->setFrame({300, 20, 40, 40});
+  screen->view()->addSubview(spinner);
+  ui::KeyframeAnimation turn;
+  turn.property = ui::AnimatableProperty::RotationZ;
+  turn.values = {ui::animationValue(0.0), ui::animationValue(6.283)};
+  turn.duration = 1;
+  turn.repeatCount = ui::kRepeatForever;
+  ui::addAnimation(*spinner, "turn", turn);
+  ui::animate(1.5, [&] { card->setFrame({0, 300, 100, 100}); });
+  ASSERT_TRUE(ui::finiteAnimationsUnderWay());
+
+  ScriptRunner runner(host, folder.path());
+  const double before = foundation::Clock::current().now();
+  auto error = runner.run(parseHostScript("shot moving.png").steps);
+  ASSERT_FALSE(error) << error->describe();
+  EXPECT_FALSE(ui::finiteAnimationsUnderWay());
+  EXPECT_LT(foundation::Clock::current().now() - before, 2.5) << "the spinner held the shot";
+  auto shot = ui::Image::fromFile((folder.path() / "moving.png").string());
+  ASSERT_NE(shot, nullptr);
+  const double scale = shot->pixelWidth() / 375.0;
+  EXPECT_EQ(shot->pixel(int(50 * scale), int(350 * scale)) & 0xFFFFFF, 0xC80000u) << "the card has landed";
+  EXPECT_NE(shot->pixel(int(50 * scale), int(750 * scale)) & 0xFFFFFF, 0xC80000u);
+  ui::removeAnimation(*spinner, "turn");
 }
 
 }  // namespace

@@ -350,6 +350,11 @@ class Animator {
     return model;
   }
 
+  bool finiteUnderWay() const {
+    return std::any_of(records.begin(), records.end(),
+                       [](auto& r) { return !r->ended && !r->view.expired() && !std::isinf(r->end()); });
+  }
+
   bool blocksTouches(const View& v) const {
     if (v.animationCount_ == 0) return false;
     double t = now();
@@ -540,6 +545,8 @@ AnimationsDisabledScope::AnimationsDisabledScope() : previous_(areAnimationsEnab
 AnimationsDisabledScope::~AnimationsDisabledScope() { setAnimationsEnabled(previous_); }
 
 bool areAnimationsEnabled() { return Animator::shared().enabled; }
+
+bool finiteAnimationsUnderWay() { return Animator::shared().finiteUnderWay(); }
 
 // Keyed animations ---------------------------------------------------------------------------
 

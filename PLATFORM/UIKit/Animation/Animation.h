@@ -66,6 +66,9 @@ void performWithoutAnimation(const std::function<void()>& changes);
 // Headless runs and tests that do not look at motion switch it off.
 void setAnimationsEnabled(bool enabled);
 bool areAnimationsEnabled();
+// Whether something is still on its way (a block or keyed animation that has an end, delayed ones
+// included); one that repeats without end never counts, so a spinner does not keep this true.
+bool finiteAnimationsUnderWay();
 // Switches animations off for its lifetime and restores the previous setting.
 class AnimationsDisabledScope {
  public:
