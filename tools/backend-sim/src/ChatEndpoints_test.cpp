@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -162,6 +163,40 @@ TEST_F(ChatEndpointsTest, AGroupSendReachesEveryOtherMember) {
   EXPECT_EQ(code(call(login("81-13800000005"), "POST", "/chat/sendMsg",
                       {{"chatType", "GROUP"}, {"imUserIdFrom", "900005"}, {"fileType", "TEXT"}, {"groupId", "8001"}})),
             404) << "an outsider cannot write to the group";
+}
+
+// The second user's greeting reaches the demo user once: sent while no subscription listened (the
+// app between two connections), it goes out again, the same stored message, when the app listens.
+TEST_F(ChatEndpointsTest, TheGreetingMissedBetweenConnectionsComesWithTheNextSubscription) {
+  std::size_t listening = 0;
+  world.chat().setPusher([&](const std::string& destination, const std::string& body) {
+    if (listening) pushes.push_back({destination, json::parse(body).as_object()});
+    return listening;
+  });
+  std::vector<std::function<void()>> due;
+  world.chat().setScheduler([&](int, std::function<void()> task) { due.push_back(std::move(task)); });
+  world.chat().seedDemoChats();
+  const std::string topic = "/topic/new_message_10001";
+  world.chat().onSubscribed("10001", topic);
+  ASSERT_EQ(due.size(), 1u);
+  due[0]();  // sent while the app reconnects
+  EXPECT_TRUE(pushes.empty());
+  const sim::Chat* pair = world.chat().privateChat("10001", "10002");
+  ASSERT_NE(pair, nullptr);
+  const std::size_t stored = pair->messages.size();
+  EXPECT_EQ(pair->messages.back().content, "Gold just broke 2,320. Are you in?");
+
+  world.chat().onSubscribed("10002", "/topic/new_message_10002");
+  EXPECT_TRUE(pushes.empty()) << "another user's subscription takes nothing";
+  listening = 1;
+  world.chat().onSubscribed("10001", topic);
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].destination, topic);
+  EXPECT_EQ(pushes[0].body.at("id"), pair->messages.back().id);
+  EXPECT_EQ(pair->messages.size(), stored) << "stored once";
+  world.chat().onSubscribed("10001", topic);
+  EXPECT_EQ(pushes.size(), 1u) << "delivered once";
+  EXPECT_EQ(due.size(), 1u) << "one greeting a run";
 }
 
 TEST_F(ChatEndpointsTest, TextsOverFiveThousandCharactersAreRefusedWhenSentOrEdited) {

@@ -181,9 +181,15 @@ void ChatWorld::seedDemoChats() {
 }
 
 void ChatWorld::onSubscribed(const std::string& userId, const std::string& destination) {
-  if (!demoGreetingPending_ || userId != kDemoUser || destination != std::string("/topic/new_message_") + kDemoUser ||
-      !scheduler_)
-    return;
+  if (userId != kDemoUser || destination != std::string("/topic/new_message_") + kDemoUser) return;
+  // A greeting that found the app between connections goes out again once it listens: the same
+  // message, stored once.
+  if (undeliveredGreeting_ && pusher_) {
+    if (const ChatMessage* greeting = message(undeliveredGreeting_);
+        !greeting || pusher_(destination, json::serialize(messageJson(*greeting))) > 0)
+      undeliveredGreeting_ = 0;
+  }
+  if (!demoGreetingPending_ || !scheduler_) return;
   demoGreetingPending_ = false;
   scheduler_(kDemoGreetingDelayMs, [this] {
     Chat& pair = openPrivateChat(kDemoUser, kSecondDemoUser);
@@ -191,7 +197,9 @@ void ChatWorld::onSubscribed(const std::string& userId, const std::string& desti
     m.fromUserId = kSecondDemoUser;
     m.toUserId = kDemoUser;
     m.content = "Gold just broke 2,320. Are you in?";
-    send(pair, std::move(m));
+    std::size_t reached = 0;
+    const ChatMessage& sent = send(pair, std::move(m), &reached);
+    if (reached == 0) undeliveredGreeting_ = sent.id;
   });
 }
 
@@ -258,7 +266,7 @@ ChatMessage* ChatWorld::message(std::int64_t id, std::int64_t* chatId) {
   return nullptr;
 }
 
-const ChatMessage& ChatWorld::send(Chat& chat, ChatMessage message) {
+const ChatMessage& ChatWorld::send(Chat& chat, ChatMessage message, std::size_t* reached) {
   message.id = nextMessageId_++;
   message.chatId = chat.chatId;
   message.groupId = chat.groupId;
@@ -272,7 +280,8 @@ const ChatMessage& ChatWorld::send(Chat& chat, ChatMessage message) {
   for (const auto& member : chat.members) {
     if (member == stored.fromUserId) continue;
     ++chat.unread[member];
-    if (pusher_) pusher_("/topic/new_message_" + member, body);
+    const std::size_t count = pusher_ ? pusher_("/topic/new_message_" + member, body) : 0;
+    if (reached) *reached += count;
   }
   return stored;
 }

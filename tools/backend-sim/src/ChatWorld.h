@@ -124,8 +124,9 @@ class ChatWorld {
   std::vector<const Chat*> chatsOf(const std::string& userId) const;
   ChatMessage* message(std::int64_t id, std::int64_t* chatId = nullptr);
 
-  // Stores the message, counts it unread for the other members and pushes it to each of them.
-  const ChatMessage& send(Chat& chat, ChatMessage message);
+  // Stores the message, counts it unread for the other members and pushes it to each of them;
+  // `reached`, when given, counts the subscriptions the pushes reached.
+  const ChatMessage& send(Chat& chat, ChatMessage message, std::size_t* reached = nullptr);
   // The reader has read the partner's messages: marks them read, zeroes the reader's count and
   // pushes a receipt to the partner.
   void readAck(Chat& chat, const std::string& readerId);
@@ -178,6 +179,8 @@ class ChatWorld {
   std::int64_t nextMessageId_ = 5000001;
   std::int64_t lastSendTime_ = 0;
   bool demoGreetingPending_ = false;
+  // The greeting's id while no subscription has taken it (the app was reconnecting when it went out).
+  std::int64_t undeliveredGreeting_ = 0;
 };
 
 // A chat file kept as "/files/..." becomes an address on the server the caller reached, in the
