@@ -13,8 +13,17 @@
 #   measured over TICK_SECONDS once the screen has settled. The baseline in the same run is the same
 #   program on the same tab against the same back end without a window (--headless): the quotes, the
 #   socket and the models cost the same in both, so the ratio is what drawing the window adds.
+# - tab switch: the main thread's processor time per click on a tab item, from the click to the
+#   switched tab painted, read from the scheduler's count for that thread
+#   (/proc/PID/task/PID/schedstat) before the click and once the window has settled; the same
+#   span with the pointer moved there and no click, taken between the clicks, is the floor
+#   subtracted from each. The tabs are
+#   visited once first (their first requests and pictures are not a switch), then clicked in turn
+#   SWITCH_ROUNDS times with the quotes ticking once a second on their own back end, as a user
+#   going through the tabs meets them. Median and p90 beside the 16.7 ms of a 60 Hz frame.
 # Usage: bench/desktop-window.sh BUILD_DIR (a Release build for figures). DESKTOP_RUNS=N (default 5)
-# runs each N times and prints min..max. Exits 77 when Xvfb or xdotool is missing.
+# runs each N times and prints min..max. DESKTOP_PARTS picks what runs (default "start ticks
+# switch"). Exits 77 when Xvfb or xdotool is missing.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: desktop-window.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -117,19 +126,82 @@ EOF
 
 span() { sort -n | awk '{ v[NR] = $1 } END { printf "%s..%s (median %s)", v[1], v[NR], v[int((NR + 1) / 2)] }'; }
 
+# main_ns PID: the processor time of the process's main thread so far, in ns.
+main_ns() { cut -d' ' -f1 "/proc/$1/task/$1/schedstat"; }
+# settled_ms PID COMMAND...: the main thread's processor time, in ms, from just before COMMAND
+# until switch_settle seconds after it.
+switch_settle=${SWITCH_SETTLE:-0.6}
+settled_ms() {
+  local pid=$1 t0 t1
+  shift
+  t0=$(main_ns "$pid")
+  "$@"
+  sleep "$switch_settle"
+  t1=$(main_ns "$pid")
+  awk -v d="$((t1 - t0))" 'BEGIN { printf "%.2f\n", d / 1e6 }'
+}
+tab_x=(37 112 187 262 337)  # the five tab items' centres on the 375-point bar, at y 760
+click_tab() { xdotool mousemove --window "$window" "${tab_x[$1]}" 760 click 1; }
+# The floor's span runs xdotool as long, moving the pointer there with no button (the canvas
+# takes no motion without one).
+point_at_tab() { xdotool mousemove --window "$window" "${tab_x[$1]}" 760; }
+# median_of FILE, p90_of FILE: over one value a line.
+median_of() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+p90_of() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int(NR * 0.9 + 0.5)] }'; }
+
+# switch_run N: one window on a fresh data folder against the slow back end; appends the run's
+# median, p90 and floor (ms) to $work/switch.
+switch_run() {
+  local pid window costs="$work/switch-costs-$1" idle="$work/switch-idle-$1" floor
+  VUVUZ_FRONT_DOMAIN="http://127.0.0.1:$slow_port" VUVUZ_SOCKET_URL="ws://127.0.0.1:$slow_port" start_window "s$1" first-slow
+  window=$(xdotool search --onlyvisible --name '^vuvuz$' | head -n1)
+  sleep 3
+  for tab in 1 2 3 4 0; do
+    click_tab "$tab"
+    sleep 2
+    if [ "$tab" = 1 ]; then  # the list-style tip's close button
+      xdotool mousemove --window "$window" 344 309 click 1
+      sleep 1
+    fi
+  done
+  : >"$costs"
+  : >"$idle"
+  for _ in $(seq 1 "${SWITCH_ROUNDS:-20}"); do
+    for tab in 1 2 3 4 0; do
+      settled_ms "$pid" click_tab "$tab" >>"$costs"
+      settled_ms "$pid" point_at_tab "$tab" >>"$idle"
+    done
+  done
+  floor=$(median_of "$idle")
+  awk -v f="$floor" '{ printf "%.2f\n", $1 - f }' "$costs" >"$costs.net"
+  echo "$(median_of "$costs.net") $(p90_of "$costs.net") $floor" >>"$work/switch"
+  stop "$pid"
+}
+
+parts=" ${DESKTOP_PARTS:-start ticks switch} "
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-start_window new-server first-new-server
-stop "$pid"
-for i in $(seq 1 "$runs"); do
-  window_run "$i"
-  headless_run "$i"
-done
-paste -d' ' "$work/window-busy" "$work/headless-busy" |
-  awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' >"$work/ratio"
-echo "first frame on a new X server (ms):   $(awk '{print $2 " (own " $3 ")"}' "$work/first-new-server")"
-echo "first frame, start to paint (ms):     $(awk '{print $2}' "$work/first" | span)"
-echo "first frame, as the program logs (ms): $(awk '{print $3}' "$work/first" | span)"
-echo "50 ticks/s, window (% of a core):     $(span <"$work/window-busy")"
-echo "50 ticks/s, headless (% of a core):   $(span <"$work/headless-busy")"
-echo "window / headless:                    $(span <"$work/ratio")"
+if [[ $parts == *" start "* || $parts == *" ticks "* ]]; then
+  start_window new-server first-new-server
+  stop "$pid"
+  for i in $(seq 1 "$runs"); do
+    window_run "$i"
+    headless_run "$i"
+  done
+  paste -d' ' "$work/window-busy" "$work/headless-busy" |
+    awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' >"$work/ratio"
+  echo "first frame on a new X server (ms):   $(awk '{print $2 " (own " $3 ")"}' "$work/first-new-server")"
+  echo "first frame, start to paint (ms):     $(awk '{print $2}' "$work/first" | span)"
+  echo "first frame, as the program logs (ms): $(awk '{print $3}' "$work/first" | span)"
+  echo "50 ticks/s, window (% of a core):     $(span <"$work/window-busy")"
+  echo "50 ticks/s, headless (% of a core):   $(span <"$work/headless-busy")"
+  echo "window / headless:                    $(span <"$work/ratio")"
+fi
+if [[ $parts == *" switch "* ]]; then
+  start_backend_sim "$build_dir" "$work/backend-sim-slow.log" --tick-ms 1000 || exit 1
+  slow_port=$sim_port
+  for i in $(seq 1 "$runs"); do switch_run "$i"; done
+  echo "tab switch, median (ms of main thread): $(awk '{print $1}' "$work/switch" | span)"
+  echo "tab switch, p90 (ms; a frame is 16.7):  $(awk '{print $2}' "$work/switch" | span)"
+  echo "tab switch, floor without a click (ms): $(awk '{print $3}' "$work/switch" | span)"
+fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

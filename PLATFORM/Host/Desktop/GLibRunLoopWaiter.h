@@ -7,11 +7,15 @@
 #include "Foundation/RunLoopWaiter.h"
 
 #include <atomic>
+#include <vector>
+
+typedef struct _GSource GSource;
 
 namespace host {
 
 class GLibRunLoopWaiter : public foundation::RunLoopWaiter {
  public:
+  ~GLibRunLoopWaiter() override;
   void waitUntil(std::optional<std::chrono::steady_clock::time_point> deadline) override;
   // The descriptors join the context's poll for this wait.
   void waitUntil(std::optional<std::chrono::steady_clock::time_point> deadline, std::span<pollfd> descriptors) override;
@@ -20,6 +24,12 @@ class GLibRunLoopWaiter : public foundation::RunLoopWaiter {
   bool isClosed() const { return closed_; }
 
  private:
+  // Kept attached from the first wait on: GLib wakes its context each time a source is attached,
+  // so a source made per wait would end every next wait at once.
+  GSource* source_ = nullptr;
+  std::vector<int> watched_;
+  std::vector<void*> tags_;
+  void watch(std::span<pollfd> descriptors);
   std::atomic<bool> closed_{false};
 };
 

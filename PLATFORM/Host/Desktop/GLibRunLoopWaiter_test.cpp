@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -45,6 +46,35 @@ TEST(GLibRunLoopWaiter, AWatchedDescriptorWakesTheLoopSleepingInGLib) {
   foundation::setRunLoopWaiter(nullptr);
   ::close(fds[0]);
   ::close(fds[1]);
+}
+
+// A wait with nothing ready sleeps until its deadline, with or without descriptors (a wait that
+// woke its own next wait spun the window's main thread), and a changed set of descriptors is
+// the one reported.
+TEST(GLibRunLoopWaiter, AWaitWithNothingReadySleepsToItsDeadlineAndAChangedSetIsTheOneReported) {
+  GLibRunLoopWaiter waiter;
+  int a[2], b[2];
+  ASSERT_EQ(::pipe2(a, O_NONBLOCK | O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(b, O_NONBLOCK | O_CLOEXEC), 0);
+  for (const bool withDescriptor : {false, true}) {
+    SCOPED_TRACE(withDescriptor ? "a descriptor watched" : "no descriptor");
+    pollfd watched[] = {{a[0], POLLIN, 0}};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+    int waits = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (withDescriptor) waiter.waitUntil(deadline, watched);
+      else waiter.waitUntil(deadline);
+      ++waits;
+      EXPECT_EQ(watched[0].revents, 0);
+    }
+    // A wake-up left by an earlier wait may end the first one early; a spinning wait returns thousands of times.
+    EXPECT_LE(waits, 3);
+  }
+  EXPECT_EQ(::write(b[1], "x", 1), 1);
+  pollfd other[] = {{b[0], POLLIN, 0}};
+  waiter.waitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(10), other);
+  EXPECT_TRUE(other[0].revents & POLLIN);
+  for (int fd : {a[0], a[1], b[0], b[1]}) ::close(fd);
 }
 
 }  // namespace
