@@ -14,7 +14,8 @@
 #   program on the same tab against the same back end without a window (--headless): the quotes, the
 #   socket and the models cost the same in both, so the ratio is what drawing the window adds.
 # Usage: bench/desktop-window.sh BUILD_DIR (a Release build for figures). DESKTOP_RUNS=N (default 5)
-# runs each N times and prints min..max. Exits 77 when Xvfb or xdotool is missing.
+# runs each N times and prints min..max. DESKTOP_FIRST_ONLY=1 measures the first frame alone (N starts,
+# no ticks), to take many starts on a shared machine. Exits 77 when Xvfb or xdotool is missing.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: desktop-window.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -115,20 +116,33 @@ EOF
   stop "$pid"
 }
 
+print_first_frames() {
+  echo "first frame on a new X server (ms):   $(awk '{print $2 " (own " $3 ")"}' "$work/first-new-server")"
+  echo "first frame, start to paint (ms):     $(awk '{print $2}' "$work/first" | span)"
+  echo "first frame, as the program logs (ms): $(awk '{print $3}' "$work/first" | span)"
+}
+
 span() { sort -n | awk '{ v[NR] = $1 } END { printf "%s..%s (median %s)", v[1], v[NR], v[int((NR + 1) / 2)] }'; }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 start_window new-server first-new-server
 stop "$pid"
+if [ -n "${DESKTOP_FIRST_ONLY:-}" ]; then
+  for i in $(seq 1 "$runs"); do
+    start_window "f$i"
+    stop "$pid"
+  done
+  print_first_frames
+  echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+  exit 0
+fi
 for i in $(seq 1 "$runs"); do
   window_run "$i"
   headless_run "$i"
 done
 paste -d' ' "$work/window-busy" "$work/headless-busy" |
   awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' >"$work/ratio"
-echo "first frame on a new X server (ms):   $(awk '{print $2 " (own " $3 ")"}' "$work/first-new-server")"
-echo "first frame, start to paint (ms):     $(awk '{print $2}' "$work/first" | span)"
-echo "first frame, as the program logs (ms): $(awk '{print $3}' "$work/first" | span)"
+print_first_frames
 echo "50 ticks/s, window (% of a core):     $(span <"$work/window-busy")"
 echo "50 ticks/s, headless (% of a core):   $(span <"$work/headless-busy")"
 echo "window / headless:                    $(span <"$work/ratio")"
