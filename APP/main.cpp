@@ -1,6 +1,7 @@
 #include "APP/AppDelegate.h"
 #include "APP/AppOptions.h"
 #include "APP/HeadlessPageLoader.h"
+#include "Foundation/Folders.h"
 #include "Foundation/HeapSettings.h"
 #include "Host/DesktopOptions.h"
 #include "Media/GstStart.h"
@@ -26,17 +27,10 @@ int main(int argc, char** argv) {
     std::cout << appUsage();
     return 0;
   }
-#if !defined(VUVUZ_HAVE_DESKTOP) && defined(VUVUZ_DESKTOP_PROGRAM)
-  // A window is the desktop program's job; this one stays light for headless runs.
-  if (auto problem = host::handOverToDesktopIfWanted(VUVUZ_DESKTOP_PROGRAM, argv); !problem.empty()) {
-    std::cerr << "vuvuz: " << problem << "\n";
-    return 2;
-  }
-#endif
 #ifdef VUVUZ_HAVE_DESKTOP
   const bool window = host::wantsDesktopWindow(arguments, foundation::processEnvironment());
 #else
-  const bool window = false;  // a window is the desktop program's, handed over above
+  const bool window = false;  // a window is the desktop program's (Host/ProgramChoice.h)
 #endif
   // Still one thread: GStreamer, started later by the first media on any thread, finds its plugin
   // set in the environment. A window's web engine starts processes that play pages' media with

@@ -23,7 +23,8 @@
 #   going through the tabs meets them. Median and p90 beside the 16.7 ms of a 60 Hz frame.
 # Usage: bench/desktop-window.sh BUILD_DIR (a Release build for figures). DESKTOP_RUNS=N (default 5)
 # runs each N times and prints min..max. DESKTOP_PARTS picks what runs (default "start ticks
-# switch"). Exits 77 when Xvfb or xdotool is missing.
+# switch"; "first" alone takes N first frames with no ticks, for many starts on a shared machine).
+# Exits 77 when Xvfb or xdotool is missing.
 set -euo pipefail
 build_dir=$(cd "${1:?usage: desktop-window.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -124,6 +125,12 @@ EOF
   stop "$pid"
 }
 
+print_first_frames() {
+  echo "first frame on a new X server (ms):   $(awk '{print $2 " (own " $3 ")"}' "$work/first-new-server")"
+  echo "first frame, start to paint (ms):     $(awk '{print $2}' "$work/first" | span)"
+  echo "first frame, as the program logs (ms): $(awk '{print $3}' "$work/first" | span)"
+}
+
 span() { sort -n | awk '{ v[NR] = $1 } END { printf "%s..%s (median %s)", v[1], v[NR], v[int((NR + 1) / 2)] }'; }
 
 # main_ns PID: the processor time of the process's main thread so far, in ns.
@@ -180,6 +187,15 @@ switch_run() {
 
 parts=" ${DESKTOP_PARTS:-start ticks switch} "
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+if [[ $parts == *" first "* ]]; then
+  start_window new-server first-new-server
+  stop "$pid"
+  for i in $(seq 1 "$runs"); do
+    start_window "f$i"
+    stop "$pid"
+  done
+  print_first_frames
+fi
 if [[ $parts == *" start "* || $parts == *" ticks "* ]]; then
   start_window new-server first-new-server
   stop "$pid"
@@ -189,9 +205,7 @@ if [[ $parts == *" start "* || $parts == *" ticks "* ]]; then
   done
   paste -d' ' "$work/window-busy" "$work/headless-busy" |
     awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' >"$work/ratio"
-  echo "first frame on a new X server (ms):   $(awk '{print $2 " (own " $3 ")"}' "$work/first-new-server")"
-  echo "first frame, start to paint (ms):     $(awk '{print $2}' "$work/first" | span)"
-  echo "first frame, as the program logs (ms): $(awk '{print $3}' "$work/first" | span)"
+  print_first_frames
   echo "50 ticks/s, window (% of a core):     $(span <"$work/window-busy")"
   echo "50 ticks/s, headless (% of a core):   $(span <"$work/headless-busy")"
   echo "window / headless:                    $(span <"$work/ratio")"

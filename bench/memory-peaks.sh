@@ -32,9 +32,12 @@ fresh_backend() {
 
 # The binary's pages are dropped from the page cache first, so its code is read back as from an
 # installed copy: a binary the linker has just written sits in the cache in large pieces, and one
-# call into a piece maps all of it (up to 2 MiB more code at the peak). Drops nothing but that file.
-sync "$build_dir/vuvuz"
-dd if="$build_dir/vuvuz" iflag=nocache count=0 status=none
+# call into a piece maps all of it (up to 2 MiB more code at the peak). Drops nothing but the launcher and
+# the headless program it becomes.
+for program in vuvuz vuvuz-headless; do
+  sync "$build_dir/$program"
+  dd if="$build_dir/$program" iflag=nocache count=0 status=none
+done
 
 # sample PID OUT: the highest Private_Dirty and Anonymous (KiB) the process showed while it ran, and its
 # resident high-water mark, written as "dirty anon rss" when it ends.

@@ -20,12 +20,13 @@ target_link_libraries(vuvuz_desktop PUBLIC vuvuz_platform PkgConfig::GTK3 PkgCon
 target_compile_definitions(vuvuz_desktop PUBLIC VUVUZ_HAVE_DESKTOP=1)
 vuvuz_warnings(vuvuz_desktop)
 
-# The same program with the window; the headless one links none of it and hands a run that
-# wants a window over to this one.
+# The same program with the window; the headless one links none of it, and the launcher (vuvuz)
+# starts this one for a run that wants a window.
 add_executable(vuvuz-desktop ${CMAKE_SOURCE_DIR}/APP/main.cpp)
 target_link_libraries(vuvuz-desktop PRIVATE vuvuz_core vuvuz_desktop)
 vuvuz_warnings(vuvuz-desktop)
 vuvuz_leak_suppressions(vuvuz-desktop)
+vuvuz_code_order(vuvuz-desktop)
 if(VUVUZ_SANITIZE AND VUVUZ_SANITIZER STREQUAL "address")
   # The web engine's JavaScript machine, on its way out, releases its shared pointers through the
   # program's own copy of the standard library's release routine, which the program exports; the
@@ -34,7 +35,6 @@ if(VUVUZ_SANITIZE AND VUVUZ_SANITIZER STREQUAL "address")
   # code (main.cpp) goes without that one test; the libraries keep it.
   target_compile_options(vuvuz-desktop PRIVATE -fno-sanitize=vptr)
 endif()
-target_compile_definitions(vuvuz PRIVATE VUVUZ_DESKTOP_PROGRAM="vuvuz-desktop")
 add_dependencies(vuvuz vuvuz-desktop)
 
 if(VUVUZ_TESTS)

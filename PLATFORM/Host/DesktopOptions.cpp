@@ -1,11 +1,6 @@
 #include "Host/DesktopOptions.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
 #include <system_error>
 
 namespace host {
@@ -18,12 +13,6 @@ std::optional<double> points(std::string_view text) {
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   if (value < kMinScreenPoints || value > kMaxScreenPoints) return std::nullopt;
   return value;
-}
-
-bool has(const std::vector<std::string>& arguments, std::string_view name) {
-  for (const auto& a : arguments)
-    if (a == name) return true;
-  return false;
 }
 
 }  // namespace
@@ -48,28 +37,6 @@ DesktopOptionsResult parseDesktopOptions(const std::vector<std::string>& argumen
     if (size->height < ui::Screen::Metrics{}.portraitSize.height) options.screen.portraitSafeArea = {20, 0, 0, 0};
   }
   return {options, ""};
-}
-
-bool wantsDesktopWindow(const std::vector<std::string>& arguments, const foundation::EnvironmentLookup& environment) {
-  if (has(arguments, "--headless") || has(arguments, "--screenshots")) return false;
-  auto set = [&](const char* name) {
-    auto value = environment(name);
-    return value && !value->empty();
-  };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-std::string handOverToDesktopIfWanted(const std::string& desktopProgram, char** argv) {
-  std::vector<std::string> arguments;
-  for (char** a = argv + 1; *a; ++a) arguments.emplace_back(*a);
-  if (!wantsDesktopWindow(arguments, foundation::processEnvironment())) return "";
-  std::error_code failed;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", failed);
-  if (failed) return "";
-  const std::string program = (self.parent_path() / desktopProgram).string();
-  if (::access(program.c_str(), X_OK) != 0) return "";
-  ::execv(program.c_str(), argv);
-  return "cannot start " + program + ": " + std::strerror(errno);
 }
 
 }  // namespace host

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace host {
 namespace {
 
@@ -51,21 +49,6 @@ TEST(DesktopOptions, TheScreenOptionPicksTheSizeAndShorterPhonesLoseTheHomeIndic
     EXPECT_FALSE(parsed.options);
     EXPECT_NE(parsed.error.find("--screen"), std::string::npos) << parsed.error;
   }
-}
-
-TEST(DesktopOptions, AWindowOpensOnlyWithADisplayAndWithoutAHeadlessAsk) {
-  auto env = [](std::map<std::string, std::string> values) -> foundation::EnvironmentLookup {
-    return [values](const std::string& name) -> std::optional<std::string> {
-      auto it = values.find(name);
-      return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
-  };
-  EXPECT_TRUE(wantsDesktopWindow({}, env({{"DISPLAY", ":0"}})));
-  EXPECT_TRUE(wantsDesktopWindow({}, env({{"WAYLAND_DISPLAY", "wayland-0"}})));
-  EXPECT_FALSE(wantsDesktopWindow({}, env({})));
-  EXPECT_FALSE(wantsDesktopWindow({}, env({{"DISPLAY", ""}})));
-  EXPECT_FALSE(wantsDesktopWindow({"--headless"}, env({{"DISPLAY", ":0"}})));
-  EXPECT_FALSE(wantsDesktopWindow({"--screenshots", "out"}, env({{"DISPLAY", ":0"}})));
 }
 
 }  // namespace

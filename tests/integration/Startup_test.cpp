@@ -28,13 +28,13 @@ struct ProgramRun {
 
 std::string program() { return std::string(testsupport::binaryDir()) + "/vuvuz"; }
 
-// Starts the program in `folder` with `arguments`, headless, off any desktop keyring and with its
+// Starts the program (or `path`) in `folder` with `arguments`, headless, off any desktop keyring and with its
 // resources found beside itself; `environment` adds NAME=VALUE entries. `ignoreInterrupts` starts
 // it as a shell starts a background job.
 pid_t startProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
-                   const std::vector<std::string>& environment = {}, bool ignoreInterrupts = false) {
+                   const std::vector<std::string>& environment = {}, bool ignoreInterrupts = false,
+                   std::string path = program()) {
   const auto out = folder / "stdout.txt", err = folder / "stderr.txt";
-  std::string path = program();
   std::vector<char*> argv{path.data()};
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -109,6 +109,23 @@ TEST_F(Startup, HelpPrintsTheFlags) {
   EXPECT_EQ(run.status, 0);
   for (const char* flag : {"--headless", "--screen", "--data-root", "--screenshots", "--script"})
     EXPECT_NE(run.out.find(flag), std::string::npos) << flag;
+}
+
+// The launcher starts the program beside itself, wherever it was copied, and says which one it
+// could not start.
+TEST_F(Startup, TheLauncherStartsTheHeadlessProgramBesideItOrSaysItIsMissing) {
+  const auto launcher = folder.path() / "vuvuz";
+  std::filesystem::copy_file(program(), launcher);
+  const ProgramRun missing = finishProgram(folder.path(), startProgram(folder.path(), {"--help"}, {}, false, launcher));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("cannot start " + inFolder("vuvuz-headless") + ": No such file"), std::string::npos)
+      << missing.err;
+
+  std::filesystem::create_symlink(std::string(testsupport::binaryDir()) + "/vuvuz-headless",
+                                  folder.path() / "vuvuz-headless");
+  const ProgramRun found = finishProgram(folder.path(), startProgram(folder.path(), {"--help"}, {}, false, launcher));
+  EXPECT_EQ(found.status, 0) << found.err;
+  EXPECT_NE(found.out.find("--headless"), std::string::npos) << found.out;
 }
 
 // Each refusal comes before anything runs: one message, exit status 2, nothing written.

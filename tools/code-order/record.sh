@@ -22,14 +22,14 @@ export VUVUZ_SOCKET_URL="ws://127.0.0.1:$sim_port"
 # as the linker matches them.
 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" --compress-strings=no \
   --compress-pos=no --demangle=no --dump-line=no --separate-threads=no \
-  "$build_dir/vuvuz" --headless --data-root "$work/data" --screenshots "$work/shots" >"$work/run.log" 2>&1 || {
+  "$build_dir/vuvuz-headless" --headless --data-root "$work/data" --screenshots "$work/shots" >"$work/run.log" 2>&1 || {
   echo "the recorded run failed:" >&2
   tail -n 20 "$work/run.log" >&2
   exit 1
 }
 # A function's cost lines follow its fn= line; the line after calls= is the callee's cost, not its
 # own. Callgrind marks recursive frames name'2, name'3 ...; hex names are code without a symbol.
-binary=$(realpath "$build_dir/vuvuz")
+binary=$(realpath "$build_dir/vuvuz-headless")
 awk -v binary="$binary" '
   /^ob=/ { in_binary = (substr($0, 4) == binary); next }
   /^fn=/ {
@@ -48,7 +48,7 @@ awk -v binary="$binary" '
 ' "$work/callgrind.out" | sort -k1,1nr -k2,2 | cut -d' ' -f2 >"$work/ran.txt"
 # A function's section is named after one of the symbols at its address (a constructor's C2 for
 # its C1, say), so each name is followed by the other names of the same code.
-nm --defined-only "$build_dir/vuvuz" | awk '
+nm --defined-only "$build_dir/vuvuz-headless" | awk '
   NR == FNR { if (NF == 3 && $2 ~ /^[tTwW]$/) { at[$3] = $1; names[$1] = names[$1] " " $3 } next }
   !($1 in seen) {
     seen[$1] = 1

@@ -1,5 +1,6 @@
 #include "Host/Desktop/DesktopHost.h"
 
+#include "Foundation/Folders.h"
 #include "Foundation/Log.h"
 #include "Foundation/RunLoop.h"
 #include "Host/BackNavigation.h"

@@ -154,12 +154,23 @@ void AttributedString::replaceCharacters(TextRange range, std::string_view text)
 }
 
 bool AttributedString::restyleInPlace(std::string_view text, Color foreground) {
-  if (text.size() != text_.size() || !g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return false;
-  for (const Run& r : runs_)
-    if (r.range.end() < text.size() && isContinuation(text[r.range.end()])) return false;
+  if (text.size() != text_.size()) return false;
+  // A price is ASCII: valid, and no run can end inside a character. A NUL is never valid here.
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](char c) { return c != 0 && static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) {
+    if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return false;
+    for (const Run& r : runs_)
+      if (r.range.end() < text.size() && isContinuation(text[r.range.end()])) return false;
+  }
   text_.assign(text);
+  // Runs that shared one colour differ in something else, so giving them another leaves none to
+  // merge; runs of several colours may now be alike.
+  const bool oneColour = std::all_of(runs_.begin(), runs_.end(), [&](const Run& r) {
+    return r.attributes.foregroundColor == runs_.front().attributes.foregroundColor;
+  });
   for (Run& r : runs_) r.attributes.foregroundColor = foreground;
-  normalise();
+  if (!oneColour) normalise();
   return true;
 }
 

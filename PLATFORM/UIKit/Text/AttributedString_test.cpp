@@ -112,6 +112,7 @@ TEST(AttributedString, RestyledInPlaceOnlyWhereTheRunsStillFit) {
       {"a character across a run's end", "1.085\xc3\xa9", false},
       {"a character inside a run", "\xc3\xa9" "08531", true},
       {"not UTF-8", "1.0853\xff", false},
+      {"a NUL", std::string("1.08\0" "31", 7), false},
   };
   for (const auto& c : cases) {
     AttributedString s = AttributedString::withRuns("1.08523", {{{0, 6}, colored(red)}, {{6, 1}, raised}});
@@ -125,4 +126,9 @@ TEST(AttributedString, RestyledInPlaceOnlyWhereTheRunsStillFit) {
     raisedBlue.foregroundColor = blue;
     EXPECT_EQ(s, AttributedString::withRuns(c.text, {{{0, 6}, colored(blue)}, {{6, 1}, raisedBlue}})) << c.what;
   }
+  // Runs told apart by their colour alone become one run of the new colour.
+  AttributedString twoColours = AttributedString::withRuns("1.08523", {{{0, 6}, colored(red)}, {{6, 1}, colored(blue)}});
+  ASSERT_TRUE(twoColours.restyleInPlace("1.08531", red));
+  EXPECT_EQ(twoColours, AttributedString("1.08531", colored(red)));
+  EXPECT_EQ(twoColours.runs().size(), 1u);
 }
