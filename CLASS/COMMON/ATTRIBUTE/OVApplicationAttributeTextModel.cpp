@@ -33,7 +33,8 @@ const ui::AttributedString& OVApplicationAttributeTextModel::attributedString() 
   if (!attributedString_) {
     ui::ParagraphStyle paragraph;
     paragraph.lineSpacing = 3;
-    paragraph.alignment = ui::TextAlignment::Justified;
+    // From the leading edge: justified, a short paragraph's lines opened wide gaps between words.
+    paragraph.alignment = ui::TextAlignment::Natural;
     ui::TextAttributes attributes;
     attributes.paragraphStyle = paragraph;
     attributes.font = font();

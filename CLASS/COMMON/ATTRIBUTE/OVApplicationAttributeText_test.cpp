@@ -48,7 +48,7 @@ TEST_F(AttributeTextTest, JoinedItemsKeepEachStyleAndAreSeparatedByAnEmptyLine) 
   EXPECT_GT(body.foregroundColor->blue, body.foregroundColor->red) << "the paragraphs keep their blue-grey";
   for (const auto& attributes : {title, body}) {
     ASSERT_TRUE(attributes.paragraphStyle);
-    EXPECT_EQ(attributes.paragraphStyle->alignment, ui::TextAlignment::Justified);
+    EXPECT_EQ(attributes.paragraphStyle->alignment, ui::TextAlignment::Natural);
     EXPECT_EQ(attributes.paragraphStyle->lineSpacing, 3);
   }
 }
