@@ -51,7 +51,7 @@ void keyRow(cairo_t* cr, const ui::Rect& f, double y, double keyHeight, const ch
 
 std::optional<ui::Rect> shownKeyboardFrame() {
   auto& keyboard = ui::Keyboard::shared();
-  if (!keyboard.isVisible()) return std::nullopt;
+  if (!keyboard.isVisible() || keyboard.showsCustomInputView()) return std::nullopt;
   return keyboard.frame();
 }
 

@@ -15,7 +15,8 @@ class View;
 
 namespace host {
 
-// The keyboard's frame while it is up.
+// The keyboard's frame while its keys are up (not while a custom input view, drawn in the window,
+// stands in for them).
 std::optional<ui::Rect> shownKeyboardFrame();
 // Draws the keyboard's panel and key caps in `frame`; the context is in screen points.
 void drawKeyboardCover(cairo_t* cr, const ui::Rect& frame);

@@ -59,29 +59,44 @@ TEST_F(SampleFormTest, TheFocusedLastFieldSitsAboveTheKeyboardUntilATapOutside) 
 }
 
 // A script's shot is the phone's screen: while a field has the keyboard up, the keyboard's keys
-// show over the form's foot, and they are gone once it is down.
+// show over the form's foot, and they are gone once it is down. A custom input view (a keypad, an
+// expression keyboard) is a view in the window: it shows where the keys would, with no keys over it.
 TEST_F(SampleFormTest, AScriptsShotShowsTheKeyboardWhileItIsUp) {
-  HeadlessHost headless;
-  auto sample = makeSampleForm();
-  headless.show(sample.root);
-  testsupport::TemporaryFolder folder;
-  ScriptRunner runner(headless, folder.path());
-  const auto last = sample.form->fields().back();
-  headless.touches().tap(*last);
-  headless.wait(0.5);
-  ASSERT_TRUE(ui::Keyboard::shared().isVisible());
-  const auto parsed = parseHostScript("shot up.png\ntap 187 30\nwait 0.5\nshot down.png\n");
-  ASSERT_FALSE(parsed.error);
-  const auto error = runner.run(parsed.steps);
-  ASSERT_FALSE(error) << error->describe();
-  ASSERT_FALSE(ui::Keyboard::shared().isVisible());
-  const auto up = ui::Image::fromFile((folder.path() / "up.png").string());
-  const auto down = ui::Image::fromFile((folder.path() / "down.png").string());
-  ASSERT_TRUE(up && down);
   // The keyboard's panel between two keys of its bottom row, at two pixels a point.
   const int x = 2 * 91, y = 2 * int(812 - ui::Keyboard::kHeightWithHomeIndicator + 8 + 3 * 54 + 10);
-  EXPECT_EQ(up->pixel(x, y) & 0xFFFFFF, 0xD1D7DEu) << std::hex << up->pixel(x, y);
-  EXPECT_NE(down->pixel(x, y) & 0xFFFFFF, 0xD1D7DEu) << std::hex << down->pixel(x, y);
+  const std::uint32_t panel = 0xD1D7DE, keypad = 0x2040C0;
+  struct Case {
+    const char* what;
+    bool customInput;
+    std::uint32_t shownWhileUp;
+  } cases[] = {{"the device's keys", false, panel}, {"a custom input view", true, keypad}};
+  for (const auto& c : cases) {
+    HeadlessHost headless;
+    auto sample = makeSampleForm();
+    headless.show(sample.root);
+    testsupport::TemporaryFolder folder;
+    ScriptRunner runner(headless, folder.path());
+    const auto last = sample.form->fields().back();
+    if (c.customInput) {
+      auto pad = std::make_shared<ui::View>(ui::Rect{0, 0, 375, ui::Keyboard::kHeightWithHomeIndicator});
+      pad->setBackgroundColor(ui::Color::rgb255(0x20, 0x40, 0xC0));
+      last->setInputView(pad);
+    }
+    headless.touches().tap(*last);
+    headless.wait(0.5);
+    ASSERT_TRUE(ui::Keyboard::shared().isVisible()) << c.what;
+    const auto parsed = parseHostScript("shot up.png\ntap 187 30\nwait 0.5\nshot down.png\n");
+    ASSERT_FALSE(parsed.error);
+    const auto error = runner.run(parsed.steps);
+    ASSERT_FALSE(error) << error->describe();
+    ASSERT_FALSE(ui::Keyboard::shared().isVisible()) << c.what;
+    const auto up = ui::Image::fromFile((folder.path() / "up.png").string());
+    const auto down = ui::Image::fromFile((folder.path() / "down.png").string());
+    ASSERT_TRUE(up && down) << c.what;
+    EXPECT_EQ(up->pixel(x, y) & 0xFFFFFF, c.shownWhileUp) << c.what << std::hex << " " << up->pixel(x, y);
+    for (std::uint32_t gone : {panel, keypad})
+      EXPECT_NE(down->pixel(x, y) & 0xFFFFFF, gone) << c.what << std::hex << " " << down->pixel(x, y);
+  }
 }
 
 }  // namespace

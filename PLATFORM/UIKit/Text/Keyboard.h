@@ -41,6 +41,9 @@ class Keyboard {
   bool isVisible() const { return visible_; }
   // The frame on screen while visible; the resting frame below the screen otherwise.
   Rect frame() const { return frame_; }
+  // Whether a custom input view stands in for the device's keys: it is a view in the window,
+  // drawn with the rest, so no keys are drawn over it.
+  bool showsCustomInputView() const { return !shownInputView_.expired(); }
 
   // Typing into the current first responder; nothing happens when it takes no text.
   void type(const std::string& text);
