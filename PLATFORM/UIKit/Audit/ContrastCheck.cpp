@@ -20,6 +20,7 @@
 #include "UIKit/Views/Label.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -183,6 +184,31 @@ bool everyInkWouldRead(const Label& label, const Color& ground, double needed) {
   return true;
 }
 
+// The colour of a run of words the label draws too faint for `ground` beside a darker run: the
+// pixels give the darkest ink in the box, so a grey sentence around a dark figure would pass.
+// Runs of spaces and attached pictures draw no letters and are left out.
+std::optional<Color> faintRun(const Label& label, const Color& ground) {
+  const auto& attributed = label.attributedText();
+  if (!attributed || attributed->runs().size() < 2) return std::nullopt;
+  const std::string& text = attributed->string();
+  for (const auto& run : attributed->runs()) {
+    std::string_view words(text.data() + run.range.location, run.range.length);
+    bool letters = false;
+    while (!words.empty() && !letters) {
+      if (words.starts_with(AttributedString::kAttachmentCharacter)) words.remove_prefix(AttributedString::kAttachmentCharacter.size());
+      else if (std::isspace(static_cast<unsigned char>(words.front()))) words.remove_prefix(1);
+      else letters = true;
+    }
+    if (!letters) continue;
+    const Color ink = run.attributes.foregroundColor.value_or(label.textColor());
+    const Font font = run.attributes.font.value_or(label.font());
+    const bool bold = font.weight == FontWeight::Semibold || font.weight == FontWeight::Bold;
+    if (contrastRatio(ink, ground) + 1e-9 < requiredTextContrast(font.pointSize * label.actualScaleFactor(), bold))
+      return compositeOver(ink, ground);
+  }
+  return std::nullopt;
+}
+
 // A label that shows nothing but attached pictures (a row of stars): its ink is an icon's, not text.
 bool onlyPictures(const Label& label) {
   std::string_view rest = label.text();
@@ -230,8 +256,14 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
     const bool bold = font.weight == FontWeight::Semibold || font.weight == FontWeight::Bold;
     const double needed = requiredTextContrast(size, bold);
     const auto toPoints = [&](double px, double py) { return Point{window.minX() + px / scale, window.minY() + py / scale}; };
-    const Measured m = measure(rendered, x0, y0, x1, y1, hiddenParts(tree, i, box), toPoints);
-    if (m.ratio == 0 || m.ratio + 1e-9 >= needed) continue;
+    Measured m = measure(rendered, x0, y0, x1, y1, hiddenParts(tree, i, box), toPoints);
+    if (m.ratio == 0) continue;
+    if (m.ratio + 1e-9 >= needed) {
+      const auto faint = faintRun(*label, m.ground);
+      if (!faint) continue;
+      m.ink = *faint;
+      m.ratio = contrastRatio(*faint, m.ground);
+    }
     if (box.size.height * m.openRows < whole.size.height * kLeastOpenHeight) continue;
     // Not one pixel of a colour that would read: the glyphs are hidden by what the tree does not
     // show as a fill (a gradient, a picture drawn over them); that is a cover, not faint ink.

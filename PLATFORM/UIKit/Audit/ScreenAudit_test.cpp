@@ -124,6 +124,21 @@ const AuditCase kCases[] = {
        s->addSubview(label("Deposit", {20, 100, 200, 30}, Color::rgb255(135, 135, 135), mended ? 20 : 15));
        return s;
      }},
+    {"a pale grey sentence around a dark figure", AuditKind::Contrast,
+     [](bool mended) {
+       auto s = whiteScreen();
+       TextAttributes words;
+       words.font = Font::systemFont(14);
+       words.foregroundColor = mended ? Color::rgb255(110, 110, 110) : Color::rgb255(155, 155, 155);
+       TextAttributes figure = words;
+       figure.foregroundColor = Color::rgb255(120, 96, 0);
+       AttributedString text("Complete it to get ", words);
+       text.append("$20.00", figure);
+       auto l = label("", {20, 100, 300, 24});
+       l->setAttributedText(text);
+       s->addSubview(l);
+       return s;
+     }},
     {"one line ending in an ellipsis", AuditKind::CutText,
      [](bool mended) {
        auto s = whiteScreen();
