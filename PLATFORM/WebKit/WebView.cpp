@@ -20,7 +20,7 @@ ui::AttributedString standInText(const StandInPage& page) {
       text.addAttributes(range, {.font = ui::Font::systemFont(kStandInHeadingSizes[span.heading - 1], ui::FontWeight::Bold)});
     else
       text.addAttributes(range, {.font = ui::Font::systemFont(kStandInSmallSize),
-                                 .foregroundColor = ui::Color::rgb255(0x7A, 0x7F, 0x87)});
+                                 .foregroundColor = ui::Color::rgb255(0x6B, 0x70, 0x79)});
   }
   return text;
 }

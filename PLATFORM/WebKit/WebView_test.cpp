@@ -6,6 +6,8 @@
 #include "Foundation/RunLoop.h"
 #include "WebKit/HeadlessWebEngine.h"
 
+#include "UIKit/ColorContrast.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -242,8 +244,8 @@ TEST_F(WebViewTest, TheStandInDrawsHeadingsLargeAndKeepsThePagesMargin) {
   // Grey small print, still dark enough to read on the white page.
   const auto grey = text->attributesAt(6).foregroundColor;
   ASSERT_TRUE(grey);
-  EXPECT_LT(grey->red + grey->green + grey->blue, 1.8);
   EXPECT_GT(grey->red + grey->green + grey->blue, 0.3);
+  EXPECT_GE(ui::contrastRatio(*grey, ui::Color::whiteColor()), ui::kTextContrast);
 }
 
 // The headless application's engine fetches web addresses through its page loader: the page

@@ -8,6 +8,7 @@
 #include "Foundation/WeakSelf.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/ColorContrast.h"
 #include "UIKit/Controllers/NavigationController.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/ImageView.h"
@@ -41,7 +42,9 @@ void OVApplicationKycQuitPopup::setupViews() {
 
   ui::TextAttributes subStyle;
   subStyle.font = ui::Font::systemFont(14, ui::FontWeight::Semibold);
-  subStyle.foregroundColor = ui::Color::hexOr("9B9B9B", theme.subTitleColor);
+  // The bullet's grey, darkened until it reads on the card, as the account-opening quit alert's.
+  subStyle.foregroundColor = ui::darkenedToContrast(ui::Color::hexOr("9B9B9B", theme.subTitleColor), theme.backgroundColor,
+                                                    ui::kTextContrast);
   subStyle.paragraphStyle = ui::ParagraphStyle{};
   subStyle.paragraphStyle->lineSpacing = 9;
   ui::AttributedString sub = toAttrMWith("\u2022 " + ov_stringWithFormat(OVLocalizedString("Mine_Complete_Get_Bonus"), {phrase}), subStyle);

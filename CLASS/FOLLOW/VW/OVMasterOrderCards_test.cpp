@@ -21,6 +21,8 @@
 #include "support/ScopedDefaultTimeZone.h"
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
+#include "UIKit/ColorContrast.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -381,6 +383,9 @@ TEST_F(PublishedOrderViews, TheDetailShowsTheOrderInTheDevicesTimeAndColoursTheP
   EXPECT_EQ(header->marginL->text(), "$21.60");
   EXPECT_EQ(header->slL->text(), "--");
   EXPECT_EQ(header->lotsL->text(), "Buy 0.10 lots");
+  const auto side = header->lotsL->attributedText()->attributesAt(0).foregroundColor;
+  ASSERT_TRUE(side);
+  EXPECT_GE(ui::contrastRatio(*side, header->backgroundColor()), ui::kTextContrast) << "the side word reads";
   EXPECT_EQ(header->followersL->text(), "8 copiers");
   header->setModel(nullptr);
   EXPECT_EQ(header->amountL->text(), "--") << "no order changes nothing";

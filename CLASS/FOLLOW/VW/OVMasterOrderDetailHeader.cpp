@@ -211,7 +211,7 @@ void OVMasterOrderDetailHeader::setModel(const std::shared_ptr<OVMasterFollowLis
   plain.foregroundColor = theme.titleColor;
   auto lots = toAttrMWith(side + " " + ov_lotsWithUnitText(model->volume()), plain);
   ui::TextAttributes sideColour = plain;
-  sideColour.foregroundColor = OVMasterOrderTexts::sideColor(*model);
+  sideColour.foregroundColor = OVApplicationThemeManager::textToneOn(OVMasterOrderTexts::sideColor(*model), backgroundColor());
   changeWithText(lots, side, sideColour);
   lotsL->setAttributedText(lots);
   std::string copiers = OVLocalizedString("Genius_Participate_Follows");

@@ -25,9 +25,9 @@ const ui::AttributedString& OVMarketsWarningNotificationModel::u_attr() {
   const ui::Font body = ui::Font::systemFont(13), small = ui::Font::systemFont(12);
   ui::AttributedString text;
   text.append(OVLocalizedString("Market_Bid") + ": ", {.font = body});
-  text.append(bidPrice + "  ", {.font = body, .foregroundColor = theme.increasePriceColor});
+  text.append(bidPrice + "  ", {.font = body, .foregroundColor = theme.increasePriceTextColor});
   text.append(OVLocalizedString("Market_Ask") + ": ", {.font = body});
-  text.append(askPrice + "\n", {.font = body, .foregroundColor = theme.decreasePriceColor});
+  text.append(askPrice + "\n", {.font = body, .foregroundColor = theme.decreasePriceTextColor});
   const char* sign = u_compareOperator() == OVMarketsWarningCompareTypeGE ? "≥" : "≤";
   text.append(OVLocalizedString("Deal_Warning") + ": " + sign + " " + price + "\n",
               {.font = small, .foregroundColor = theme.titleColor});

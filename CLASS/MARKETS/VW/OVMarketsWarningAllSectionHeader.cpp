@@ -50,9 +50,9 @@ void OVMarketsWarningAllSectionHeader::p_drawPrice() {
   text.append(OVLocalizedString("Market_Bid") + ": ", {.font = font, .foregroundColor = theme.subTitleColor});
   const auto shown = [](const OVQuotePriceText& price) { return ov_receivedPriceText(price.text()); };
   text.append((model_->bid.empty() ? std::string("0") : shown(model_->bid)) + " ",
-              {.font = font, .foregroundColor = OVMarketsUtil::colorWithRise(model_->bidRiseType)});
+              {.font = font, .foregroundColor = OVMarketsUtil::textColorWithRise(model_->bidRiseType)});
   text.append(OVLocalizedString("Market_Ask") + ": ", {.font = font, .foregroundColor = theme.subTitleColor});
-  text.append(shown(model_->ask), {.font = font, .foregroundColor = OVMarketsUtil::colorWithRise(model_->askRiseType)});
+  text.append(shown(model_->ask), {.font = font, .foregroundColor = OVMarketsUtil::textColorWithRise(model_->askRiseType)});
   priceL->setAttributedText(text);
 }
 

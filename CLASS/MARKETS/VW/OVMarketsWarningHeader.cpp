@@ -34,8 +34,8 @@ void OVMarketsWarningHeader::setModel(std::shared_ptr<OVMarketsSymbolModel> mode
   auto price = [](const OVQuotePriceText& text) { return text.empty() ? std::string("--") : text.text(); };
   ui::AttributedString line;
   line.append(OVLocalizedString("Market_Bid") + ": ", {.foregroundColor = theme.subTitleColor});
-  line.append(price(model_->bid) + " ", {.foregroundColor = OVMarketsUtil::colorWithRise(model_->bidRiseType)});
+  line.append(price(model_->bid) + " ", {.foregroundColor = OVMarketsUtil::textColorWithRise(model_->bidRiseType)});
   line.append(OVLocalizedString("Market_Ask") + ": ", {.foregroundColor = theme.subTitleColor});
-  line.append(price(model_->ask), {.foregroundColor = OVMarketsUtil::colorWithRise(model_->askRiseType)});
+  line.append(price(model_->ask), {.foregroundColor = OVMarketsUtil::textColorWithRise(model_->askRiseType)});
   priceL->setAttributedText(line);
 }

@@ -126,7 +126,8 @@ void OVInitialTopupHeaderView::p_setupViews() {
   white.foregroundColor = ui::Color::whiteColor();
   ui::AttributedString promotion = toAttrMWith(description, white);
   ui::TextAttributes capStyle;
-  capStyle.foregroundColor = headerHex("FF952E");
+  // The cap's orange, lightened until it reads as large text on the picture's blue (about 4A5EF9).
+  capStyle.foregroundColor = ui::lightenedToContrast(headerHex("FF952E"), headerHex("4A5EF9"), ui::kLargeTextContrast);
   changeWithText(promotion, cap, capStyle);
   promotionL = labelWithText("", ui::Font::named("PingFangSC-Semibold", 16).value_or(ui::Font::systemFont(16, ui::FontWeight::Semibold)),
                              ui::Color::whiteColor(), ui::TextAlignment::Left);

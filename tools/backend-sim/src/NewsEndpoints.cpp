@@ -89,9 +89,9 @@ std::optional<HttpOut> serveNewsArticle(const std::string& method, const std::st
                      "body{margin:0;padding:20px 20px 32px;background:#fff;color:#1c1f24;"
                      "font:17px/1.55 'Noto Sans','DejaVu Sans',sans-serif}"
                      "h1{font-size:26px;line-height:1.25;font-weight:700;margin:0 0 10px}"
-                     ".meta{font-size:13px;color:#7a7f87;margin:0 0 16px}"
+                     ".meta{font-size:13px;color:#6b7079;margin:0 0 16px}"
                      "img{display:block;width:100%;height:auto;border-radius:8px;margin:0 0 18px}"
-                     "p{margin:0 0 14px}.note{font-size:13px;color:#7a7f87}small{font-size:inherit}"
+                     "p{margin:0 0 14px}.note{font-size:13px;color:#6b7079}small{font-size:inherit}"
                      "</style></head><body><article><h1>" + title + "</h1><p class=\"meta\"><small>" + kNewsSource +
                      " · " + escaped(newsCategoryOf(id).name) + " · " + when + "</small></p>";
   if (hasPicture(id)) html += "<img src=\"/files/home/" + newsPictureName(newsHeadline(id), id) + "\" alt=\"\">";

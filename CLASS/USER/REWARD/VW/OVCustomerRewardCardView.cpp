@@ -66,7 +66,7 @@ void OVCustomerRewardCardView::setupView() {
   });
   timeL = std::make_shared<ui::Label>();
   timeL->setFont(ui::Font::systemFont(13, ui::FontWeight::Medium));
-  timeL->setTextColor(ovRewardHex("A5A5A5"));
+  timeL->setTextColor(OVApplicationThemeManager::textToneOn(ovRewardHex("A5A5A5"), ui::Color::whiteColor()));
   timeL->setTextAlignment(ui::TextAlignment::Center);
   addSubview(timeL);
   auto amount = amountL;
