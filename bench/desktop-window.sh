@@ -187,30 +187,33 @@ switch_run() {
 
 parts=" ${DESKTOP_PARTS:-start ticks switch} "
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-if [[ $parts == *" first "* ]]; then
+wants() { [[ $parts == *" $1 "* ]]; }
+if wants first || wants start || wants ticks; then
+  # The first start on a new X server pays GTK's visual probe once: it is printed apart.
   start_window new-server first-new-server
   stop "$pid"
+fi
+if wants first; then
   for i in $(seq 1 "$runs"); do
     start_window "f$i"
     stop "$pid"
   done
-  print_first_frames
 fi
-if [[ $parts == *" start "* || $parts == *" ticks "* ]]; then
-  start_window new-server first-new-server
-  stop "$pid"
+if wants start || wants ticks; then
   for i in $(seq 1 "$runs"); do
     window_run "$i"
     headless_run "$i"
   done
   paste -d' ' "$work/window-busy" "$work/headless-busy" |
     awk '{ printf "%.2f\n", ($2 > 0 ? $1 / $2 : 0) }' >"$work/ratio"
-  print_first_frames
+fi
+if wants first || wants start || wants ticks; then print_first_frames; fi
+if wants start || wants ticks; then
   echo "50 ticks/s, window (% of a core):     $(span <"$work/window-busy")"
   echo "50 ticks/s, headless (% of a core):   $(span <"$work/headless-busy")"
   echo "window / headless:                    $(span <"$work/ratio")"
 fi
-if [[ $parts == *" switch "* ]]; then
+if wants switch; then
   start_backend_sim "$build_dir" "$work/backend-sim-slow.log" --tick-ms 1000 || exit 1
   slow_port=$sim_port
   for i in $(seq 1 "$runs"); do switch_run "$i"; done
