@@ -187,7 +187,11 @@ bool everyInkWouldRead(const Label& label, const Color& ground, double needed) {
 // The colour of a run of words the label draws too faint for `ground` beside a darker run: the
 // pixels give the darkest ink in the box, so a grey sentence around a dark figure would pass.
 // Runs of spaces and attached pictures draw no letters and are left out.
-std::optional<Color> faintRun(const Label& label, const Color& ground) {
+struct FaintRun {
+  Color ink;      // composited over the ground
+  double needed;  // the ratio the run's own size and weight ask
+};
+std::optional<FaintRun> faintRun(const Label& label, const Color& ground) {
   const auto& attributed = label.attributedText();
   if (!attributed || attributed->runs().size() < 2) return std::nullopt;
   const std::string& text = attributed->string();
@@ -203,8 +207,8 @@ std::optional<Color> faintRun(const Label& label, const Color& ground) {
     const Color ink = run.attributes.foregroundColor.value_or(label.textColor());
     const Font font = run.attributes.font.value_or(label.font());
     const bool bold = font.weight == FontWeight::Semibold || font.weight == FontWeight::Bold;
-    if (contrastRatio(ink, ground) + 1e-9 < requiredTextContrast(font.pointSize * label.actualScaleFactor(), bold))
-      return compositeOver(ink, ground);
+    const double needed = requiredTextContrast(font.pointSize * label.actualScaleFactor(), bold);
+    if (contrastRatio(ink, ground) + 1e-9 < needed) return FaintRun{compositeOver(ink, ground), needed};
   }
   return std::nullopt;
 }
@@ -254,15 +258,16 @@ void checkContrast(const AuditTree& tree, const Image& rendered, std::vector<Aud
     const Font& font = label->font();
     const double size = font.pointSize * label->actualScaleFactor();
     const bool bold = font.weight == FontWeight::Semibold || font.weight == FontWeight::Bold;
-    const double needed = requiredTextContrast(size, bold);
+    double needed = requiredTextContrast(size, bold);
     const auto toPoints = [&](double px, double py) { return Point{window.minX() + px / scale, window.minY() + py / scale}; };
     Measured m = measure(rendered, x0, y0, x1, y1, hiddenParts(tree, i, box), toPoints);
     if (m.ratio == 0) continue;
     if (m.ratio + 1e-9 >= needed) {
       const auto faint = faintRun(*label, m.ground);
       if (!faint) continue;
-      m.ink = *faint;
-      m.ratio = contrastRatio(*faint, m.ground);
+      m.ink = faint->ink;
+      m.ratio = contrastRatio(faint->ink, m.ground);
+      needed = faint->needed;
     }
     if (box.size.height * m.openRows < whole.size.height * kLeastOpenHeight) continue;
     // Not one pixel of a colour that would read: the glyphs are hidden by what the tree does not
