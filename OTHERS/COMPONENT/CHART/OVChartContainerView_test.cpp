@@ -4,7 +4,10 @@
 // styles' arrangement and the indicator controls.
 #include "COMPONENT/CHART/OVChartContainerView.h"
 
+#include "CHART/KZGraphics/DataScaler/DBarScaler.h"
+#include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
 #include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
+#include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
 
 #include "CHART/Model/KLineData.h"
 #include "CHART/Model/TimeModel.h"
@@ -15,15 +18,21 @@
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/CHART/OVMarketsSegmentView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Drawing/FrameRenderer.h"
+#include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
 #include "UIKit/Views/Label.h"
 #include "UIKit/Views/ScrollView.h"
 #include "UIKit/Views/SegmentedControl.h"
 #include "support/ChartBars.h"
+#include "support/PixelsApart.h"
 #include "support/TemporaryDataRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -366,6 +375,57 @@ TEST_F(ChartContainerTest, EventsReachTheHostOnlyWhileItLives) {
   chart->tapBlock(*chart);
   table->onSettingButtonClicked();
   EXPECT_EQ(events.size(), 3u) << "a released container is told nothing";
+}
+
+using testsupport::pixelsApartBeyond;
+
+// Live prices through the portrait page's container redraw over the window's kept picture only
+// what they moved: ticks that keep both value ranges (the newest bar's column, the price line, the
+// titles), ones that move the lower pane's range alone (that pane too, the candles staying), ones
+// that move the price range (all of it) and new bars. After each, the window holds what a fresh
+// container drawn from the same bars gives.
+TEST_F(ChartContainerTest, LiveTicksLeaveTheWindowAsAFreshContainerDrawsIt) {
+  constexpr int kRounding = 40;
+  auto view = withBars("MINUTE60", chartbars::wave(200, kJan1, kHour));
+  KLineChart& chart = *view->lineChart();
+  chart.scrollChartToRightAnimated(false);
+  ui::FrameRenderer window(*view, 2);
+  window.renderFrame();
+  const double whole = view->bounds().width() * view->bounds().height();
+  enum Kind { kKept, kLowerOnly, kPriceRange, kNewBar };
+  std::set<std::string> seen;
+  double t = chart.kLineArray().back()->time + 1000;
+  struct Tick {
+    double by;
+    bool newBar = false;
+  };
+  for (const Tick& k : {Tick{0.00001}, Tick{-0.00002}, Tick{0.0030}, Tick{-0.0031}, Tick{-0.0012}, Tick{-0.0003},
+                        Tick{-0.0003}, Tick{0.00001}, Tick{0.0150}, Tick{-0.0150}, Tick{0.00002}, Tick{0.0002, true},
+                        Tick{-0.00001}, Tick{0.00001}, Tick{-0.0004}, Tick{0.0001, true}, Tick{0.00001}}) {
+    SCOPED_TRACE("a tick of " + std::to_string(k.by) + (k.newBar ? " opening a bar" : ""));
+    const std::string max = chart.kLineScaler().max(), min = chart.kLineScaler().min();
+    const double lowerMax = chart.volumScaler().max, lowerMin = chart.volumScaler().min();
+    t = k.newBar ? std::floor(t / kHour + 1) * kHour + 1 : t + 1000;
+    const bool up = k.by >= 0;
+    view->onReceivedLatestQuotation(chartbars::price(std::stod(chart.kLineArray().back()->closePrice) + k.by), t, up);
+    const double redrawn = window.renderFrame().area();
+    const bool priceRange = max != chart.kLineScaler().max() || min != chart.kLineScaler().min();
+    const bool lowerRange = lowerMax != chart.volumScaler().max || lowerMin != chart.volumScaler().min();
+    const Kind kind = k.newBar ? kNewBar : priceRange ? kPriceRange : lowerRange ? kLowerOnly : kKept;
+    // Some ticks still redraw all (the first after a scroll, one that hides another axis text).
+    if (kind == kKept && redrawn < whole * 0.3) seen.insert("kept, narrow");
+    if (kind == kLowerOnly && redrawn < whole * 0.6) seen.insert("lower range, that pane");
+    if (kind == kPriceRange) seen.insert("price range");
+    if (kind == kNewBar) seen.insert("new bar");
+
+    auto fresh = make(2);
+    fresh->timeView()->changeQrnKLineViewsTimeModeOfTheCode("MINUTE60");
+    fresh->updateQrnKLineInChartViewUsingData(chart.kLineArray(), up);
+    fresh->lineChart()->scrollChartToRightAnimated(false);
+    EXPECT_EQ(pixelsApartBeyond(window.image(), ui::renderView(*fresh, 2), kRounding), 0);
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"kept, narrow", "lower range, that pane", "price range", "new bar"}))
+      << "the walk meets every kind of tick";
 }
 
 TEST_F(ChartContainerTest, HandsPricesAndDigitsOnToBothCharts) {

@@ -251,8 +251,18 @@ void KLineChart::updateChart(bool lastPriceUp) {
   if (!keepUpper) updateKLineIndexLayer(kLineIndexIndex);
   if (!keepLower) updateVolumIndexLayer(volumIndexIndex);
   FrameKey now = frameKey();
-  if (inPlace && now == drawnKey_) damageTheNewestBarOnly(oldPriceY);
+  if (inPlace && drawnKey_) {
+    if (now == *drawnKey_) damageTheNewestBarOnly(oldPriceY, false);
+    else if (onlyLowerRangeMoved(now, *drawnKey_)) damageTheNewestBarOnly(oldPriceY, true);
+  }
   drawnKey_ = std::move(now);
+}
+
+bool KLineChart::onlyLowerRangeMoved(const FrameKey& now, const FrameKey& drawn) {
+  FrameKey same = now;
+  same.volumMax = drawn.volumMax;
+  same.volumMin = drawn.volumMin;
+  return same == drawn;
 }
 
 KLineChart::FrameKey KLineChart::frameKey() {
@@ -275,9 +285,11 @@ std::vector<std::string> KLineChart::priceLabels() const {
 // The window redraws from the bar before the newest (its indicator segments end there) to the
 // price strip, whose axis texts stay; the rows of the price line's old and new places with its box
 // and tag (13 points tall, so 8 either side of the line; marked on the back scroll view, which
-// spans the chart); and the two title rows. Each is marked on a view of its own: a view keeps one dirty rectangle, and one
-// holding them all would be the whole chart.
-void KLineChart::damageTheNewestBarOnly(double oldPriceY) {
+// spans the chart); the two title rows; and where the lower pane's range moved, that pane from its
+// top (less a stroke's reach) to the chart's foot with its axis texts, the candles above staying.
+// Each is marked on a view of its own: a view keeps one dirty rectangle, and one holding them all
+// would be the whole chart.
+void KLineChart::damageTheNewestBarOnly(double oldPriceY, bool lowerPane) {
   markSubtreeDisplayed();
   const double W = bounds().width(), H = bounds().height(), P = W - kRightStrip;
   const double before = static_cast<double>(kLineArray_.size()) - 2;
@@ -292,6 +304,11 @@ void KLineChart::damageTheNewestBarOnly(double oldPriceY) {
       backScrollView()->convertRectFrom({0, from - kHalfRow, W, to - from + 2 * kHalfRow}, this));
   lableKLineIndex_->setNeedsDisplay();
   lableVolumIndex_->setNeedsDisplay();
+  if (lowerPane) {
+    constexpr double kStrokeReach = 6;
+    const double top = volumFrame().minY() - kStrokeReach;
+    if (top < H) stringView()->setNeedsDisplayInRect(stringView()->convertRectFrom({0, top, W, H - top}, this));
+  }
 }
 
 void KLineChart::kLineSubLayerRespond() {

@@ -188,7 +188,7 @@ class KLineChart : public BaseStockChart {
   // What a frame's picture hangs on apart from the newest bar and the price line: the window, both
   // value ranges, the indicator layers, the high and low marks, the opening price and the looks.
   // Equal before and after a tick in place: only the newest bar's column, the price line and the
-  // titles changed.
+  // titles changed; apart in the lower pane's range alone, that pane changed too.
   struct FrameKey {
     std::int64_t start, length;
     std::string max, min;
@@ -210,7 +210,9 @@ class KLineChart : public BaseStockChart {
   FrameKey frameKey();
   std::vector<std::string> priceLabels() const;
   std::optional<FrameKey> drawnKey_;  // as the last updateChart left the chart
-  void damageTheNewestBarOnly(double oldPriceY);
+  // Whether the two keys differ in the lower pane's value range alone.
+  static bool onlyLowerRangeMoved(const FrameKey& now, const FrameKey& drawn);
+  void damageTheNewestBarOnly(double oldPriceY, bool lowerPane);
 
   std::shared_ptr<DKLineScaler> kLineScaler_;
   std::shared_ptr<ui::ShapeLayer> greenLineLayer_, redLineLayer_, gridLayer_;

@@ -17,6 +17,7 @@
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Label.h"
 #include "support/ChartBars.h"
+#include "support/PixelsApart.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryDataRoot.h"
 
@@ -437,24 +438,7 @@ TEST_F(KLineChartTest, TicksOnTheNewestBarInPlaceDrawWhatAFreshChartDraws) {
   }
 }
 
-// Pixels of two pictures of one size apart by more than `levels` in some channel (-1: sizes differ).
-// A redraw clipped to part of the window rasterizes antialiased edges apart from a whole-window
-// paint of the same content (Cairo limits the geometry to the clip): up to 31 levels at the
-// cross-hair panel's corner, 12 elsewhere. Anything left stale, even moved a third of a pixel, is
-// off by far more.
-int pixelsApartBeyond(const ui::ImagePtr& a, const ui::ImagePtr& b, int levels) {
-  if (!a || !b || a->pixelWidth() != b->pixelWidth() || a->pixelHeight() != b->pixelHeight()) return -1;
-  int n = 0;
-  for (int y = 0; y < a->pixelHeight(); ++y)
-    for (int x = 0; x < a->pixelWidth(); ++x) {
-      const std::uint32_t p = a->pixel(x, y), q = b->pixel(x, y);
-      int apart = 0;
-      for (int shift = 0; shift < 32; shift += 8)
-        apart = std::max(apart, std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)));
-      n += apart > levels;
-    }
-  return n;
-}
+using testsupport::pixelsApartBeyond;
 
 // A tick in place redraws only the newest bar's column, the price line's rows and the titles over
 // the window's kept picture; after every tick that picture must be the one a full repaint gives:
