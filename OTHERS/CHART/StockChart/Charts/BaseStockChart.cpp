@@ -3,6 +3,7 @@
 #include "CHART/KZGraphics/Canvas/BaseCanvas/KZCanvas.h"
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
+#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
 #include "CHART/Model/KLineData.h"
 
 BaseStockChart::BaseStockChart(const ui::Rect& frame) : ui::View(frame) {}
@@ -21,8 +22,8 @@ void BaseStockChart::buildBase() {
   scrollView_ = std::make_shared<ui::ScrollView>(whole);
   scrollView_->setShowsHorizontalScrollIndicator(false);
   scrollView_->setShowsVerticalScrollIndicator(false);
-  redVolumLayer_ = std::make_shared<ui::ShapeLayer>();
-  greenVolumLayer_ = std::make_shared<ui::ShapeLayer>();
+  redVolumLayer_ = std::make_shared<KZPieceLayer>();
+  greenVolumLayer_ = std::make_shared<KZPieceLayer>();
   scrollView_->addSublayer(redVolumLayer_);
   scrollView_->addSublayer(greenVolumLayer_);
   addSubview(scrollView_);
@@ -61,11 +62,16 @@ void BaseStockChart::scrollViewContentSizeDidChange() {
 }
 
 void BaseStockChart::updateVolumLayer(KZRange range) {
-  ui::Path rising, falling;
+  std::vector<ui::Path> rising, falling;
+  std::vector<ui::Rect> risingBoxes, fallingBoxes;
   const auto& rects = volumScaler().barRects();
   const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(std::min(rects.size(), volumBars_.size())));
-  for (std::int64_t i = from; i < to; ++i)
-    KZPathAddCGRect(volumIsRed(*volumBars_[static_cast<std::size_t>(i)]) ? rising : falling, rects[static_cast<std::size_t>(i)]);
-  redVolumLayer_->setPath(std::move(rising));
-  greenVolumLayer_->setPath(std::move(falling));
+  for (std::int64_t i = from; i < to; ++i) {
+    const bool red = volumIsRed(*volumBars_[static_cast<std::size_t>(i)]);
+    const ui::Rect& bar = rects[static_cast<std::size_t>(i)];
+    KZPathAddCGRect((red ? rising : falling).emplace_back(), bar);
+    (red ? risingBoxes : fallingBoxes).push_back(bar);
+  }
+  static_cast<KZPieceLayer&>(*redVolumLayer_).setPieces(std::move(rising), std::move(risingBoxes));
+  static_cast<KZPieceLayer&>(*greenVolumLayer_).setPieces(std::move(falling), std::move(fallingBoxes));
 }

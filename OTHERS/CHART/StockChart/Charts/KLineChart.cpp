@@ -10,6 +10,7 @@
 #include "CHART/KZGraphics/Renderer/KZLineRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
+#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
 #include "CHART/Model/KLineData.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
@@ -56,8 +57,8 @@ std::shared_ptr<KLineChart> KLineChart::create(const ui::Rect& frame) {
 KLineChart::KLineChart(Token, const ui::Rect& frame)
     : BaseStockChart(frame),
       kLineScaler_(std::make_shared<DKLineScaler>()),
-      greenLineLayer_(std::make_shared<ui::ShapeLayer>()),
-      redLineLayer_(std::make_shared<ui::ShapeLayer>()),
+      greenLineLayer_(std::make_shared<KZPieceLayer>()),
+      redLineLayer_(std::make_shared<KZPieceLayer>()),
       gridLayer_(std::make_shared<ui::ShapeLayer>()),
       axisRenderer_(std::make_shared<KZAxisRenderer>()),
       kAxisRenderer_(std::make_shared<KZAxisRenderer>()),
@@ -365,8 +366,8 @@ void KLineChart::updateSubLayer() {
 }
 
 void KLineChart::clearCandles() {
-  redLineLayer_->setPath({});
-  greenLineLayer_->setPath({});
+  static_cast<KZPieceLayer&>(*redLineLayer_).setPieces({}, {});
+  static_cast<KZPieceLayer&>(*greenLineLayer_).setPieces({}, {});
   maxStingRender_->string.clear();
   minStringRender_->string.clear();
   stringLayer()->setNeedsDisplay();
@@ -395,12 +396,19 @@ void KLineChart::updateKLineLayerWithRange(KZRange range) {
   if (kLineIndexLayer_ && range.length > 0)
     kLineIndexLayer_->updateLayerWithRange(range, kzDoubleValue(kLineScaler_->max()), kzDoubleValue(kLineScaler_->min()));
 
-  ui::Path rising, falling;
+  std::vector<ui::Path> rising, falling;
+  std::vector<ui::Rect> risingBoxes, fallingBoxes;
   const auto [from, to] = KZRangeWithin(range, count);
-  for (std::int64_t i = from; i < to; ++i)
-    KZPathAddKShape(isRed(*kLineArray_[static_cast<std::size_t>(i)]) ? rising : falling, kLineScaler_->kShapes()[static_cast<std::size_t>(i)]);
-  redLineLayer_->setPath(std::move(rising));
-  greenLineLayer_->setPath(std::move(falling));
+  for (std::int64_t i = from; i < to; ++i) {
+    const bool red = isRed(*kLineArray_[static_cast<std::size_t>(i)]);
+    const KZKShape& shape = kLineScaler_->kShapes()[static_cast<std::size_t>(i)];
+    KZPathAddKShape((red ? rising : falling).emplace_back(), shape);
+    const double top = std::min(shape.high.y, shape.body.minY()), bottom = std::max(shape.low.y, shape.body.maxY());
+    const double left = std::min({shape.high.x, shape.low.x, shape.body.minX()}), right = std::max({shape.high.x, shape.low.x, shape.body.maxX()});
+    (red ? risingBoxes : fallingBoxes).push_back({left, top, right - left, bottom - top});
+  }
+  static_cast<KZPieceLayer&>(*redLineLayer_).setPieces(std::move(rising), std::move(risingBoxes));
+  static_cast<KZPieceLayer&>(*greenLineLayer_).setPieces(std::move(falling), std::move(fallingBoxes));
   if (range.length > 0) placeMarks(maxIndex, minIndex);
   else maxStingRender_->string.clear(), minStringRender_->string.clear();
   stringLayer()->setNeedsDisplay();

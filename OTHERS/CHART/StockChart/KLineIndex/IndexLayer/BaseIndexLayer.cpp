@@ -4,6 +4,7 @@
 #include "CHART/KZGraphics/DataScaler/DLineScaler.h"
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
+#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void BaseIndexLayer::registerLinesForDictionary(const std::vector<std::string>& 
   aryLineLayer_.clear();
   aryLineScalar_.clear();
   for (const auto& key : keys) {
-    auto layer = std::make_shared<ui::ShapeLayer>();
+    auto layer = std::make_shared<KZPieceLayer>();
     layer->setFillColor(std::nullopt);
     const auto colour = colors.find(key);
     layer->setStrokeColor(colour == colors.end() ? std::nullopt : std::optional<ui::Color>(colour->second));
@@ -85,7 +86,7 @@ void BaseIndexLayer::registerBarsForDictionary(const std::string& key, ui::Color
   removeSublayer(positiveLayer_.get());
   removeSublayer(negativeLayer_.get());
   const auto make = [&](ui::Color colour) {
-    auto layer = std::make_shared<ui::ShapeLayer>();
+    auto layer = std::make_shared<KZPieceLayer>();
     layer->setFillColor(colour);
     layer->setStrokeColor(colour);
     layer->setLineWidth(0);
@@ -102,24 +103,33 @@ void BaseIndexLayer::registerBarsForDictionary(const std::string& key, ui::Color
 void BaseIndexLayer::updateLineLayerWithRange(KZRange range, double max, double min) {
   for (std::size_t i = 0; i < aryLineLayer_.size(); ++i) {
     auto& scaler = *aryLineScalar_[i];
-    ui::Path path;
+    std::vector<ui::Point> points;
     if (!scaler.dataAry().empty()) {
       scaler.max = max;
       scaler.setMin(min);
       scaler.rect = aryLineLayer_[i]->frame();
       scaler.updateScalerWithRange(range);
       // A series shorter than the bars draws what it has.
-      const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(scaler.dataAry().size()));
-      KZPathAddRangePoints(path, scaler.linePoints().data(), scaler.linePoints().size(), {from, to - from});
+      const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(std::min(scaler.dataAry().size(), scaler.linePoints().size())));
+      points.assign(scaler.linePoints().begin() + from, scaler.linePoints().begin() + std::max(from, to));
     }
-    aryLineLayer_[i]->setPath(std::move(path));
+    static_cast<KZPieceLayer&>(*aryLineLayer_[i]).setPolyline(std::move(points));
   }
   setNeedsDisplay();
 }
 
 void BaseIndexLayer::updateBarLayerWithRange(KZRange range, double max, double min) {
   if (!barScaler_ || !positiveLayer_) return;
-  ui::Path positive, negative;
+  std::vector<ui::Path> positive, negative;
+  std::vector<ui::Rect> positiveBoxes, negativeBoxes;
+  const auto pieces = [](std::vector<ui::Path>& paths, std::vector<ui::Rect>& boxes) {
+    return [&paths, &boxes](const ui::Rect* rects, std::size_t n) {
+      for (std::size_t i = 0; i < n; ++i) {
+        KZPathAddCGRect(paths.emplace_back(), rects[i]);
+        boxes.push_back(rects[i]);
+      }
+    };
+  };
   if (!barScaler_->dataAry().empty()) {
     barScaler_->max = max;
     barScaler_->setMin(min);
@@ -129,11 +139,11 @@ void BaseIndexLayer::updateBarLayerWithRange(KZRange range, double max, double m
     const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(barScaler_->dataAry().size()));
     const KZRange within{from, to - from};
     barScaler_->updateScalerWithRange(within);
-    barScaler_->getNegativeData([&](const ui::Rect* rects, std::size_t n) { KZPathAddCGRects(negative, rects, n); }, within);
-    barScaler_->getPositiveData([&](const ui::Rect* rects, std::size_t n) { KZPathAddCGRects(positive, rects, n); }, within);
+    barScaler_->getNegativeData(pieces(negative, negativeBoxes), within);
+    barScaler_->getPositiveData(pieces(positive, positiveBoxes), within);
   }
-  negativeLayer_->setPath(std::move(negative));
-  positiveLayer_->setPath(std::move(positive));
+  static_cast<KZPieceLayer&>(*negativeLayer_).setPieces(std::move(negative), std::move(negativeBoxes));
+  static_cast<KZPieceLayer&>(*positiveLayer_).setPieces(std::move(positive), std::move(positiveBoxes));
   setNeedsDisplay();
 }
 

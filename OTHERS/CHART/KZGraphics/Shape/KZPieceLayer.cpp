@@ -1,0 +1,114 @@
+#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
+
+#include "CHART/KZGraphics/Shape/KZPath.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool breaksLine(ui::Point p) { return p.x == kKZEmptyValue && p.y == kKZEmptyValue; }
+
+// The clip in force as rectangles of the current user space; none where it is not made of
+// rectangles there (or there is none: a whole frame).
+std::optional<std::vector<ui::Rect>> clipRectangles(cairo_t* cr) {
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  std::optional<std::vector<ui::Rect>> rects;
+  if (list->status == CAIRO_STATUS_SUCCESS) {
+    rects.emplace();
+    for (int i = 0; i < list->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      rects->push_back({r.x, r.y, r.width, r.height});
+    }
+  }
+  cairo_rectangle_list_destroy(list);
+  return rects;
+}
+
+bool meetsAny(const ui::Rect& box, const std::vector<ui::Rect>& rects) {
+  return std::any_of(rects.begin(), rects.end(), [&](const ui::Rect& r) { return r.intersects(box); });
+}
+
+}  // namespace
+
+void KZPieceLayer::setPieces(std::vector<ui::Path> pieces, std::vector<ui::Rect> boxes) {
+  ui::Path whole;
+  for (const auto& piece : pieces) whole.append(piece);
+  pieces_ = std::move(pieces);
+  boxes_ = std::move(boxes);
+  polyline_.clear();
+  setPath(std::move(whole));
+}
+
+void KZPieceLayer::setPolyline(std::vector<ui::Point> points) {
+  ui::Path whole;
+  KZPathAddRangePoints(whole, points.data(), points.size(), {0, static_cast<std::int64_t>(points.size())});
+  polyline_ = std::move(points);
+  pieces_.clear();
+  boxes_.clear();
+  setPath(std::move(whole));
+}
+
+// A stroke reaches half its width past the path and a miter join up to five widths (as the shape
+// layer's own drawn bounds reckon); a fill's antialiased edge a pixel.
+double KZPieceLayer::reach() const {
+  return strokeColor() && lineWidth() > 0 ? lineWidth() * 5 + 1 : 1;
+}
+
+ui::Path KZPieceLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
+  const double r = reach();
+  ui::Path part;
+  for (std::size_t i = 0; i < pieces_.size() && i < boxes_.size(); ++i)
+    if (meetsAny(boxes_[i].inset({-r, -r, -r, -r}), rects)) part.append(pieces_[i]);
+  const std::size_t n = polyline_.size();
+  if (n < 2) return part;
+  // Segment i runs from point i to i + 1. One meeting the rectangles is drawn with the segments
+  // either side of it, so that its joins are the whole line's; the ends then left open lie farther
+  // than the reach from the rectangles.
+  const auto exists = [&](std::size_t i) { return !breaksLine(polyline_[i]) && !breaksLine(polyline_[i + 1]); };
+  std::vector<char> meets(n - 1, 0), drawn(n - 1, 0);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!exists(i)) continue;
+    const ui::Point a = polyline_[i], b = polyline_[i + 1];
+    const ui::Rect box{std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::abs(a.x - b.x) + 2 * r, std::abs(a.y - b.y) + 2 * r};
+    meets[i] = meetsAny(box, rects);
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!meets[i]) continue;
+    drawn[i] = 1;
+    if (i > 0 && exists(i - 1)) drawn[i - 1] = 1;
+    if (i + 2 < n && exists(i + 1)) drawn[i + 1] = 1;
+  }
+  bool open = false;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!drawn[i]) {
+      open = false;
+      continue;
+    }
+    if (!open) part.moveTo(polyline_[i]);
+    part.lineTo(polyline_[i + 1]);
+    open = true;
+  }
+  return part;
+}
+
+void KZPieceLayer::draw(ui::Canvas& canvas, ui::Size size) const {
+  const auto clip = path().empty() ? std::nullopt : clipRectangles(canvas.cairo());
+  if (!clip) return ShapeLayer::draw(canvas, size);
+  const ui::Path part = partMeeting(*clip);
+  if (part.empty()) return;
+  if (fillColor() && !fillColor()->isClear()) {
+    canvas.setFillColor(*fillColor());
+    canvas.fill(part, ui::FillRule::NonZero);
+  }
+  if (strokeColor() && !strokeColor()->isClear() && lineWidth() > 0) {
+    canvas.setStrokeColor(*strokeColor());
+    canvas.setLineWidth(lineWidth());
+    canvas.setLineDash({}, 0);
+    canvas.setLineCap(ui::LineCap::Butt);
+    canvas.setLineJoin(ui::LineJoin::Miter);
+    canvas.stroke(part);
+  }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A shape layer whose path is made of pieces that each keep to a box (candles, bars) or of one
+// broken polyline (an indicator line). Under a clip of a few rectangles (a frame that redraws
+// only its damage) it builds just the pieces that meet them: Cairo would otherwise stroke and
+// fill the whole path for every partial frame, however little of it shows. What the pieces draw
+// inside the clip is what the whole path draws there. Solid non-zero fills and solid strokes with
+// butt caps and miter joins only, as the chart's candles, bars and lines are; set the path through
+// setPieces or setPolyline, not setPath. Owned by its view or layer; main thread only.
+
+#include "UIKit/Drawing/Layer.h"
+
+#include <vector>
+
+class KZPieceLayer : public ui::ShapeLayer {
+ public:
+  // Subpaths drawn apart, each staying within its box (before the stroke's width).
+  void setPieces(std::vector<ui::Path> pieces, std::vector<ui::Rect> boxes);
+  // A line through the points, started afresh after every empty-marker point.
+  void setPolyline(std::vector<ui::Point> points);
+
+  void draw(ui::Canvas& canvas, ui::Size size) const override;
+
+  // The part of the path that reaches into the rectangles (the layer's coordinates).
+  ui::Path partMeeting(const std::vector<ui::Rect>& rects) const;
+
+ private:
+  double reach() const;
+  std::vector<ui::Path> pieces_;
+  std::vector<ui::Rect> boxes_;
+  std::vector<ui::Point> polyline_;
+};
