@@ -330,18 +330,23 @@ void OVChartContainerView::onReceivedLatestQuotation(const std::string& price, d
     updateMinuteLine();
     return;
   }
+  const auto scrollToTheNewBar = [&] {
+    if (static_cast<int64_t>(lineChart_->kLineArray().size()) <= lineChart_->kLineCountVisibale)
+      lineChart_->scrollChartToPrecentPosition(0, false);
+    else
+      lineChart_->scrollChartToRightAnimated(false);
+  };
   if (shown.empty()) {
     updateQrnKLineInChartViewUsingData({opened}, rise == 1);
+    scrollToTheNewBar();
   } else {
+    // Scrolled first, the chart works out and draws its window once, where it ends.
     lineChart_->appendKLine(opened);
+    scrollToTheNewBar();
     lineChart_->updateChart(rise == 1);
     if (style_ == 0 && !lineChart_->isLongPressing) p_updateOpenCloseHighLow(opened);
   }
   updateMinuteLine();
-  if (static_cast<int64_t>(lineChart_->kLineArray().size()) <= lineChart_->kLineCountVisibale)
-    lineChart_->scrollChartToPrecentPosition(0, false);
-  else
-    lineChart_->scrollChartToRightAnimated(false);
 }
 
 void OVChartContainerView::clear() {

@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -382,8 +383,8 @@ using testsupport::pixelsApartBeyond;
 // Live prices through the portrait page's container redraw over the window's kept picture only
 // what they moved: ticks that keep both value ranges (the newest bar's column, the price line, the
 // titles), ones that move the lower pane's range alone (that pane too, the candles staying), ones
-// that move the price range (all of it) and new bars. After each, the window holds what a fresh
-// container drawn from the same bars gives.
+// that move the price range (all of it) and new bars, drawn once where the chart scrolls to them.
+// After each, the window holds what a fresh container drawn from the same bars gives.
 TEST_F(ChartContainerTest, LiveTicksLeaveTheWindowAsAFreshContainerDrawsIt) {
   constexpr int kRounding = 40;
   auto view = withBars("MINUTE60", chartbars::wave(200, kJan1, kHour));
@@ -395,6 +396,7 @@ TEST_F(ChartContainerTest, LiveTicksLeaveTheWindowAsAFreshContainerDrawsIt) {
   enum Kind { kKept, kLowerOnly, kPriceRange, kNewBar };
   std::set<std::string> seen;
   double t = chart.kLineArray().back()->time + 1000;
+  bool newBarBefore = false;  // the new bar scrolled the window: the next tick may still draw narrowly
   struct Tick {
     double by;
     bool newBar = false;
@@ -412,9 +414,11 @@ TEST_F(ChartContainerTest, LiveTicksLeaveTheWindowAsAFreshContainerDrawsIt) {
     const bool priceRange = max != chart.kLineScaler().max() || min != chart.kLineScaler().min();
     const bool lowerRange = lowerMax != chart.volumScaler().max || lowerMin != chart.volumScaler().min();
     const Kind kind = k.newBar ? kNewBar : priceRange ? kPriceRange : lowerRange ? kLowerOnly : kKept;
+    const bool afterNewBar = std::exchange(newBarBefore, k.newBar);
     // Some ticks still redraw all (the first after a scroll, one that hides another axis text).
     if (kind == kKept && redrawn < whole * 0.3) seen.insert("kept, narrow");
     if (kind == kLowerOnly && redrawn < whole * 0.6) seen.insert("lower range, that pane");
+    if (afterNewBar && kind != kPriceRange && redrawn < whole * 0.6) seen.insert("narrow after a new bar");
     if (kind == kPriceRange) seen.insert("price range");
     if (kind == kNewBar) seen.insert("new bar");
 
@@ -424,7 +428,7 @@ TEST_F(ChartContainerTest, LiveTicksLeaveTheWindowAsAFreshContainerDrawsIt) {
     fresh->lineChart()->scrollChartToRightAnimated(false);
     EXPECT_EQ(pixelsApartBeyond(window.image(), ui::renderView(*fresh, 2), kRounding), 0);
   }
-  EXPECT_EQ(seen, (std::set<std::string>{"kept, narrow", "lower range, that pane", "price range", "new bar"}))
+  EXPECT_EQ(seen, (std::set<std::string>{"kept, narrow", "narrow after a new bar", "lower range, that pane", "price range", "new bar"}))
       << "the walk meets every kind of tick";
 }
 

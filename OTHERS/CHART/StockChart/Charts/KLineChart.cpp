@@ -223,6 +223,10 @@ void KLineChart::appendKLine(const std::shared_ptr<KLineData>& bar) {
   if (kLineIndexLayer_) kLineIndexLayer_->setKLineArrayChangedFrom(kLineArray_, added);
   if (volumIndexLayer_) volumIndexLayer_->setKLineArrayChangedFrom(kLineArray_, added);
   updateKLineTitles(kLineArray_, added);
+  // The content is a bar wider at once, so that the owner may scroll to the new bar before the
+  // updateChart that follows, which then draws the window once, where it ends.
+  baseConfigKLineLayer();
+  awaitingUpdate_ = true;
 }
 
 namespace {
@@ -237,6 +241,7 @@ bool drawsIndicator(const std::shared_ptr<BaseIndexLayer>& layer, const std::vec
 }  // namespace
 
 void KLineChart::updateChart(bool lastPriceUp) {
+  awaitingUpdate_ = false;
   const bool inPlace = std::exchange(newestBarMovedOnly_, false) && !kLineArray_.empty();
   const double oldPriceY = latestPriceLineRender_->line.start.y;
   isLastPriceUp = lastPriceUp;

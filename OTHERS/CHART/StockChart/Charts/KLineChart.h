@@ -61,7 +61,9 @@ class KLineChart : public BaseStockChart {
   void lastKLineChanged();
   // A new bar opened after the newest: added to the list in place, the bars before it unchanged.
   // Works out the new bar alone (the scripts also finish the bar before), so a new bar costs
-  // about a tick however long the history is; then updateChart as after setKLineArray.
+  // about a tick however long the history is; then updateChart as after setKLineArray. The
+  // content is wider at once: a scroll to the new bar before that updateChart leaves the window
+  // to it, drawn once.
   void appendKLine(const std::shared_ptr<KLineData>& bar);
   void setOpenPrice(const std::string& price);
   const std::optional<std::string>& openPrice() const { return openPrice_; }
@@ -227,6 +229,8 @@ class KLineChart : public BaseStockChart {
   KLineBars kLineArray_;
   // Set by lastKLineChanged when the window had drawn everything before, taken by the next updateChart.
   bool newestBarMovedOnly_ = false;
+  // Set by appendKLine until the next updateChart: a scroll meanwhile leaves the window to it.
+  bool awaitingUpdate_ = false;
   std::map<const KLineData*, std::string> kLineTitles_;  // of the bars of kLineArray_
   // What the titles were worked out from, bar by bar, so that a tick works out only the changed end.
   struct TitleStep {

@@ -22,7 +22,8 @@ using stock_chart::kTop;
 
 void KLineChart::scrollViewContentSizeDidChange() {
   BaseStockChart::scrollViewContentSizeDidChange();
-  updateSubLayer();
+  // A scroll to a bar just added waits for the updateChart that follows it.
+  if (!awaitingUpdate_) updateSubLayer();
 }
 
 void KLineChart::scrollViewDidScroll(ui::ScrollView& view) {
