@@ -112,7 +112,14 @@ void OVChartContainerView::onInitViews() {
   lineChart_->kLineProportion = style_ == 0 ? 1.0 : style_ == 2 ? 0.55 : 0.6;
   lineChart_->setBackgroundColor(theme.backgroundColor);
   if (lineChart_->scrollView()) lineChart_->scrollView()->setBackgroundColor(theme.backgroundColor);
-  if (lineChart_->backScrollView()) lineChart_->backScrollView()->setBackgroundColor(theme.backgroundColor);
+  if (lineChart_->backScrollView()) {
+    // An opaque content scroll view covers the grid's view under it wholly: neither its
+    // background nor the grid it carries ever shows, so neither is painted. (The view stays, as
+    // the chart marks its redraws on it.)
+    const bool covered = lineChart_->scrollView() && theme.backgroundColor.alpha >= 1;
+    lineChart_->backScrollView()->setBackgroundColor(covered ? ui::Color::clear() : theme.backgroundColor);
+    lineChart_->gridLayer()->setHidden(covered);
+  }
   wireLineChart();
 
   minuteChart_ = MinuteChart::create({0, 40, W, chartY + chartCreationHeight_ - 40});

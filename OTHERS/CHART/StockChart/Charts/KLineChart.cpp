@@ -289,7 +289,7 @@ std::vector<std::string> KLineChart::priceLabels() const {
 }
 
 // The window redraws from the bar before the newest (its indicator segments end there) to the
-// price strip, whose axis texts stay; the rows of the price line's old and new places with its box
+// price strip, whose axis texts stay, in both panes but not between them; the rows of the price line's old and new places with its box
 // and tag (13 points tall, so 8 either side of the line; marked on the back scroll view, which
 // spans the chart); the two title rows; and where the lower pane's range moved, that pane from its
 // top (less a stroke's reach) to the chart's foot with its axis texts, the candles above staying.
@@ -301,7 +301,16 @@ void KLineChart::damageTheNewestBarOnly(double oldPriceY, bool lowerPane) {
   const double before = static_cast<double>(kLineArray_.size()) - 2;
   const ui::Point bar = scrollView()->convertPointTo({kLineScaler_->rect.minX() + before * barStep(), 0}, this);
   const double x = std::max(0.0, bar.x - 6);
-  if (x < P) setNeedsDisplayInRect({x, 0, P - x, H});
+  // A stroke's reach past the panes' edges (the line layers' widest miter).
+  constexpr double kStrokeReach = 6;
+  const double upperFoot = redLineLayer_->frame().maxY() + kStrokeReach, lowerTop = volumFrame().minY() - kStrokeReach;
+  if (x < P && upperFoot < lowerTop) {
+    // Nothing of the column changes between the panes, where the indicator switches lie.
+    setNeedsDisplayInRect({x, 0, P - x, upperFoot});
+    if (lowerTop < H) scrollView()->setNeedsDisplayInRect(scrollView()->convertRectFrom({x, lowerTop, P - x, H - lowerTop}, this));
+  } else if (x < P) {
+    setNeedsDisplayInRect({x, 0, P - x, H});
+  }
   const double newPriceY = latestPriceLineRender_->line.start.y;
   const double from = stringView()->convertPointTo({0, std::min(oldPriceY, newPriceY) + stringLayer()->frame().minY()}, this).y;
   const double to = from + std::abs(newPriceY - oldPriceY);
@@ -310,11 +319,8 @@ void KLineChart::damageTheNewestBarOnly(double oldPriceY, bool lowerPane) {
       backScrollView()->convertRectFrom({0, from - kHalfRow, W, to - from + 2 * kHalfRow}, this));
   lableKLineIndex_->setNeedsDisplay();
   lableVolumIndex_->setNeedsDisplay();
-  if (lowerPane) {
-    constexpr double kStrokeReach = 6;
-    const double top = volumFrame().minY() - kStrokeReach;
-    if (top < H) stringView()->setNeedsDisplayInRect(stringView()->convertRectFrom({0, top, W, H - top}, this));
-  }
+  if (lowerPane && lowerTop < H)
+    stringView()->setNeedsDisplayInRect(stringView()->convertRectFrom({0, lowerTop, W, H - lowerTop}, this));
 }
 
 void KLineChart::kLineSubLayerRespond() {
