@@ -12,7 +12,8 @@
 //   damaged (FrameRenderer, as the hosts do), beside the same tick with the whole frame painted;
 //   with the close swinging between two prices that keep both value ranges (the first form), and
 //   with the close walking as a feed moves it (bench/WalkingClose.h), so that some ticks move a
-//   value range and the chart is redrawn whole (range_moved_share).
+//   value range (range_moved_share) and the chart is redrawn whole, or its lower pane where only
+//   that pane's range moved.
 
 #include "Interleaved.h"
 #include "WalkingClose.h"

@@ -8,8 +8,9 @@
 //   screen, so some ticks take the newest bar past the window's low or move the lower pane's
 //   extreme, and a value range with them (range_moved_share says how many, about a fifth), and the
 //   window's picture is brought up to date after each tick as a host's frame does (FrameRenderer:
-//   only the damage is drawn, all of it on a range move); the K-line chart beside it takes the
-//   same walk in place with its own frame. This is what a user watching the page meets.
+//   only the damage is drawn: the lower pane too when its range moves, all of it when the price
+//   range does); the K-line chart beside it takes the same walk in place with its own frame. This
+//   is what a user watching the page meets.
 // - a new bar on 100,000 bars: a quote opens the next hour's bar through the page (the chart then
 //   scrolls to it), beside a quote inside the bar on the same page (x_tick).
 
