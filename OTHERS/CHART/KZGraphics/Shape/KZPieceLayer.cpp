@@ -33,21 +33,33 @@ bool meetsAny(const ui::Rect& box, const std::vector<ui::Rect>& rects) {
 
 }  // namespace
 
-void KZPieceLayer::setPieces(std::vector<ui::Path> pieces, std::vector<ui::Rect> boxes) {
-  ui::Path whole;
-  for (const auto& piece : pieces) whole.append(piece);
-  pieces_ = std::move(pieces);
-  boxes_ = std::move(boxes);
+void KZPieceLayer::clearPieces() {
+  rects_.clear();
+  candles_.clear();
   polyline_.clear();
+}
+
+void KZPieceLayer::setRects(std::vector<ui::Rect> rects) {
+  clearPieces();
+  ui::Path whole;
+  KZPathAddCGRects(whole, rects.data(), rects.size());
+  rects_ = std::move(rects);
+  setPath(std::move(whole));
+}
+
+void KZPieceLayer::setCandles(std::vector<KZKShape> candles) {
+  clearPieces();
+  ui::Path whole;
+  for (const auto& candle : candles) KZPathAddKShape(whole, candle);
+  candles_ = std::move(candles);
   setPath(std::move(whole));
 }
 
 void KZPieceLayer::setPolyline(std::vector<ui::Point> points) {
+  clearPieces();
   ui::Path whole;
   KZPathAddRangePoints(whole, points.data(), points.size(), {0, static_cast<std::int64_t>(points.size())});
   polyline_ = std::move(points);
-  pieces_.clear();
-  boxes_.clear();
   setPath(std::move(whole));
 }
 
@@ -60,8 +72,14 @@ double KZPieceLayer::reach() const {
 ui::Path KZPieceLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
   const double r = reach();
   ui::Path part;
-  for (std::size_t i = 0; i < pieces_.size() && i < boxes_.size(); ++i)
-    if (meetsAny(boxes_[i].inset({-r, -r, -r, -r}), rects)) part.append(pieces_[i]);
+  for (const ui::Rect& bar : rects_)
+    if (meetsAny(bar.inset({-r, -r, -r, -r}), rects)) KZPathAddCGRect(part, bar);
+  for (const KZKShape& candle : candles_) {
+    const double top = std::min(candle.high.y, candle.body.minY()), bottom = std::max(candle.low.y, candle.body.maxY());
+    const double left = std::min({candle.high.x, candle.low.x, candle.body.minX()});
+    const double right = std::max({candle.high.x, candle.low.x, candle.body.maxX()});
+    if (meetsAny({left - r, top - r, right - left + 2 * r, bottom - top + 2 * r}, rects)) KZPathAddKShape(part, candle);
+  }
   const std::size_t n = polyline_.size();
   if (n < 2) return part;
   // Segment i runs from point i to i + 1. One meeting the rectangles is drawn with the segments

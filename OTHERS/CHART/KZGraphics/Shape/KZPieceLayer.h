@@ -5,16 +5,19 @@
 // fill the whole path for every partial frame, however little of it shows. What the pieces draw
 // inside the clip is what the whole path draws there. Solid non-zero fills and solid strokes with
 // butt caps and miter joins only, as the chart's candles, bars and lines are; set the path through
-// setPieces or setPolyline, not setPath. Owned by its view or layer; main thread only.
+// the setters below, not setPath. Owned by its view or layer; main thread only.
 
+#include "CHART/KZGraphics/Shape/KZShape.h"
 #include "UIKit/Drawing/Layer.h"
 
 #include <vector>
 
 class KZPieceLayer : public ui::ShapeLayer {
  public:
-  // Subpaths drawn apart, each staying within its box (before the stroke's width).
-  void setPieces(std::vector<ui::Path> pieces, std::vector<ui::Rect> boxes);
+  // Bars, each as KZPathAddCGRect draws it.
+  void setRects(std::vector<ui::Rect> rects);
+  // Candles, each as KZPathAddKShape draws it.
+  void setCandles(std::vector<KZKShape> candles);
   // A line through the points, started afresh after every empty-marker point.
   void setPolyline(std::vector<ui::Point> points);
 
@@ -25,7 +28,8 @@ class KZPieceLayer : public ui::ShapeLayer {
 
  private:
   double reach() const;
-  std::vector<ui::Path> pieces_;
-  std::vector<ui::Rect> boxes_;
+  void clearPieces();
+  std::vector<ui::Rect> rects_;
+  std::vector<KZKShape> candles_;
   std::vector<ui::Point> polyline_;
 };

@@ -52,14 +52,14 @@ std::vector<ui::Point> line() {
   return points;
 }
 
-// Candles: wick, body and wick, as the chart builds them.
-void candles(std::vector<ui::Path>& paths, std::vector<ui::Rect>& boxes) {
+// Candles of every height, wick, body and wick.
+std::vector<KZKShape> candles() {
+  std::vector<KZKShape> out;
   for (int i = 0; i < 40; ++i) {
     const double x = 2.5 + i * 5, top = 30 + 20 * std::sin(i * 0.4), bottom = top + 10 + (i % 5) * 4;
-    const KZKShape shape{{x, top - 6}, {x - 1.5, top, 3, bottom - top}, {x, bottom + 5}};
-    KZPathAddKShape(paths.emplace_back(), shape);
-    boxes.push_back({x - 1.5, top - 6, 3, bottom - top + 11});
+    out.push_back({{x, top - 6}, {x - 1.5, top, 3, bottom - top}, {x, bottom + 5}});
   }
+  return out;
 }
 
 TEST(KZPieceLayerTest, DrawsUnderAClipWhatTheWholePathDrawsThere) {
@@ -95,12 +95,9 @@ TEST(KZPieceLayerTest, DrawsUnderAClipWhatTheWholePathDrawsThere) {
            l->setFillColor(ui::Color::rgb255(234, 82, 83));
            l->setStrokeColor(ui::Color::rgb255(234, 82, 83));
          }
-         std::vector<ui::Path> paths;
-         std::vector<ui::Rect> boxes;
-         candles(paths, boxes);
          ui::Path path;
-         for (const auto& p : paths) path.append(p);
-         pieces.setPieces(paths, boxes);
+         for (const auto& candle : candles()) KZPathAddKShape(path, candle);
+         pieces.setCandles(candles());
          whole.setPath(path);
        }},
   };
@@ -129,8 +126,8 @@ TEST(KZPieceLayerTest, KeepsOnlyThePiecesNearTheRectangles) {
   EXPECT_TRUE(layer.partMeeting({{0, 50, 60, 10}}).empty()) << "far below the line";
   // The segment 30-40 meets the box; its neighbours come with it for the joins.
   EXPECT_EQ(layer.partMeeting({{34, -1, 2, 2}}).bounds(), (ui::Rect{20, 0, 30, 0}));
-  layer.setPieces({ui::Path::rect({0, 0, 4, 4}), ui::Path::rect({50, 0, 4, 4})}, {{0, 0, 4, 4}, {50, 0, 4, 4}});
-  EXPECT_EQ(layer.partMeeting({{48, 0, 1, 1}}).bounds(), (ui::Rect{50, 0, 4, 4}));
+  layer.setRects({{0, 0, 4, 4}, {50, 0, 4, 4}});
+  EXPECT_EQ(layer.partMeeting({{48, 0, 1, 1}}).bounds(), (ui::Rect{50, 0, 4, 4})) << "the bar within the reach";
 }
 
 }  // namespace

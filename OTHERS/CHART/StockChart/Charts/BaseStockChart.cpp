@@ -62,16 +62,11 @@ void BaseStockChart::scrollViewContentSizeDidChange() {
 }
 
 void BaseStockChart::updateVolumLayer(KZRange range) {
-  std::vector<ui::Path> rising, falling;
-  std::vector<ui::Rect> risingBoxes, fallingBoxes;
+  std::vector<ui::Rect> rising, falling;
   const auto& rects = volumScaler().barRects();
   const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(std::min(rects.size(), volumBars_.size())));
-  for (std::int64_t i = from; i < to; ++i) {
-    const bool red = volumIsRed(*volumBars_[static_cast<std::size_t>(i)]);
-    const ui::Rect& bar = rects[static_cast<std::size_t>(i)];
-    KZPathAddCGRect((red ? rising : falling).emplace_back(), bar);
-    (red ? risingBoxes : fallingBoxes).push_back(bar);
-  }
-  static_cast<KZPieceLayer&>(*redVolumLayer_).setPieces(std::move(rising), std::move(risingBoxes));
-  static_cast<KZPieceLayer&>(*greenVolumLayer_).setPieces(std::move(falling), std::move(fallingBoxes));
+  for (std::int64_t i = from; i < to; ++i)
+    (volumIsRed(*volumBars_[static_cast<std::size_t>(i)]) ? rising : falling).push_back(rects[static_cast<std::size_t>(i)]);
+  static_cast<KZPieceLayer&>(*redVolumLayer_).setRects(std::move(rising));
+  static_cast<KZPieceLayer&>(*greenVolumLayer_).setRects(std::move(falling));
 }

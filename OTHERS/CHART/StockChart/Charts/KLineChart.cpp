@@ -377,8 +377,8 @@ void KLineChart::updateSubLayer() {
 }
 
 void KLineChart::clearCandles() {
-  static_cast<KZPieceLayer&>(*redLineLayer_).setPieces({}, {});
-  static_cast<KZPieceLayer&>(*greenLineLayer_).setPieces({}, {});
+  static_cast<KZPieceLayer&>(*redLineLayer_).setCandles({});
+  static_cast<KZPieceLayer&>(*greenLineLayer_).setCandles({});
   maxStingRender_->string.clear();
   minStringRender_->string.clear();
   stringLayer()->setNeedsDisplay();
@@ -407,19 +407,12 @@ void KLineChart::updateKLineLayerWithRange(KZRange range) {
   if (kLineIndexLayer_ && range.length > 0)
     kLineIndexLayer_->updateLayerWithRange(range, kzDoubleValue(kLineScaler_->max()), kzDoubleValue(kLineScaler_->min()));
 
-  std::vector<ui::Path> rising, falling;
-  std::vector<ui::Rect> risingBoxes, fallingBoxes;
+  std::vector<KZKShape> rising, falling;
   const auto [from, to] = KZRangeWithin(range, count);
-  for (std::int64_t i = from; i < to; ++i) {
-    const bool red = isRed(*kLineArray_[static_cast<std::size_t>(i)]);
-    const KZKShape& shape = kLineScaler_->kShapes()[static_cast<std::size_t>(i)];
-    KZPathAddKShape((red ? rising : falling).emplace_back(), shape);
-    const double top = std::min(shape.high.y, shape.body.minY()), bottom = std::max(shape.low.y, shape.body.maxY());
-    const double left = std::min({shape.high.x, shape.low.x, shape.body.minX()}), right = std::max({shape.high.x, shape.low.x, shape.body.maxX()});
-    (red ? risingBoxes : fallingBoxes).push_back({left, top, right - left, bottom - top});
-  }
-  static_cast<KZPieceLayer&>(*redLineLayer_).setPieces(std::move(rising), std::move(risingBoxes));
-  static_cast<KZPieceLayer&>(*greenLineLayer_).setPieces(std::move(falling), std::move(fallingBoxes));
+  for (std::int64_t i = from; i < to; ++i)
+    (isRed(*kLineArray_[static_cast<std::size_t>(i)]) ? rising : falling).push_back(kLineScaler_->kShapes()[static_cast<std::size_t>(i)]);
+  static_cast<KZPieceLayer&>(*redLineLayer_).setCandles(std::move(rising));
+  static_cast<KZPieceLayer&>(*greenLineLayer_).setCandles(std::move(falling));
   if (range.length > 0) placeMarks(maxIndex, minIndex);
   else maxStingRender_->string.clear(), minStringRender_->string.clear();
   stringLayer()->setNeedsDisplay();

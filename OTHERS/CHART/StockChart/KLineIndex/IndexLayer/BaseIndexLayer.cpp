@@ -120,15 +120,9 @@ void BaseIndexLayer::updateLineLayerWithRange(KZRange range, double max, double 
 
 void BaseIndexLayer::updateBarLayerWithRange(KZRange range, double max, double min) {
   if (!barScaler_ || !positiveLayer_) return;
-  std::vector<ui::Path> positive, negative;
-  std::vector<ui::Rect> positiveBoxes, negativeBoxes;
-  const auto pieces = [](std::vector<ui::Path>& paths, std::vector<ui::Rect>& boxes) {
-    return [&paths, &boxes](const ui::Rect* rects, std::size_t n) {
-      for (std::size_t i = 0; i < n; ++i) {
-        KZPathAddCGRect(paths.emplace_back(), rects[i]);
-        boxes.push_back(rects[i]);
-      }
-    };
+  std::vector<ui::Rect> positive, negative;
+  const auto into = [](std::vector<ui::Rect>& bars) {
+    return [&bars](const ui::Rect* rects, std::size_t n) { bars.assign(rects, rects + n); };
   };
   if (!barScaler_->dataAry().empty()) {
     barScaler_->max = max;
@@ -139,11 +133,11 @@ void BaseIndexLayer::updateBarLayerWithRange(KZRange range, double max, double m
     const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(barScaler_->dataAry().size()));
     const KZRange within{from, to - from};
     barScaler_->updateScalerWithRange(within);
-    barScaler_->getNegativeData(pieces(negative, negativeBoxes), within);
-    barScaler_->getPositiveData(pieces(positive, positiveBoxes), within);
+    barScaler_->getNegativeData(into(negative), within);
+    barScaler_->getPositiveData(into(positive), within);
   }
-  static_cast<KZPieceLayer&>(*negativeLayer_).setPieces(std::move(negative), std::move(negativeBoxes));
-  static_cast<KZPieceLayer&>(*positiveLayer_).setPieces(std::move(positive), std::move(positiveBoxes));
+  static_cast<KZPieceLayer&>(*negativeLayer_).setRects(std::move(negative));
+  static_cast<KZPieceLayer&>(*positiveLayer_).setRects(std::move(positive));
   setNeedsDisplay();
 }
 
