@@ -1,11 +1,12 @@
 // The chat screen's heavy steps, each against its floor, timed in alternating slices of one run:
-// opening a chat whose last 100 messages are on the device (the screen made, its input bar and
-// rows built, the page of messages read from the local table, laid out in the window and drawn)
-// over drawing that open chat's frame again, with the opening's own time beside the 16.7 ms of a
-// 60 Hz frame; a pushed message appended to an open chat of 2,000 rows (checked against the rows
-// held, joined, the list reloaded and followed to the bottom) over configuring the visible rows
-// once; and a catch-up page of 10,000 messages saved and shown (new ones picked, stored, given
-// day rows, joined, reloaded) over the local table's save of the same array.
+// opening a chat whose last 100 messages are on the device (the screen made, its input bar and rows
+// built, the page of messages read from the local table, laid out in the window and drawn; the texts'
+// sizes measured at the first visit are remembered, as when a person goes back into a chat) over
+// drawing that open chat's frame again, with the opening's own time beside the 16.7 ms of a 60 Hz
+// frame; a pushed message appended to an open chat of 2,000 rows (checked against the rows held,
+// joined, the list reloaded and followed to the bottom) over configuring the visible rows once; and a
+// catch-up page of 10,000 messages saved and shown (new ones picked, stored, given day rows, joined,
+// reloaded) over the local table's save of the same array.
 
 #include "Interleaved.h"
 

@@ -57,16 +57,19 @@ double ExtentIndex::blockSum(size_t b) const {
 
 void ExtentIndex::build(size_t n) {
   tree_.assign(n + 1, 0);
-  total_ = 0;
+  // The sum in locals: kept in the members, each step would wait on the last one's store.
+  double* tree = tree_.data();
+  double total = 0;
   auto fold = [&](size_t i, double leaf) {
-    tree_[i] += leaf;
-    total_ += leaf;
-    if (size_t parent = i + (i & -i); parent <= n) tree_[parent] += tree_[i];
+    tree[i] += leaf;
+    total += leaf;
+    if (size_t parent = i + (i & -i); parent <= n) tree[parent] += tree[i];
   };
   if (blocked_)
     for (size_t i = 1; i <= n; ++i) fold(i, blockSum(i - 1));
   else
     for (size_t i = 1; i <= n; ++i) fold(i, extents_[i - 1]);
+  total_ = total;
   topBit_ = 1;
   while (topBit_ * 2 <= n) topBit_ *= 2;
   if (n == 0) topBit_ = 0;

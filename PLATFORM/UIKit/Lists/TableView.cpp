@@ -208,11 +208,6 @@ void TableView::loadModel() {
     measured.insert(measured.end(), count, known);
     entries += count;
   };
-  auto pushRow = [&](double extent, uint8_t known) {
-    extents.push_back(extent);
-    measured.push_back(known);
-    ++entries;
-  };
   // Rows that start at an estimate: the first of them are asked for their estimates now, and the
   // rest start at the mean of their section's until they are reached.
   int64_t askNow = kRowsEstimatedOnLoad;
@@ -227,8 +222,10 @@ void TableView::loadModel() {
     if (everyRowAsked[size_t(s)]) {
       for (int64_t r = 0; r < sec.rows; ++r) {
         const std::optional<double> h = d ? d->heightForRowAtIndexPath(*this, {s, r}) : std::nullopt;
-        pushRow(std::max(0.0, h ? *h : rowHeight_), kMeasured);
+        extents.push_back(std::max(0.0, h ? *h : rowHeight_));
       }
+      measured.insert(measured.end(), size_t(sec.rows), kMeasured);
+      entries += size_t(sec.rows);
     } else if (const auto uniform = uniformRowHeight(s)) {
       push(size_t(sec.rows), *uniform, 0);
     } else if (sec.rows > 0) {

@@ -9,7 +9,10 @@
 #include "UTIL/LOCALIZED/OVLocalizedString.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -32,6 +35,56 @@ ui::Size mediaBox(ui::Size stored) {
 std::shared_ptr<const OVAdvisoryTextMeasurer>& measurerSlot() {
   static std::shared_ptr<const OVAdvisoryTextMeasurer> measurer;
   return measurer;
+}
+
+// Sizes the measurer gave, by what it was asked: opening a chat again, or laying its rows out
+// again after a receipt or a reload, asks the same texts at the same widths, and the text system
+// is slow to answer. Bounded by the text it holds; emptied with a new measurer. Main thread.
+class MeasuredSizes {
+ public:
+  template <class Measure>
+  ui::Size get(char kind, std::string_view text, double width, const ui::Font& font, Measure&& measure) {
+    std::string key;
+    key.reserve(text.size() + font.family.size() + 3 * sizeof(double) + 3);
+    key.push_back(kind);
+    appendBytes(key, width);
+    appendBytes(key, font.pointSize);
+    key.push_back(char(font.weight));
+    key.push_back(font.italic ? 'i' : 'r');
+    key.append(font.family).push_back('\0');
+    key.append(text);
+    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
+    const ui::Size size = measure();
+    if (bytes_ + key.size() > kMaxBytes) clear();
+    bytes_ += key.size();
+    sizes_.emplace(std::move(key), size);
+    return size;
+  }
+  void clear() {
+    sizes_.clear();
+    bytes_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kMaxBytes = std::size_t(2) << 20;
+  static void appendBytes(std::string& key, double value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    key.append(bytes, sizeof bytes);
+  }
+  std::unordered_map<std::string, ui::Size> sizes_;
+  std::size_t bytes_ = 0;
+};
+
+MeasuredSizes& measuredSizes() {
+  static MeasuredSizes sizes;
+  return sizes;
+}
+
+ui::Size measuredPlain(std::string_view text, double maxWidth, const ui::Font& font) {
+  return measuredSizes().get('p', text, maxWidth, font, [&] {
+    return OVAdvisoryFrame::textMeasurer().measurePlain(text, maxWidth, font);
+  });
 }
 
 // One line's height per font the estimates use, asked of the measurer in place (the text system
@@ -66,6 +119,7 @@ ui::Size OVAdvisoryTextMeasurer::measurePlain(std::string_view text, double maxW
 void OVAdvisoryFrame::setTextMeasurer(std::shared_ptr<const OVAdvisoryTextMeasurer> measurer) {
   measurerSlot() = std::move(measurer);
   estimateLines().reset();
+  measuredSizes().clear();
 }
 
 const OVAdvisoryTextMeasurer& OVAdvisoryFrame::textMeasurer() {
@@ -84,8 +138,11 @@ OVAdvisoryShownText OVAdvisoryFrame::shownText(const std::string& content) {
 
 ui::Size OVAdvisoryFrame::handleText(const std::string& text) const {
   const ui::Font font = ui::Font::systemFont(kTextFontSize);
-  const auto rendered = OVApplicationFaceManager::transferMessageString(shownText(text).text, font, font.lineHeight());
-  return textMeasurer().measureAttributed(rendered, chatLabelMax_);
+  const std::string shown = shownText(text).text;
+  return measuredSizes().get('a', shown, chatLabelMax_, font, [&] {
+    const auto rendered = OVApplicationFaceManager::transferMessageString(shown, font, font.lineHeight());
+    return textMeasurer().measureAttributed(rendered, chatLabelMax_);
+  });
 }
 
 ui::Size OVAdvisoryFrame::handleText(const std::string& text, double minWidth) const {
@@ -155,7 +212,7 @@ void OVAdvisoryFrame::layOutBubble(const OVIMMessageModel& model, double screenW
     chatLabelF_ = {bubbleViewF_.origin.x + kTextInset, kBubbleTop + kQuoteBlockHeight + kTextInset, t.width, t.height};
   } else if (isSystemType(m.type)) {
     const std::string& text = m.type == TypeDate ? m.content : m.extensionAttr.text;
-    const double h = textMeasurer().measurePlain(text, screenWidth - 40, ui::Font::systemFont(kSystemFontSize)).height;
+    const double h = measuredPlain(text, screenWidth - 40, ui::Font::systemFont(kSystemFontSize)).height;
     bubbleViewF_ = {0, 0, 0, h};
   }
 }
@@ -180,7 +237,7 @@ void OVAdvisoryFrame::setModel(std::shared_ptr<OVIMMessageModel> model) {
     retryButtonF_ = activityF_;
   }
 
-  const ui::Size t = textMeasurer().measurePlain(m.dateString(), chatLabelMax_, ui::Font::systemFont(kTimeFontSize));
+  const ui::Size t = measuredPlain(m.dateString(), chatLabelMax_, ui::Font::systemFont(kTimeFontSize));
   const double timeY = bubbleViewF_.maxY() + 5;
   timeLabelF = own ? ui::Rect{bubbleViewF_.maxX() - t.width, timeY, t.width, t.height}
                    : ui::Rect{bubbleViewF_.origin.x, timeY, t.width, t.height};

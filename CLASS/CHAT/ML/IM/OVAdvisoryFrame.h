@@ -2,7 +2,9 @@
 // The layout of one chat row: the rectangle of every element (avatar, bubble, text, picture,
 // voice parts, sending indicator, retry button, time label) and the row height, computed once
 // when the model is set, with the main screen's width of that moment. Cells only place their
-// views at these rectangles. Owned by the stored message it was made for; main thread.
+// views at these rectangles. The sizes of texts measured before (by text, font and width) are
+// remembered for every layout, so a chat opened again measures nothing it showed. Owned by the
+// stored message it was made for; main thread.
 
 #include "CHAT/ML/IM/OVAdvisoryShownText.h"
 #include "CHAT/ML/IM/OVIMMessageModel.h"
@@ -30,7 +32,8 @@ class OVAdvisoryFrame {
   OVAdvisoryFrame();
 
   // Measuring ---
-  // Replaces the measurer of every layout made from now on; none restores the platform's.
+  // Replaces the measurer of every layout made from now on, forgetting the sizes the last one
+  // gave; none restores the platform's.
   static void setTextMeasurer(std::shared_ptr<const OVAdvisoryTextMeasurer> measurer);
   static const OVAdvisoryTextMeasurer& textMeasurer();
 

@@ -110,6 +110,58 @@ TEST_F(AdvisoryFrameTest, AnyTextIsMeasuredByTheHeadTheRowShows) {
   }
 }
 
+// The fixed measurer, counting what it is asked.
+class CountingTextMeasurer : public FixedTextMeasurer {
+ public:
+  ui::Size measureAttributed(const ui::AttributedString& text, double maxWidth) const override {
+    ++asked;
+    return FixedTextMeasurer::measureAttributed(text, maxWidth);
+  }
+  ui::Size measurePlain(std::string_view text, double maxWidth, const ui::Font& font) const override {
+    ++asked;
+    return FixedTextMeasurer::measurePlain(text, maxWidth, font);
+  }
+  mutable int asked = 0;
+};
+
+// A text measured once is not asked again at the same width, and gives the same layout; another
+// text, another width or another measurer is measured afresh.
+TEST_F(AdvisoryFrameTest, ATextMeasuredBeforeLaysOutAgainWithoutAskingAndTheSame) {
+  struct Case {
+    const char* type;
+    std::string content;
+  } cases[] = {{"TEXT", "hello there"}, {"QUOTE", "a reply"}, {"TEXT", std::string(600, 'w')}, {"Date", "3/15/2026"}};
+  auto frames = [](const std::shared_ptr<OVAdvisoryFrame>& f) {
+    return std::vector<ui::Rect>{f->bubbleViewF(), f->chatLabelF(), f->timeLabelF, f->headImageViewF()};
+  };
+  for (const auto& c : cases) {
+    auto counting = std::make_shared<CountingTextMeasurer>();
+    OVAdvisoryFrame::setTextMeasurer(counting);
+    const auto first = layout(c.type, false, c.content);
+    ASSERT_GT(counting->asked, 0) << c.type;
+    const int asked = counting->asked;
+    const auto again = layout(c.type, false, c.content);
+    EXPECT_EQ(counting->asked, asked) << c.type << ": nothing asked again";
+    EXPECT_EQ(frames(again), frames(first)) << c.type;
+    EXPECT_EQ(again->cellHight, first->cellHight) << c.type;
+
+    layout(c.type, false, "!" + c.content);
+    EXPECT_GT(counting->asked, asked) << c.type << ": another text";
+    {
+      ui::ScopedMainScreen narrow{{{320, 640}, 2, {}}};
+      const int before = counting->asked;
+      const auto narrowed = layout(c.type, false, c.content);
+      EXPECT_GT(counting->asked, before) << c.type << ": another width";
+      OVAdvisoryFrame::setTextMeasurer(std::make_shared<FixedTextMeasurer>());
+      EXPECT_EQ(frames(layout(c.type, false, c.content)), frames(narrowed)) << c.type;
+    }
+    auto fresh = std::make_shared<CountingTextMeasurer>();
+    OVAdvisoryFrame::setTextMeasurer(fresh);
+    EXPECT_EQ(frames(layout(c.type, false, c.content)), frames(first)) << c.type;
+    EXPECT_GT(fresh->asked, 0) << c.type << ": a new measurer is asked afresh";
+  }
+}
+
 TEST_F(AdvisoryFrameTest, ACustomExpressionCountsAsAOneLineImage) {
   ASSERT_FALSE(OVApplicationFaceManager::customEmotion().empty());
   const auto& code = OVApplicationFaceManager::customEmotion().front().face_id;

@@ -351,23 +351,32 @@ TEST_F(ChatScreenRows, AReceiptLaysOutAgainOnlyTheRowsItMarksRead) {
   EXPECT_EQ(unread->messageAckStatus, "READ");
 }
 
+// A group chat (no read receipt to send) of `count` texts of one line to several (10 + i *
+// `lengthStep` % `lengths` letters), `perDay` a day from 9:00 on `day` January and `step` ms apart,
+// every `ownEvery`th one the user's own.
+std::shared_ptr<OVIMViewController> chatOfTexts(int count, int day, double step, int ownEvery, int perDay,
+                                                int lengthStep, int lengths) {
+  auto chat = std::make_shared<OVIMViewController>();
+  chat->chatListModel = std::make_shared<OVIMListModel>();
+  chat->chatListModel->type = "GROUP";
+  chat->loadViewIfNeeded();
+  chat->chatListModel->chatId = 7001;
+  Rows rows;
+  for (int i = 0; i < count; ++i) {
+    auto m = msg(at(1, day + i / perDay, 9) + i * step, std::to_string(i), i % ownEvery == 0);
+    m->content = std::string(10 + size_t(i * lengthStep % lengths), 'w');
+    rows.push_back(m);
+  }
+  chat->dataSource = OVIMViewController::handleToInsertTimeData(rows);
+  return chat;
+}
+
 // A long chat is placed from estimates: it opens at its last row, laid out and at its true place,
 // without laying out the rows far above, and once scrolled through it is as long as its rows are.
 TEST_F(ChatScreenRows, ALongChatOpensAtItsLastRowLayingOutOnlyTheRowsThatShow) {
   ui::ScopedMainScreen screen{{{375, 812}, 3, {}}};
   ScopedFixedTextMeasurer measurer;
-  auto chat = std::make_shared<OVIMViewController>();
-  chat->chatListModel = std::make_shared<OVIMListModel>();
-  chat->chatListModel->type = "GROUP";  // no read receipt to send
-  chat->loadViewIfNeeded();
-  chat->chatListModel->chatId = 7001;
-  Rows rows;
-  for (int i = 0; i < 3000; ++i) {
-    auto m = msg(at(1, 5 + i / 1000, 9) + i * 1000.0, std::to_string(i), i % 2 == 0);
-    m->content = std::string(10 + size_t(i * 37 % 400), 'w');  // one line to several
-    rows.push_back(m);
-  }
-  chat->dataSource = OVIMViewController::handleToInsertTimeData(rows);
+  auto chat = chatOfTexts(3000, 5, 1000, 2, 1000, 37, 400);
   const Rows& shown = chat->dataSource;
   auto table = chat->tableView();
   table->reloadData();
@@ -415,6 +424,45 @@ TEST_F(ChatScreenRows, ALongChatOpensAtItsLastRowLayingOutOnlyTheRowsThatShow) {
   double exact = 0;
   for (const auto& r : shown) exact += trueHeight(r);
   EXPECT_EQ(table->rectForRowAtIndexPath(newest).maxY() - table->rectForRowAtIndexPath(first).minY(), exact);
+}
+
+// The sizes of texts measured at a chat's first opening are remembered: opening it again places
+// the same rows at the same offsets, at the end and on the way to its first row.
+TEST_F(ChatScreenRows, AChatOpenedAgainShowsTheSameRowsAtTheSameOffsetsScrolledToItsTop) {
+  ui::ScopedMainScreen screen{{{375, 812}, 3, {}}};
+  ScopedFixedTextMeasurer measurer;  // a fresh measurer: nothing remembered yet
+  auto open = [] {
+    auto chat = chatOfTexts(150, 10, 60000, 3, 60, 53, 300);  // new rows, no layout of their own yet
+    chat->tableView()->reloadData();
+    chat->scrollToBottom();
+    chat->tableView()->layoutIfNeeded();
+    return chat;
+  };
+  // What shows at each step from the end to the top: the offset, the content height and each
+  // visible row with its frame.
+  auto walk = [](OVIMViewController& chat) {
+    auto& table = *chat.tableView();
+    std::vector<std::string> seen;
+    for (int step = 0; step < 1000; ++step) {
+      std::string shown = std::to_string(table.contentOffset().y) + " " + std::to_string(table.contentSize().height);
+      for (const auto& p : table.indexPathsForVisibleRows()) {
+        const ui::Rect r = table.rectForRowAtIndexPath(p);
+        shown += " " + std::to_string(p.row) + "@" + std::to_string(r.minY()) + "+" + std::to_string(r.height());
+      }
+      seen.push_back(shown);
+      const auto rows = table.indexPathsForVisibleRows();
+      if (table.contentOffset().y <= table.minContentOffset().y && !rows.empty() && rows.front().row == 0) break;
+      table.setContentOffset({0, std::max(table.minContentOffset().y, table.contentOffset().y - 350)});
+      table.layoutIfNeeded();
+    }
+    return seen;
+  };
+  const auto first = open();
+  const auto firstSeen = walk(*first);
+  ASSERT_GT(firstSeen.size(), 10u);
+  ASSERT_EQ(first->tableView()->indexPathsForVisibleRows().front().row, 0) << "the walk reached the first row";
+  const auto again = open();
+  EXPECT_EQ(walk(*again), firstSeen);
 }
 
 }  // namespace

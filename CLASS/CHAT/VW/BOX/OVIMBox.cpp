@@ -116,11 +116,20 @@ void OVIMBox::buildViews() {
   textView_->setDelegate(textDelegate_);
   container_->addSubview(textView_);
 
-  recordingView_ = OVIMRecordingView::create();
-  recordingView_->chatBox = weak;
-  recordingView_->setHidden(true);
-  container_->addSubview(recordingView_);
   applyCorners();
+}
+
+// Made at the first voice tap: its clock, buttons and constraints were a good part of building
+// the bar, for a panel most visits never show. It lies over the row's other views, as the last.
+const std::shared_ptr<OVIMRecordingView>& OVIMBox::recordingView() {
+  if (!recordingView_) {
+    recordingView_ = OVIMRecordingView::create();
+    recordingView_->chatBox = foundation::weakSelf(this);
+    recordingView_->setHidden(true);
+    container_->addSubview(recordingView_);
+    recordingView_->setFrame({0, 0, container_->bounds().size.width, OVIMRecordingView::kHeight});
+  }
+  return recordingView_;
 }
 
 void OVIMBox::observeEmotions() {
@@ -222,7 +231,7 @@ void OVIMBox::voiceTapped() {
   if (auto d = delegateOrNull()) d->jumpToLatest();
   status_ = OVIMBoxStatusVoice;
   textView_->endEditing();  // with the keyboard up its hide handler leaves the status at none
-  recordingView_->start();
+  recordingView()->start();
   if (auto d = delegateOrNull()) d->chatBoxChangeStatusForm(*this, from, status_);
 }
 
@@ -289,5 +298,5 @@ void OVIMBox::layoutSubviews() {
   faceButton_->setFrame({faceX, buttonY, kButtonSide, kButtonSide});
   const double textX = 8 + kButtonSide + 10;
   textView_->setFrame({textX, textY, faceX - 10 - textX, kTextHeight});
-  recordingView_->setFrame({0, 0, cw, OVIMRecordingView::kHeight});
+  if (recordingView_) recordingView_->setFrame({0, 0, cw, OVIMRecordingView::kHeight});
 }

@@ -65,7 +65,7 @@ class OVIMBox : public ui::View {
   const std::shared_ptr<ui::Button>& closeButton() const { return closeButton_; }
   const std::shared_ptr<ui::Button>& faceButton() const { return faceButton_; }
   const std::shared_ptr<ui::Button>& moreButton() const { return moreButton_; }
-  const std::shared_ptr<OVIMRecordingView>& recordingView() const { return recordingView_; }
+  const std::shared_ptr<OVIMRecordingView>& recordingView();
 
   std::int64_t status() const { return status_; }
   void setStatus(std::int64_t status) { status_ = status; }

@@ -39,15 +39,18 @@ const std::shared_ptr<OVIMBox>& OVIMBoxViewController::chatBox() {
   if (!chatBox_) {
     chatBox_ = OVIMBox::create();
     chatBox_->delegate = std::static_pointer_cast<OVIMBoxViewController>(shared_from_this());
-    chatBox_->setEmotionSource(chatBoxFaceView());
+    if (faceView_) chatBox_->setEmotionSource(faceView_);
   }
   return chatBox_;
 }
 
+// Made when the emoji panel first opens: most chats are read and typed in without it, and its
+// pages of pictures are the dearest part of opening one.
 const std::shared_ptr<OVIMBoxFaceView>& OVIMBoxViewController::chatBoxFaceView() {
   if (!faceView_) {
     const double W = ui::Screen::mainScreen().shorterSide();
     faceView_ = OVIMBoxFaceView::create({0, OVIMBox::boxPopupHeight(), W, panelHeight()});
+    if (chatBox_) chatBox_->setEmotionSource(faceView_);
   }
   return faceView_;
 }
