@@ -1,5 +1,7 @@
 #include "UIKit/Text/AttributedString.h"
 
+#include "Foundation/ShortText.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -163,13 +165,20 @@ bool AttributedString::restyleInPlace(std::string_view text, Color foreground) {
     for (const Run& r : runs_)
       if (r.range.end() < text.size() && isContinuation(text[r.range.end()])) return false;
   }
-  text_.assign(text);
+  // Same length: the characters are written over the old ones, no new storage.
+  foundation::copyText(text_, text);
   // Runs that shared one colour differ in something else, so giving them another leaves none to
   // merge; runs of several colours may now be alike.
-  const bool oneColour = std::all_of(runs_.begin(), runs_.end(), [&](const Run& r) {
-    return r.attributes.foregroundColor == runs_.front().attributes.foregroundColor;
-  });
-  for (Run& r : runs_) r.attributes.foregroundColor = foreground;
+  // One pass over the runs both asks and recolours: a price's runs are few but wide.
+  bool oneColour = true;
+  if (!runs_.empty()) {
+    const std::optional<Color> first = runs_.front().attributes.foregroundColor;
+    for (Run& r : runs_) {
+      std::optional<Color>& colour = r.attributes.foregroundColor;
+      oneColour = oneColour && colour == first;
+      colour = foreground;
+    }
+  }
   if (!oneColour) normalise();
   return true;
 }
