@@ -41,7 +41,8 @@ const ui::AttributedString& OVLazyQuotationText::value() const {
   const OVQuotePrice* source = price_.source();
   const std::string_view text = source ? source->text() : std::string_view(price_.text());
   // A tick changes digits and colour: the text of the last price takes them where it can.
-  if (!built_ || !OVMarketsUtil::restyleQuotationText(*built_, text, now))
+  // Every run of a built text is in the colour it was last built or restyled in.
+  if (!built_ || !OVMarketsUtil::restyleQuotationText(*built_, builtColor_, text, now))
     built_ = OVMarketsUtil::quotationAttributedString(text, now);
   builtColor_ = now;
   builtStale_ = false;
