@@ -267,19 +267,22 @@ bool Decoder::readHeaderLines(std::string_view avail, std::size_t at) {
   std::size_t count = headerCount_, contentLengthAt = contentLengthAt_;
   auto& headers = frame_.headers;
   const char* line = first + at;
+  // The head's colons, line ends and escapes, marked a block at a time.
+  MarkerBlocks<':', '\n', '\\'> marks(first, last);
+  constexpr unsigned kColon = 1, kLineEnd = 2, kEscape = kEscaped ? 4 : 0;
   while (true) {
-    // One pass finds a line's colon and then its end; an escape in either half is read apart.
-    const char* stop = kEscaped ? findFirstOf<':', '\n', '\\'>(line, last) : findFirstOf<':', '\n'>(line, last);
+    // A line's colon and then its end; an escape in either half is read apart.
+    const char* stop = marks.template next<kColon | kLineEnd | kEscape>(line);
     const char* colon = nullptr;
     const char* nl = stop;
     if (stop != last && *stop == ':') {
       colon = stop;
-      nl = kEscaped ? findFirstOf<'\n', '\\'>(stop + 1, last) : findFirstOf<'\n'>(stop + 1, last);
+      nl = marks.template next<kLineEnd | kEscape>(stop + 1);
     }
     bool plain = true;
     if (kEscaped && nl != last && *nl == '\\') {
       plain = false;
-      nl = findFirstOf<'\n'>(nl, last);
+      nl = marks.template next<kLineEnd>(nl);
     }
     if (nl == last) {
       headerCount_ = count;

@@ -37,9 +37,13 @@ const ui::AttributedString& OVLazyQuotationText::value() const {
   OV_ASSERT(has_value(), "styled price text read while there is none");
   const ui::Color now = color();
   if (built_ && !builtStale_ && builtColor_ == now) return *built_;
+  // A tick's price is read where it lies, not printed into the field first.
+  const OVQuotePrice* source = price_.source();
+  const std::string_view text = source ? source->text() : std::string_view(price_.text());
   // A tick changes digits and colour: the text of the last price takes them where it can.
-  if (!built_ || !OVMarketsUtil::restyleQuotationText(*built_, price_.text(), now))
-    built_ = OVMarketsUtil::quotationAttributedString(price_.text(), now);
+  // Every run of a built text is in the colour it was last built or restyled in.
+  if (!built_ || !OVMarketsUtil::restyleQuotationText(*built_, builtColor_, text, now))
+    built_ = OVMarketsUtil::quotationAttributedString(text, now);
   builtColor_ = now;
   builtStale_ = false;
   return *built_;

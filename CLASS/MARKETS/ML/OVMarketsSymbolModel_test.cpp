@@ -199,8 +199,9 @@ TEST(OVMarketsSymbolModel, StyledPricesTakeTheColourOfTheirOwnSide) {
   EXPECT_EQ(*model.bidAttr, *OVMarketsUtil::quotationAttributedString("1.09990", model.bidAttr.color()));
 
   // A text read once and ticked again is the new price's whole styled text, whether the tick
-  // keeps its shape (digits and colour change) or not.
-  for (const char* bid : {"1.09995", "1.09980", "1.0998", "10.9980", "1.09980"}) {
+  // keeps its shape (digits and colour change, or digits alone) or not.
+  for (const char* bid : {"1.09995", "1.09980", "1.09970", "1.0998", "10.9980", "1.09980", "1.09985", "1.09990",
+                          "1.09990"}) {
     model.syncAsk("1.10030", bid, false);
     ASSERT_TRUE(model.bidAttr);
     EXPECT_EQ(*model.bidAttr, *OVMarketsUtil::quotationAttributedString(bid, model.bidAttr.color())) << bid;

@@ -134,13 +134,28 @@ std::optional<ui::AttributedString> OVMarketsUtil::quotationAttributedString(std
   return ui::AttributedString::withRuns(std::string(*price), std::move(runs));
 }
 
-bool OVMarketsUtil::restyleQuotationText(ui::AttributedString& styled, std::string_view price, OVThemeColor color) {
-  const std::string_view was = styled.string();
+namespace {
+// The runs are cut at the first two points: both texts must have them at the same places. One
+// pass up to the second, rather than a search per point in each text.
+bool sameQuotationShape(std::string_view was, std::string_view price) {
   if (was.size() != price.size()) return false;
-  const size_t point = price.find('.');
-  if (was.find('.') != point) return false;
-  if (point != std::string_view::npos && was.find('.', point + 1) != price.find('.', point + 1)) return false;
-  return styled.restyleInPlace(price, color);
+  int points = 0;
+  for (size_t i = 0; i < price.size() && points < 2; ++i) {
+    const bool point = price[i] == '.';
+    if (point != (was[i] == '.')) return false;
+    points += point;
+  }
+  return true;
+}
+}  // namespace
+
+bool OVMarketsUtil::restyleQuotationText(ui::AttributedString& styled, std::string_view price, OVThemeColor color) {
+  return sameQuotationShape(styled.string(), price) && styled.restyleInPlace(price, color);
+}
+
+bool OVMarketsUtil::restyleQuotationText(ui::AttributedString& styled, OVThemeColor styledColor,
+                                         std::string_view price, OVThemeColor color) {
+  return sameQuotationShape(styled.string(), price) && styled.restyleInPlaceFrom(styledColor, price, color);
 }
 
 // Colours ---

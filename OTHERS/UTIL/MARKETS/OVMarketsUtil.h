@@ -61,6 +61,9 @@ class OVMarketsUtil {
   // it again, when the two prices have the same length and decimal points (their styled runs fall
   // in the same places). False, and `styled` unchanged, otherwise.
   static bool restyleQuotationText(ui::AttributedString& styled, std::string_view price, OVThemeColor color);
+  // The same for a text last built or restyled here in `styledColor`.
+  static bool restyleQuotationText(ui::AttributedString& styled, OVThemeColor styledColor, std::string_view price,
+                                   OVThemeColor color);
 
   // Colours ---
 

@@ -126,6 +126,8 @@ TEST(OVMarketsUtilFormatting, QuoteTextTakesAPriceOfTheSameShapeInPlace) {
       {"1.23456", "1.23461", true}, {"1.5", "1.6", true},          {"104", "105", true},
       {"1.234.5", "1.235.5", true}, {"1.23456", "12.3456", false}, {"1.2345", "1.23456", false},
       {"1.234.5", "1.23.45", false}, {"104", "1.4", false},        {"1.5", "1.\xff", false},
+      {"-1.23", "-1.24", true},      {"-1.23", "11.23", true},     {"1.2.3.4", "1.2.345", true},
+      {"1.2345", "1.2.34", false},   {"1.23", "1..3", false},      {"1.2.34", "1.2345", false},
   };
   for (const auto& c : cases) {
     ui::AttributedString styled = *OVMarketsUtil::quotationAttributedString(c.from, red);

@@ -20,6 +20,9 @@ class OVQuotePrice {
   OVQuotePrice() = default;
   // `value` is what the models compare `text` as (0 for a text that is no number).
   OVQuotePrice(std::string_view text, const foundation::Decimal& value);
+  // Becomes OVQuotePrice(text, value) where it lies: a tick's prices are set once per tick, and a
+  // temporary copied over would be read back before its bytes are all written.
+  void assign(std::string_view text, const foundation::Decimal& value);
 
   const foundation::Decimal& value() const { return value_; }
   // The text reads as a number: an empty, "null" or other text does not, whatever its value.

@@ -19,8 +19,9 @@ const foundation::Decimal& OVLatestMarketModel::readBidValue() const { return bi
 void OVLatestMarketModel::readForListeners() {
   askRead_ = mx_decimalOperand(a);
   bidRead_ = mx_decimalOperand(b);
-  askPrice_ = comparedPrice(a, askRead_);
-  bidPrice_ = comparedPrice(b, bidRead_);
+  // A price compares as 0 when its text is no number.
+  askPrice_.assign(a, askRead_.isNaN() ? foundation::Decimal() : askRead_);
+  bidPrice_.assign(b, bidRead_.isNaN() ? foundation::Decimal() : bidRead_);
   symbolHash_ = ovmarkets::symbolCodeHash(s);
   readForListeners_.set();
 }

@@ -1,5 +1,7 @@
 #include "UIKit/Text/AttributedString.h"
 
+#include "Foundation/ShortText.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -153,23 +155,43 @@ void AttributedString::replaceCharacters(TextRange range, std::string_view text)
   *this = std::move(result);
 }
 
-bool AttributedString::restyleInPlace(std::string_view text, Color foreground) {
+bool AttributedString::fitsInPlace(std::string_view text) const {
   if (text.size() != text_.size()) return false;
   // A price is ASCII: valid, and no run can end inside a character. A NUL is never valid here.
   const bool ascii =
       std::all_of(text.begin(), text.end(), [](char c) { return c != 0 && static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii) {
-    if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return false;
-    for (const Run& r : runs_)
-      if (r.range.end() < text.size() && isContinuation(text[r.range.end()])) return false;
-  }
-  text_.assign(text);
+  if (ascii) return true;
+  if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr)) return false;
+  for (const Run& r : runs_)
+    if (r.range.end() < text.size() && isContinuation(text[r.range.end()])) return false;
+  return true;
+}
+
+bool AttributedString::restyleInPlaceFrom(Color current, std::string_view text, Color foreground) {
+  if (!fitsInPlace(text)) return false;
+  foundation::copyText(text_, text);
+  // One colour before and after: no two runs become alike that were not.
+  if (foreground != current)
+    for (Run& r : runs_) r.attributes.foregroundColor = foreground;
+  return true;
+}
+
+bool AttributedString::restyleInPlace(std::string_view text, Color foreground) {
+  if (!fitsInPlace(text)) return false;
+  // Same length: the characters are written over the old ones, no new storage.
+  foundation::copyText(text_, text);
   // Runs that shared one colour differ in something else, so giving them another leaves none to
   // merge; runs of several colours may now be alike.
-  const bool oneColour = std::all_of(runs_.begin(), runs_.end(), [&](const Run& r) {
-    return r.attributes.foregroundColor == runs_.front().attributes.foregroundColor;
-  });
-  for (Run& r : runs_) r.attributes.foregroundColor = foreground;
+  // One pass over the runs both asks and recolours: a price's runs are few but wide.
+  bool oneColour = true;
+  if (!runs_.empty()) {
+    const std::optional<Color> first = runs_.front().attributes.foregroundColor;
+    for (Run& r : runs_) {
+      std::optional<Color>& colour = r.attributes.foregroundColor;
+      oneColour = oneColour && colour == first;
+      colour = foreground;
+    }
+  }
   if (!oneColour) normalise();
   return true;
 }

@@ -98,12 +98,17 @@ class AttributedString {
   // inside one of its characters; otherwise false, and nothing changed. For text that changes in
   // digits and colour only, as a live price does.
   bool restyleInPlace(std::string_view text, Color foreground);
+  // The same for a text whose every run is in `current` already (as a text built or restyled in
+  // one colour is): the runs are not read, and not even written when `foreground` is `current`.
+  bool restyleInPlaceFrom(Color current, std::string_view text, Color foreground);
   AttributedString substring(TextRange range) const;
   bool hasAttachments() const;
 
   friend bool operator==(const AttributedString&, const AttributedString&) = default;
 
  private:
+  // `text` may take the place of the characters, runs kept: restyleInPlace's terms.
+  bool fitsInPlace(std::string_view text) const;
   TextRange clamp(TextRange r) const;
   void splitAt(size_t index);
   void updateRuns(TextRange range, const std::function<void(TextAttributes&)>& update);

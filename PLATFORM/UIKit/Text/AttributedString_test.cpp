@@ -132,3 +132,19 @@ TEST(AttributedString, RestyledInPlaceOnlyWhereTheRunsStillFit) {
   EXPECT_EQ(twoColours, AttributedString("1.08531", colored(red)));
   EXPECT_EQ(twoColours.runs().size(), 1u);
 }
+
+TEST(AttributedString, RestyledFromItsKnownColourEndsAsRestyledAfterReadingItsRuns) {
+  // A text in one colour, in runs told apart by more than colour: given that colour, the same
+  // outcome for the same colour, another colour, and every text that does not fit.
+  const Color red = Color::rgba(1, 0, 0), blue = Color::rgba(0, 0, 1);
+  TextAttributes raised = colored(red);
+  raised.baselineOffset = 5;
+  const AttributedString start = AttributedString::withRuns("1.08523", {{{0, 6}, colored(red)}, {{6, 1}, raised}});
+  for (const Color to : {red, blue}) {
+    for (const std::string text : {"1.08531", "1.08523", "-1.0853", "1.0853", "1.085312", "1.0853\xff"}) {
+      AttributedString known = start, read = start;
+      EXPECT_EQ(known.restyleInPlaceFrom(red, text, to), read.restyleInPlace(text, to)) << text;
+      EXPECT_EQ(known, read) << text;
+    }
+  }
+}
