@@ -12,7 +12,6 @@ vuvuz_unity_library_sources(DESKTOP_SOURCES desktop ${DESKTOP_SOURCES})
 add_library(vuvuz_desktop ${VUVUZ_LIBRARY_KIND} ${DESKTOP_SOURCES})
 # The web engine is compiled against but not linked: it is opened with the first web view
 # (PLATFORM/WebKit/Desktop/WebKitLibrary.h), so the window starts without it.
-include(cmake/LazyFunctions.cmake)
 vuvuz_lazy_functions(vuvuz_desktop vuvuz_webkit ${CMAKE_SOURCE_DIR}/PLATFORM/WebKit/Desktop/webkit-functions.txt)
 target_include_directories(vuvuz_desktop SYSTEM PRIVATE $<TARGET_PROPERTY:PkgConfig::WEBKITGTK,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_options(vuvuz_desktop PRIVATE $<TARGET_PROPERTY:PkgConfig::WEBKITGTK,INTERFACE_COMPILE_OPTIONS>)

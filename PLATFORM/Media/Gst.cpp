@@ -1,5 +1,7 @@
 #include "Media/Gst.h"
 
+#include "Media/GstLibrary.h"
+
 #include "Foundation/Log.h"
 
 #include <dlfcn.h>
@@ -30,7 +32,7 @@ PluginSet& pluginSet() {
 // GStreamer's own library loads its plugins from beside it.
 std::string installedPluginFolder() {
   Dl_info info{};
-  if (!dladdr(reinterpret_cast<void*>(&gst_init_check), &info) || !info.dli_fname) return {};
+  if (!dladdr(libraryFunction("gst_init_check"), &info) || !info.dli_fname) return {};
   std::error_code ec;
   const fs::path folder = fs::path(info.dli_fname).parent_path() / "gstreamer-1.0";
   return fs::is_regular_file(folder / "libgstcoreelements.so", ec) ? folder.string() : std::string{};
@@ -93,11 +95,14 @@ void keepSoupOffAddresses() {
 
 bool chooseUsedPlugins() {
   static bool chosen = false;
-  if (chosen || gst_is_initialized()) return false;
+  // Before its libraries are open GStreamer cannot have started.
+  if (chosen || (libraryLoaded() && gst_is_initialized())) return false;
   chosen = true;
+  // What the environment chooses, GStreamer starts with (and its libraries stay closed here).
+  if (environmentChoosesPlugins()) return false;
   auto& set = pluginSet();
   set.installed = installedPluginFolder();
-  if (set.installed.empty() || environmentChoosesPlugins()) return false;
+  if (set.installed.empty()) return false;
   const auto folder = usedPluginFolder(set.installed);
   if (!folder) return false;
   setenv("GST_PLUGIN_SYSTEM_PATH_1_0", folder->c_str(), 1);

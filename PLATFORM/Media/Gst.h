@@ -46,6 +46,12 @@ void widenForUnknownFormats(GstElement* decodeBin);
 // pipeline reads comes from its own source alone, whatever the bytes say they are.
 void neverFetch(GstElement* decodeBin);
 
+// The fraction and range types: GST_TYPE_FRACTION and GST_TYPE_INT_RANGE read variables of
+// GStreamer's library, which its first-call stubs (GstLibrary.h) cannot stand for; its functions
+// for the same types can.
+inline GType fractionType() { return gst_fraction_get_type(); }
+inline GType intRangeType() { return gst_int_range_get_type(); }
+
 struct ObjectUnref {
   void operator()(gpointer object) const {
     if (object) gst_object_unref(object);

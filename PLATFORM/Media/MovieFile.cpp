@@ -192,7 +192,7 @@ bool writeMovie(const std::string& path, const MovieInfo& info, const std::vecto
       gst::addH264Mp4File(GST_BIN(pipeline.get()), filter, path, static_cast<unsigned>(info.framesPerSecond * 2));
   if (!encoder) return false;
   GstCaps* input = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRA", "width", G_TYPE_INT, width,
-                                       "height", G_TYPE_INT, height, "framerate", GST_TYPE_FRACTION,
+                                       "height", G_TYPE_INT, height, "framerate", gst::fractionType(),
                                        info.framesPerSecond, 1, nullptr);
   g_object_set(source, "caps", input, "format", GST_FORMAT_TIME, nullptr);
   gst_caps_unref(input);

@@ -155,9 +155,9 @@ void linkStream(GstElement* decoder, GstPad* pad, gpointer data) {
     if (!convert || !scale || !filter) return;
     // The sink holds the pictures as the decoder makes them (4:2:0, three eighths of their
     // BGRA size); only the one shown becomes BGRA.
-    GstCaps* planar = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width", GST_TYPE_INT_RANGE,
-                                          1, kLargestSide, "height", GST_TYPE_INT_RANGE, 1, kLargestSide,
-                                          "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
+    GstCaps* planar = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "I420", "width", gst::intRangeType(),
+                                          1, kLargestSide, "height", gst::intRangeType(), 1, kLargestSide,
+                                          "pixel-aspect-ratio", gst::fractionType(), 1, 1, nullptr);
     g_object_set(filter, "caps", planar, nullptr);
     gst_caps_unref(planar);
     p->videoLinked = true;

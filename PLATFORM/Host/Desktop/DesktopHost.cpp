@@ -56,6 +56,7 @@ struct DesktopHost::Impl {
   std::vector<std::pair<const ui::Window*, ui::Rect>> shownWindows;
   std::optional<ui::Rect> shownKeyboard;
   bool drewOnce = false;
+  OffscreenFrame offscreen;
 
   GtkWindow* gtkWindow() const { return GTK_WINDOW(window); }
 
@@ -107,7 +108,7 @@ struct DesktopHost::Impl {
   void draw(cairo_t* cr) {
     invalidateDamage();  // the views' places must be current for the region's drawing
     const ui::DamageRegion region = clipRegion(cr);
-    paintOffscreen(cr, region, [&](cairo_t* memory) { paintWindows(memory, region); });
+    offscreen.paint(cr, region, [&](cairo_t* memory) { paintWindows(memory, region); });
     if (!std::exchange(drewOnce, true)) {
       const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
       foundation::log::info("first frame after {} ms",

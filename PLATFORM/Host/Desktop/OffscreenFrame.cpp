@@ -7,7 +7,11 @@
 
 namespace host {
 
-void paintOffscreen(cairo_t* target, const ui::DamageRegion& region, const std::function<void(cairo_t*)>& paint) {
+OffscreenFrame::~OffscreenFrame() {
+  if (memory_) cairo_surface_destroy(memory_);
+}
+
+void OffscreenFrame::paint(cairo_t* target, const ui::DamageRegion& region, const std::function<void(cairo_t*)>& paint) {
   if (region.isEmpty()) return;
   const ui::Rect box = region.bounds().integral();
   if (box.isEmpty()) return;
@@ -15,15 +19,22 @@ void paintOffscreen(cairo_t* target, const ui::DamageRegion& region, const std::
   cairo_surface_get_device_scale(cairo_get_target(target), &sx, &sy);
   const double scale = std::max(sx, sy);
   const int w = int(std::ceil(box.width() * scale - 1e-6)), h = int(std::ceil(box.height() * scale - 1e-6));
-  // Opaque: the frame paints its ground first, so no alpha is kept or sent.
-  cairo_surface_t* memory = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  if (cairo_surface_status(memory) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(memory);
-    return;
+  if (!memory_ || w > width_ || h > height_) {
+    if (memory_) cairo_surface_destroy(memory_);
+    width_ = std::max(w, width_);
+    height_ = std::max(h, height_);
+    // Opaque: the frame paints its ground first, so no alpha is kept or sent.
+    memory_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+    if (cairo_surface_status(memory_) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(memory_);
+      memory_ = nullptr;
+      width_ = height_ = 0;
+      return;
+    }
   }
-  cairo_surface_set_device_scale(memory, scale, scale);
-  cairo_surface_set_device_offset(memory, -box.minX() * scale, -box.minY() * scale);
-  cairo_t* cr = cairo_create(memory);
+  cairo_surface_set_device_scale(memory_, scale, scale);
+  cairo_surface_set_device_offset(memory_, -box.minX() * scale, -box.minY() * scale);
+  cairo_t* cr = cairo_create(memory_);
   region.clip(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -32,10 +43,14 @@ void paintOffscreen(cairo_t* target, const ui::DamageRegion& region, const std::
   cairo_save(target);
   region.clip(target);
   cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(target, memory, 0, 0);
+  cairo_set_source_surface(target, memory_, 0, 0);
   cairo_paint(target);
   cairo_restore(target);
-  cairo_surface_destroy(memory);
+}
+
+void paintOffscreen(cairo_t* target, const ui::DamageRegion& region, const std::function<void(cairo_t*)>& paint) {
+  OffscreenFrame frame;
+  frame.paint(target, region, paint);
 }
 
 }  // namespace host

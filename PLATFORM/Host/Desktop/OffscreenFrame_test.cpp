@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 namespace host {
 namespace {
@@ -55,6 +56,18 @@ struct Surface {
   }
 };
 
+// What drawing straight onto the window within the damage gives: white ground, then the frame.
+void drawStraight(Surface& window, const ui::DamageRegion& region, const std::function<void(cairo_t*)>& frame,
+                  double dx = 0, double dy = 0) {
+  cairo_t* cr = cairo_create(window.s);
+  cairo_translate(cr, dx, dy);
+  region.clip(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  frame(cr);
+  cairo_destroy(cr);
+}
+
 // The window's surface after a frame drawn through memory holds exactly what drawing straight
 // onto it within the damage gives (white ground, then the frame), and nothing outside the damage
 // changes: at the desktop's scales, with the canvas placed off the surface's origin.
@@ -81,13 +94,7 @@ TEST(OffscreenFrame, DrawsTheDamageAsDrawingStraightOnTheWindowWouldAndLeavesThe
     paintOffscreen(cr, c.region, scene);
     cairo_destroy(cr);
 
-    cr = cairo_create(straight.s);
-    cairo_translate(cr, c.dx, c.dy);
-    c.region.clip(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    scene(cr);
-    cairo_destroy(cr);
+    drawStraight(straight, c.region, scene, c.dx, c.dy);
     EXPECT_TRUE(through == straight);
   }
   Surface untouched(1), kept(1);
@@ -95,6 +102,45 @@ TEST(OffscreenFrame, DrawsTheDamageAsDrawingStraightOnTheWindowWouldAndLeavesThe
   paintOffscreen(cr, {}, scene);
   cairo_destroy(cr);
   EXPECT_TRUE(kept == untouched) << "an empty region draws nothing";
+}
+
+// One frame's memory kept across frames: each frame still gives what straight drawing gives,
+// whether its box is smaller than the last (what the larger frame left must not show), larger
+// (the memory grows), elsewhere on the canvas, or at another scale; each frame's scene differs
+// from the last, so a copy of stale memory shows.
+TEST(OffscreenFrame, AFrameKeptFromFrameToFrameDrawsEachAsAFreshOneWould) {
+  ui::DamageRegion large, small, wide, corner;
+  large.add({5, 5, 110, 80});
+  small.add({20, 30, 15, 10});
+  wide.add({0, 60, 130, 40});
+  wide.add({100, 0, 30, 20});
+  corner.add({90, 70, 40, 30});
+  struct Step {
+    const char* name;
+    double scale;
+    ui::DamageRegion region;
+  };
+  const Step steps[] = {{"large", 1, large}, {"small inside it", 1, small}, {"wider than the first", 1, wide},
+                        {"at 2x", 2, corner},  {"back at 1x", 1, small}};
+  OffscreenFrame kept;
+  double shade = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    shade += 0.15;
+    const auto frame = [&](cairo_t* cr) {
+      scene(cr);
+      cairo_set_source_rgba(cr, shade, 0.2, 1 - shade, 0.5);
+      cairo_rectangle(cr, 0, 0, 130, 100);
+      cairo_fill(cr);
+    };
+    Surface through(step.scale), straight(step.scale);
+    cairo_t* cr = cairo_create(through.s);
+    kept.paint(cr, step.region, frame);
+    cairo_destroy(cr);
+
+    drawStraight(straight, step.region, frame);
+    EXPECT_TRUE(through == straight);
+  }
 }
 
 }  // namespace
