@@ -217,10 +217,12 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::
   if (auto found = lookup(key)) return found;
   // Decoded outside the lock; should another thread decode the same picture meanwhile, the
   // first one kept wins.
-  if (auto surface = imageSpill::mapped(path, width, height)) return keep(key, std::move(surface), true);
+  const auto source = imageSpill::wanted(width, height) ? imageSpill::ofFile(path) : std::nullopt;
+  if (source)
+    if (auto surface = imageSpill::mapped(*source, width, height)) return keep(key, std::move(surface), true);
   auto surface = decodeFile(path, width, height);
   if (!surface) return nullptr;
-  const bool spilled = imageSpill::write(path, surface.get());
+  const bool spilled = source && imageSpill::write(*source, surface.get());
   return keep(key, std::move(surface), spilled);
 }
 
@@ -290,6 +292,13 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const Image
     g_object_unref(pixbuf);
     return surface ? keep(key, std::move(surface)) : nullptr;
   }
+  // A web picture comes back on every return to its screen: its pixels are written aside by the
+  // bytes' hash, so the same picture fetched again maps them too.
+  const auto source = imageSpill::wanted(width, height)
+                          ? std::optional(imageSpill::ofBytes(*variant.bytes, int(variant.decodeSize)))
+                          : std::nullopt;
+  if (source)
+    if (auto surface = imageSpill::mapped(*source, width, height)) return keep(key, std::move(surface), true);
   // A photo is decoded at the fraction asked for; other pictures, as they always were, whole and
   // then scaled.
   const int reduction = variant.decodeSize == DecodeSize::Drawn ? reductionTo(variant, width, height) : 0;
@@ -304,7 +313,8 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const Image
   auto surface = surfaceFromPixbuf(pixbuf);
   g_object_unref(pixbuf);
   if (!surface) return nullptr;
-  return keep(key, std::move(surface));
+  const bool spilled = source && imageSpill::write(*source, surface.get());
+  return keep(key, std::move(surface), spilled);
 }
 
 void DecodedImageCache::forget(const std::string& path) {

@@ -55,24 +55,22 @@ bool largeEnough(int width, int height) {
          std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)) * std::size_t(height) >= kMinBytes;
 }
 
-std::filesystem::path fileFor(const std::filesystem::path& folder, const std::string& path, int width, int height) {
-  return folder / foundation::sha256FileName(path + '\n' + std::to_string(width) + 'x' + std::to_string(height), ".pixels");
+std::filesystem::path fileFor(const std::filesystem::path& folder, const Source& source, int width, int height) {
+  return folder / foundation::sha256FileName(source.key + '\n' + std::to_string(width) + 'x' + std::to_string(height), ".pixels");
 }
 
-// The header a file of `path` at `width` x `height` has now; false when the picture cannot be read.
-bool headerFor(const std::string& path, int width, int height, Header& h) {
-  struct stat st{};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+Header headerFor(const Source& source, int width, int height) {
+  Header h;
   std::memset(&h, 0, sizeof h);
   std::memcpy(h.magic, kMagic, sizeof kMagic);
-  h.sourceSize = std::uint64_t(st.st_size);
-  h.sourceChangeNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  h.sourceInode = std::uint64_t(st.st_ino);
+  h.sourceSize = source.size;
+  h.sourceChangeNs = source.changeNs;
+  h.sourceInode = source.inode;
   h.width = width;
   h.height = height;
   h.stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
   h.format = CAIRO_FORMAT_ARGB32;
-  return true;
+  return h;
 }
 
 struct Mapping {
@@ -120,13 +118,26 @@ void setFolder(const std::filesystem::path& folder) {
   state().folder = folder;
 }
 
-std::shared_ptr<cairo_surface_t> mapped(const std::string& path, int width, int height) {
+std::optional<Source> ofFile(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return Source{"file\n" + path, std::uint64_t(st.st_size),
+                std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, std::uint64_t(st.st_ino)};
+}
+
+Source ofBytes(const std::vector<std::uint8_t>& bytes, int how) {
+  const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return Source{"bytes\n" + foundation::sha256FileName(view) + '\n' + std::to_string(how), bytes.size(), 0, 0};
+}
+
+bool wanted(int width, int height) { return largeEnough(width, height) && !folderNow().empty(); }
+
+std::shared_ptr<cairo_surface_t> mapped(const Source& source, int width, int height) {
   if (!largeEnough(width, height)) return nullptr;
   const std::filesystem::path folder = folderNow();
   if (folder.empty()) return nullptr;
-  Header want;
-  if (!headerFor(path, width, height, want)) return nullptr;
-  const std::filesystem::path file = fileFor(folder, path, width, height);
+  const Header want = headerFor(source, width, height);
+  const std::filesystem::path file = fileFor(folder, source, width, height);
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return nullptr;
   const std::size_t length = sizeof(Header) + std::size_t(want.stride) * std::size_t(height);
@@ -151,7 +162,7 @@ std::shared_ptr<cairo_surface_t> mapped(const std::string& path, int width, int 
   return {surface, cairo_surface_destroy};
 }
 
-bool write(const std::string& path, cairo_surface_t* surface) {
+bool write(const Source& source, cairo_surface_t* surface) {
   if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
       cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 || isMapped(surface))
     return false;
@@ -159,8 +170,8 @@ bool write(const std::string& path, cairo_surface_t* surface) {
   if (!largeEnough(width, height)) return false;
   const std::filesystem::path folder = folderNow();
   if (folder.empty()) return false;
-  Header h;
-  if (!headerFor(path, width, height, h) || cairo_image_surface_get_stride(surface) != h.stride) return false;
+  const Header h = headerFor(source, width, height);
+  if (cairo_image_surface_get_stride(surface) != h.stride) return false;
   const std::size_t pixels = std::size_t(h.stride) * std::size_t(height);
   if (state().written.fetch_add(pixels) + pixels > kMaxWrittenBytes) return false;
   // The worker reads the decode's own pixels, which nobody changes once decoded, and holds the
@@ -168,7 +179,7 @@ bool write(const std::string& path, cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   std::shared_ptr<cairo_surface_t> held(cairo_surface_reference(surface), cairo_surface_destroy);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  const std::filesystem::path file = fileFor(folder, path, width, height);
+  const std::filesystem::path file = fileFor(folder, source, width, height);
   {
     std::lock_guard lock(state().mutex);
     ++state().pending;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,41 @@ TEST_F(SpilledPictures, PastTheBudgetADecodeThatComesBackMappedGoesBeforeAnOlder
   auto back = cache.decode(picture_, 200, 150);
   ASSERT_TRUE(back);
   EXPECT_TRUE(imageSpill::isMapped(back->surface.get()));
+}
+
+TEST_F(SpilledPictures, APictureKeptAsBytesComesBackMappedForTheSameBytesOnly) {
+  std::ifstream file(picture_, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  DecodedImageCache cache;
+  const auto decoded = [&](const std::vector<std::uint8_t>& b, DecodeSize how) {
+    auto source = ImageSource::fromBytes(b, 1, how);  // fetched again: a source of its own
+    return source ? cache.decode(source->primary(), 200, 150) : nullptr;
+  };
+  auto first = decoded(bytes, DecodeSize::Variant);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(imageSpill::isMapped(first->surface.get()));
+  const auto pixels = pixelsOf(first->surface.get());
+  imageSpill::waitForWrites();
+  first.reset();
+  cache.clear();
+  auto again = decoded(bytes, DecodeSize::Variant);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(imageSpill::isMapped(again->surface.get()));
+  EXPECT_EQ(pixelsOf(again->surface.get()), pixels);
+  again.reset();
+  cache.clear();
+  // Other bytes, or the same decoded another way, are decoded.
+  writePicture(0.9);
+  std::ifstream other(picture_, std::ios::binary);
+  const std::vector<std::uint8_t> otherBytes{std::istreambuf_iterator<char>(other), std::istreambuf_iterator<char>()};
+  auto changed = decoded(otherBytes, DecodeSize::Variant);
+  ASSERT_TRUE(changed);
+  EXPECT_FALSE(imageSpill::isMapped(changed->surface.get()));
+  EXPECT_EQ(pixelsOf(changed->surface.get()), decodedAfresh());
+  auto drawn = decoded(bytes, DecodeSize::Drawn);
+  ASSERT_TRUE(drawn);
+  EXPECT_FALSE(imageSpill::isMapped(drawn->surface.get()));
 }
 
 }  // namespace
