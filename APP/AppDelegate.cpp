@@ -31,6 +31,7 @@
 #include "Services/ServiceKits.h"
 #include "TOPUP/ML/OVTransferRemitInfoStore.h"
 #include "UIKit/Application/Screen.h"
+#include "UIKit/Drawing/ImageSpill.h"
 #include "UIKit/Drawing/Render.h"
 #include "USER/MANAGER/OVCustomerManager.h"
 #include "USER/ME/MANAGER/OVIntroducerManager.h"
@@ -78,6 +79,8 @@ std::optional<std::string> AppDelegate::prepare(const AppOptions& options) {
   // Two programs writing one folder's defaults and chat store would overwrite each other.
   if (auto why = foundation::lockDataRoot(dataRoot)) return "the data folder " + dataRoot.string() + " cannot be used: " + *why;
   foundation::Folders::setDataRoot(dataRoot);
+  // Large pictures decoded once come back from the Caches folder, not from decoding them again.
+  if (const auto caches = foundation::Folders::cachesDirectory()) ui::imageSpill::setFolder(caches.path / "decoded-pictures");
   // Headless runs draw on the phone screen asked for, as a window would show it.
   if (const auto size = options.screen ? host::parseScreenSize(*options.screen) : std::nullopt) {
     ui::Screen::Metrics metrics;

@@ -1,5 +1,6 @@
 #include "UIKit/Drawing/ImageSource.h"
 
+#include "UIKit/Drawing/ImageSpill.h"
 #include "UIKit/Drawing/JpegDecode.h"
 #include "UIKit/Drawing/PixbufSurface.h"
 #include "UIKit/Drawing/PngRowReader.h"
@@ -37,6 +38,19 @@ int reductionTo(const ImageVariant& variant, int width, int height) {
     if (sideReduced(variant.pixelWidth, reduction) == width && sideReduced(variant.pixelHeight, reduction) == height)
       return reduction;
   return 0;
+}
+
+// A bundle file at `width` x `height` pixels; empty when it does not decode.
+std::shared_ptr<cairo_surface_t> decodeFile(const std::string& path, int width, int height) {
+  if (auto surface = decodePngInStrips(path, width, height)) return surface;
+  if (auto surface = decodeJpegWhole(path, width, height)) return surface;
+  GError* error = nullptr;
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
+  if (error) g_error_free(error);
+  if (!pixbuf) return nullptr;
+  auto surface = surfaceFromPixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  return surface;
 }
 
 }  // namespace
@@ -182,8 +196,10 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::lookup(const std::
 }
 
 std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::keep(const std::string& key,
-                                                                   std::shared_ptr<cairo_surface_t> surface) {
+                                                                   std::shared_ptr<cairo_surface_t> surface,
+                                                                   bool spilled) {
   auto decode = std::make_shared<Decode>();
+  decode->spilled = spilled;
   decode->bytes = std::size_t(cairo_image_surface_get_stride(surface.get())) *
                   std::size_t(cairo_image_surface_get_height(surface.get()));
   decode->surface = std::move(surface);
@@ -201,16 +217,13 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const std::
   if (auto found = lookup(key)) return found;
   // Decoded outside the lock; should another thread decode the same picture meanwhile, the
   // first one kept wins.
-  if (auto surface = decodePngInStrips(path, width, height)) return keep(key, std::move(surface));
-  if (auto surface = decodeJpegWhole(path, width, height)) return keep(key, std::move(surface));
-  GError* error = nullptr;
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
-  if (error) g_error_free(error);
-  if (!pixbuf) return nullptr;
-  auto surface = surfaceFromPixbuf(pixbuf);
-  g_object_unref(pixbuf);
+  const auto source = imageSpill::wanted(width, height) ? imageSpill::ofFile(path) : std::nullopt;
+  if (source)
+    if (auto surface = imageSpill::mapped(*source, width, height)) return keep(key, std::move(surface), true);
+  auto surface = decodeFile(path, width, height);
   if (!surface) return nullptr;
-  return keep(key, std::move(surface));
+  const bool spilled = source && imageSpill::write(*source, surface.get());
+  return keep(key, std::move(surface), spilled);
 }
 
 namespace {
@@ -279,6 +292,13 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const Image
     g_object_unref(pixbuf);
     return surface ? keep(key, std::move(surface)) : nullptr;
   }
+  // A web picture comes back on every return to its screen: its pixels are written aside by the
+  // bytes' hash, so the same picture fetched again maps them too.
+  const auto source = imageSpill::wanted(width, height)
+                          ? std::optional(imageSpill::ofBytes(*variant.bytes, int(variant.decodeSize)))
+                          : std::nullopt;
+  if (source)
+    if (auto surface = imageSpill::mapped(*source, width, height)) return keep(key, std::move(surface), true);
   // A photo is decoded at the fraction asked for; other pictures, as they always were, whole and
   // then scaled.
   const int reduction = variant.decodeSize == DecodeSize::Drawn ? reductionTo(variant, width, height) : 0;
@@ -293,7 +313,8 @@ std::shared_ptr<DecodedImageCache::Decode> DecodedImageCache::decode(const Image
   auto surface = surfaceFromPixbuf(pixbuf);
   g_object_unref(pixbuf);
   if (!surface) return nullptr;
-  return keep(key, std::move(surface));
+  const bool spilled = source && imageSpill::write(*source, surface.get());
+  return keep(key, std::move(surface), spilled);
 }
 
 void DecodedImageCache::forget(const std::string& path) {
@@ -314,12 +335,15 @@ void DecodedImageCache::trimLocked(const Decode* keep) {
   std::size_t looseBytes = 0;
   for (const auto& entry : entries_)
     if (loose(*entry.second)) looseBytes += entry.second->bytes;
+  // What comes back mapped goes first, the least recently drawn first; then the same of the rest.
+  const auto before = [](const Decode& a, const Decode& b) {
+    if (a.spilled != b.spilled) return a.spilled;
+    return a.lastUse.load(std::memory_order_relaxed) < b.lastUse.load(std::memory_order_relaxed);
+  };
   while (looseBytes > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (it->second.get() != keep && loose(*it->second) &&
-          (oldest == entries_.end() || it->second->lastUse.load(std::memory_order_relaxed) <
-                                           oldest->second->lastUse.load(std::memory_order_relaxed)))
+      if (it->second.get() != keep && loose(*it->second) && (oldest == entries_.end() || before(*it->second, *oldest->second)))
         oldest = it;
     if (oldest == entries_.end()) break;
     looseBytes -= oldest->second->bytes;

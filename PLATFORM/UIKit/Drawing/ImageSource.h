@@ -32,7 +32,9 @@ class ImageSource;
 
 // Decodes of bundle pictures shared by every view that draws them. A decode that a view on screen
 // still holds stays (dropping it would free nothing); of the others, the least recently drawn are
-// dropped once their bytes pass the budget, so the pictures of screens left behind go soon.
+// dropped once their bytes pass the budget, so the pictures of screens left behind go soon. Those
+// that come back mapped (imageSpill) go before those that would be decoded again: a tab's icons
+// outlast its banner, which returns at the cost of a mapping.
 class DecodedImageCache {
  public:
   // Pictures no view holds: a few screens' icons and backgrounds to come back to, not more (a
@@ -45,6 +47,9 @@ class DecodedImageCache {
     std::shared_ptr<cairo_surface_t> surface;
     std::size_t bytes = 0;
     std::atomic<std::uint64_t> lastUse{0};
+    // Mapped back from its pixels written aside (imageSpill): past the budget it goes before
+    // those that would be decoded again.
+    bool spilled = false;
   };
 
   // The picture at `path` decoded at `width` x `height` pixels; empty when it does not decode.
@@ -72,7 +77,7 @@ class DecodedImageCache {
   // The decode under `key`; on a miss, the loose decodes past the budget go first.
   std::shared_ptr<Decode> lookup(const std::string& key);
   // Keeps `surface` as the decode under `key`; the one kept first wins.
-  std::shared_ptr<Decode> keep(const std::string& key, std::shared_ptr<cairo_surface_t> surface);
+  std::shared_ptr<Decode> keep(const std::string& key, std::shared_ptr<cairo_surface_t> surface, bool spilled = false);
   friend class ImageSource;
 
   mutable std::mutex mutex_;
