@@ -9,10 +9,13 @@ namespace foundation {
 
 std::filesystem::path Bundle::resourcesDirectory() {
   if (const char* env = std::getenv("VUVUZ_RESOURCES"); env && *env) return env;
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "RESOURCES";
-  return executable.parent_path() / "RESOURCES";
+  // The program's own folder does not move while it runs; pictures ask for it on every lookup.
+  static const std::filesystem::path beside = [] {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("RESOURCES") : executable.parent_path() / "RESOURCES";
+  }();
+  return beside;
 }
 
 std::optional<std::filesystem::path> Bundle::pathForResource(std::string_view name, std::string_view type) {
