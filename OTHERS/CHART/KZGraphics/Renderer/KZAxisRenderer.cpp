@@ -1,5 +1,7 @@
 #include "CHART/KZGraphics/Renderer/KZAxisRenderer.h"
 
+#include "CHART/KZGraphics/Canvas/BaseCanvas/KZClip.h"
+
 #include "CHART/KZGraphics/Renderer/KZTextDrawing.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
 #include "UIKit/Drawing/Canvas.h"
@@ -101,6 +103,13 @@ void KZAxisRenderer::drawInContext(ui::Canvas& context) {
   context.setLineWidth(width);
   if (color) context.setStrokeColor(*color);
   context.stroke(axisPath());
-  for (const PlacedText& t : placedTexts())
-    context.drawTextLayout(*kzTextLayout(t.text, strFont_), t.origin, t.color.value_or(ui::Color::black()));
+  // A partial frame draws only the texts it reaches (their ink may pass their boxes a little).
+  const auto clip = kzClipRectangles(context.cairo());
+  constexpr double kInkReach = 4;
+  for (const PlacedText& t : placedTexts()) {
+    const auto layout = kzTextLayout(t.text, strFont_);
+    const ui::Rect box = ui::Rect{t.origin, layout->size()}.inset({-kInkReach, -kInkReach, -kInkReach, -kInkReach});
+    if (clip && !kzMeetsAny(box, *clip)) continue;
+    context.drawTextLayout(*layout, t.origin, t.color.value_or(ui::Color::black()));
+  }
 }

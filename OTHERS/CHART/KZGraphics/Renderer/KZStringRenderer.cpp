@@ -1,5 +1,7 @@
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
 
+#include "CHART/KZGraphics/Canvas/BaseCanvas/KZClip.h"
+
 #include "CHART/KZGraphics/Renderer/KZTextDrawing.h"
 #include "UIKit/Drawing/Canvas.h"
 
@@ -29,6 +31,10 @@ ui::Rect KZStringRenderer::boxForTextSize(ui::Size size) const {
 void KZStringRenderer::drawInContext(ui::Canvas& context) {
   const auto layout = kzTextLayout(string, font_);
   const ui::Rect box = boxForTextSize(layout->size());
+  // A partial frame away from the box (its border and the text's ink reach a little past it).
+  const auto clip = kzClipRectangles(context.cairo());
+  const double reach = borderWidth + 4;
+  if (clip && !kzMeetsAny(box.inset({-reach, -reach, -reach, -reach}), *clip)) return;
   const ui::Rect text = box.inset(edgeInsets);
   if (fillColor) {
     context.setFillColor(*fillColor);

@@ -1,8 +1,7 @@
 #include "CHART/KZGraphics/Shape/KZPieceLayer.h"
 
+#include "CHART/KZGraphics/Canvas/BaseCanvas/KZClip.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
-
-#include <cairo.h>
 
 #include <algorithm>
 #include <optional>
@@ -10,26 +9,6 @@
 namespace {
 
 bool breaksLine(ui::Point p) { return p.x == kKZEmptyValue && p.y == kKZEmptyValue; }
-
-// The clip in force as rectangles of the current user space; none where it is not made of
-// rectangles there (or there is none: a whole frame).
-std::optional<std::vector<ui::Rect>> clipRectangles(cairo_t* cr) {
-  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-  std::optional<std::vector<ui::Rect>> rects;
-  if (list->status == CAIRO_STATUS_SUCCESS) {
-    rects.emplace();
-    for (int i = 0; i < list->num_rectangles; ++i) {
-      const cairo_rectangle_t& r = list->rectangles[i];
-      rects->push_back({r.x, r.y, r.width, r.height});
-    }
-  }
-  cairo_rectangle_list_destroy(list);
-  return rects;
-}
-
-bool meetsAny(const ui::Rect& box, const std::vector<ui::Rect>& rects) {
-  return std::any_of(rects.begin(), rects.end(), [&](const ui::Rect& r) { return r.intersects(box); });
-}
 
 }  // namespace
 
@@ -73,12 +52,12 @@ ui::Path KZPieceLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
   const double r = reach();
   ui::Path part;
   for (const ui::Rect& bar : rects_)
-    if (meetsAny(bar.inset({-r, -r, -r, -r}), rects)) KZPathAddCGRect(part, bar);
+    if (kzMeetsAny(bar.inset({-r, -r, -r, -r}), rects)) KZPathAddCGRect(part, bar);
   for (const KZKShape& candle : candles_) {
     const double top = std::min(candle.high.y, candle.body.minY()), bottom = std::max(candle.low.y, candle.body.maxY());
     const double left = std::min({candle.high.x, candle.low.x, candle.body.minX()});
     const double right = std::max({candle.high.x, candle.low.x, candle.body.maxX()});
-    if (meetsAny({left - r, top - r, right - left + 2 * r, bottom - top + 2 * r}, rects)) KZPathAddKShape(part, candle);
+    if (kzMeetsAny({left - r, top - r, right - left + 2 * r, bottom - top + 2 * r}, rects)) KZPathAddKShape(part, candle);
   }
   const std::size_t n = polyline_.size();
   if (n < 2) return part;
@@ -91,7 +70,7 @@ ui::Path KZPieceLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
     if (!exists(i)) continue;
     const ui::Point a = polyline_[i], b = polyline_[i + 1];
     const ui::Rect box{std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::abs(a.x - b.x) + 2 * r, std::abs(a.y - b.y) + 2 * r};
-    meets[i] = meetsAny(box, rects);
+    meets[i] = kzMeetsAny(box, rects);
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     if (!meets[i]) continue;
@@ -113,7 +92,7 @@ ui::Path KZPieceLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
 }
 
 void KZPieceLayer::draw(ui::Canvas& canvas, ui::Size size) const {
-  const auto clip = path().empty() ? std::nullopt : clipRectangles(canvas.cairo());
+  const auto clip = path().empty() ? std::nullopt : kzClipRectangles(canvas.cairo());
   if (!clip) return ShapeLayer::draw(canvas, size);
   const ui::Path part = partMeeting(*clip);
   if (part.empty()) return;
