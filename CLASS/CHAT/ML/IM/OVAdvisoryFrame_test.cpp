@@ -6,6 +6,7 @@
 #include "CHAT/TOOL/OVApplicationFaceManager.h"
 #include "UIKit/Application/Screen.h"
 #include "support/GeometryPrinters.h"
+#include "support/ManualClock.h"
 #include "support/ScopedDefaultTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ class AdvisoryFrameTest : public ::testing::Test {
   ui::ScopedMainScreen screen_{{{375, 812}, 3, {}}};
   ScopedFixedTextMeasurer measurer_;
   testsupport::ScopedDefaultTimeZone zone_{"UTC"};
+  // A later day of the messages' year, which their times then leave out.
+  testsupport::ScopedManualClock clock_{kMarch15At1405 / 1000 + 90 * 86400};
 };
 
 TEST_F(AdvisoryFrameTest, PicturesKeepTheirShapeWithinTwoHundredPointsAndAreNeverEnlarged) {
