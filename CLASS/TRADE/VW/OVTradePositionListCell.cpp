@@ -92,11 +92,23 @@ void OVTradePositionListCell::setPositionModel(const std::shared_ptr<OVTradePosi
   p_showStops(p.sl, p.tp);
   p_showTime(p.openTime);
 
-  tradeCardSetSide(*sideLabel, p.direction);
+  p_showSide(p.direction);
 
   profitLabel->setText(ov_profitText(p.profit.text()));
   profitLabel->setTextColor(OVMarketsUtil::compare(p.profit.text(), "0") < 0 ? theme.decreasePriceTextColor
                                                                       : theme.increasePriceTextColor);
+}
+
+void OVTradePositionListCell::p_showSide(const std::string& direction) {
+  // What the badge is drawn from: the side's word and colour, and the grounds its tone reads on.
+  const auto& theme = OVApplicationThemeManager::sharedManager();
+  ShownSide side{OVMarketsUtil::sideStringWithDirection(direction),
+                 OVMarketsUtil::colorWithDirection(direction),
+                 {theme.backgroundColor, theme.backgroundColor_new, theme.darkBackgroundColor,
+                  theme.navigationBackgroundColor_gray}};
+  if (shownSide_ == side) return;
+  tradeCardSetSide(*sideLabel, direction);
+  shownSide_ = std::move(side);
 }
 
 void OVTradePositionListCell::p_onSettingAction(ui::Button&) {

@@ -8,9 +8,11 @@
 #include "TRADE/ML/OVTradePositionModel.h"
 #include "TRADE/VW/OVTradeCardCell.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class OVTradePositionListCell : public OVTradeCardCell {
  public:
@@ -36,7 +38,18 @@ class OVTradePositionListCell : public OVTradeCardCell {
   std::optional<CardSymbol> p_cardSymbol() const override;
 
  private:
+  // The side badge as last drawn: its text tone is searched for, so a tick that keeps the side,
+  // its colour and the grounds keeps the badge as it is.
+  struct ShownSide {
+    std::string text;
+    ui::Color colour;
+    std::array<ui::Color, 4> grounds;  // the theme's light grounds, the darkest of which the tone reads on
+    bool operator==(const ShownSide&) const = default;
+  };
+  void p_showSide(const std::string& direction);
+
   std::shared_ptr<OVTradePositionModel> positionModel_;
+  std::optional<ShownSide> shownSide_;
 };
 
 // The row with the publish tip under its card, taller by the tip and the gap above it.

@@ -98,6 +98,39 @@ TEST_F(PositionRowTest, TitleStopsAndSideBadge) {
   EXPECT_EQ(cell->sideLabel->backgroundColor(), theme.decreasePriceColor.withAlpha(0.1));
 }
 
+TEST_F(PositionRowTest, ATickedRowsSideBadgeIsAFreshRowsThroughSideAndSchemeChanges) {
+  // The badge is kept while nothing it is drawn from changed: each step ends as a new row would.
+  auto& theme = OVApplicationThemeManager::sharedManager();
+  const uint64_t scheme = theme.selectIndex;
+  auto cell = row<OVTradePositionListCell>();
+  struct Step {
+    const char* direction;
+    uint64_t scheme;
+  };
+  const Step steps[] = {{"SELL", 0}, {"SELL", 0}, {"BUY", 0}, {"BUY", 2}, {"SELL", 2}, {"SELL", 1}, {"", 1}};
+  for (const auto& step : steps) {
+    theme.updateAndSaveRiseFallSelectIndex(step.scheme);
+    auto fresh = row<OVTradePositionListCell>();
+    cell->setPositionModel(position(step.direction, "0.0005", 1, "12"));
+    fresh->setPositionModel(position(step.direction, "0.0005", 1, "12"));
+    SCOPED_TRACE(std::string(step.direction) + " in scheme " + std::to_string(step.scheme));
+    EXPECT_EQ(cell->sideLabel->text(), fresh->sideLabel->text());
+    EXPECT_EQ(cell->sideLabel->textColor(), fresh->sideLabel->textColor());
+    EXPECT_EQ(cell->sideLabel->borderColor(), fresh->sideLabel->borderColor());
+    EXPECT_EQ(cell->sideLabel->backgroundColor(), fresh->sideLabel->backgroundColor());
+  }
+  theme.updateAndSaveRiseFallSelectIndex(scheme);
+
+  // A darker light ground asks the badge's text for a darker tone.
+  const ui::Color gray = theme.navigationBackgroundColor_gray;
+  theme.navigationBackgroundColor_gray = ui::Color::rgb255(0x70, 0x70, 0x70);
+  auto fresh = row<OVTradePositionListCell>();
+  cell->setPositionModel(position("SELL", "0.0005", 1, "12"));
+  fresh->setPositionModel(position("SELL", "0.0005", 1, "12"));
+  EXPECT_EQ(cell->sideLabel->textColor(), fresh->sideLabel->textColor());
+  theme.navigationBackgroundColor_gray = gray;
+}
+
 TEST_F(PositionRowTest, TheTipRowIsTallerByItsPublishStrip) {
   EXPECT_EQ(OVTradePositionListCell::rowHeight(), 140);
   EXPECT_EQ(OVTradePositionListWithTipCell::rowHeight(), 192);
