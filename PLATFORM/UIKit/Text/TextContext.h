@@ -23,7 +23,9 @@ void fontsChanged();
 // since the last time, the font map's caches are emptied and the glyphs of fonts no layout holds
 // are freed. Layouts still in use lay out again on their next use, with the same fonts, so they
 // draw the same.
-inline constexpr unsigned kDistinctFontBudget = 32;
+// The five tabs together lay out about 40 (sizes shrunk to fit included): going through them
+// never empties the caches, which would lay every label shown out again.
+inline constexpr unsigned kDistinctFontBudget = 48;
 void fontDescribed(const std::string& key);
 // How often this thread's font map caches were emptied for that budget.
 unsigned fontCachesEmptied();
