@@ -93,7 +93,13 @@ ui::Path KZPieceLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
 
 void KZPieceLayer::draw(ui::Canvas& canvas, ui::Size size) const {
   const auto clip = path().empty() ? std::nullopt : kzClipRectangles(canvas.cairo());
-  if (!clip) return ShapeLayer::draw(canvas, size);
+  // A whole frame, or one rectangle holding all of the path, draws the path as it is.
+  const double r = reach();
+  const ui::Rect ink = path().bounds().inset({-r, -r, -r, -r});
+  const auto holds = [&](const ui::Rect& c) {
+    return c.minX() <= ink.minX() && c.minY() <= ink.minY() && c.maxX() >= ink.maxX() && c.maxY() >= ink.maxY();
+  };
+  if (!clip || (clip->size() == 1 && holds(clip->front()))) return ShapeLayer::draw(canvas, size);
   const ui::Path part = partMeeting(*clip);
   if (part.empty()) return;
   if (fillColor() && !fillColor()->isClear()) {
