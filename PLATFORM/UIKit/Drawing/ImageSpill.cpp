@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace ui::imageSpill {
 namespace {
@@ -51,8 +53,8 @@ std::filesystem::path folderNow() {
 }
 
 bool largeEnough(int width, int height) {
-  return width > 0 && height > 0 &&
-         std::size_t(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)) * std::size_t(height) >= kMinBytes;
+  const int stride = width > 0 ? cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) : -1;
+  return stride > 0 && height > 0 && std::size_t(stride) * std::size_t(height) >= kMinBytes;
 }
 
 std::filesystem::path fileFor(const std::filesystem::path& folder, const Source& source, int width, int height) {
@@ -114,8 +116,43 @@ void writeFile(const std::filesystem::path& folder, const std::filesystem::path&
 }  // namespace
 
 void setFolder(const std::filesystem::path& folder) {
-  std::lock_guard lock(state().mutex);
-  state().folder = folder;
+  {
+    std::lock_guard lock(state().mutex);
+    state().folder = folder;
+    if (folder.empty()) return;
+    ++state().pending;
+  }
+  dispatch::background().async([folder] {
+    trimFolder(folder, kMaxFolderBytes);
+    std::lock_guard lock(state().mutex);
+    if (--state().pending == 0) state().idle.notify_all();
+  });
+}
+
+void trimFolder(const std::filesystem::path& folder, std::uintmax_t limit) {
+  struct File {
+    std::filesystem::path path;
+    std::filesystem::file_time_type written;
+    std::uintmax_t bytes;
+  };
+  std::vector<File> files;
+  std::uintmax_t total = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::error_code one;
+    if (!entry.is_regular_file(one)) continue;
+    const auto bytes = entry.file_size(one);
+    const auto written = one ? std::filesystem::file_time_type{} : entry.last_write_time(one);
+    if (one) continue;
+    files.push_back({entry.path(), written, bytes});
+    total += bytes;
+  }
+  std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.written < b.written; });
+  for (const File& f : files) {
+    if (total <= limit) break;
+    std::error_code one;
+    if (std::filesystem::remove(f.path, one)) total -= f.bytes;
+  }
 }
 
 std::optional<Source> ofFile(const std::string& path) {

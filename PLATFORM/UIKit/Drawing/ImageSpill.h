@@ -24,8 +24,14 @@ inline constexpr std::size_t kMinBytes = 64u << 10;
 // What one process writes at most: the bundle's pictures at the sizes drawn fit many times over.
 inline constexpr std::size_t kMaxWrittenBytes = 64u << 20;
 
-// Where the files go (made when first written); empty turns spilling off.
+// What the folder keeps across runs: web pictures seen long ago leave room for new ones.
+inline constexpr std::size_t kMaxFolderBytes = 64u << 20;
+
+// Where the files go (made when first written); empty turns spilling off. A worker trims what
+// earlier runs left there to kMaxFolderBytes.
 void setFolder(const std::filesystem::path& folder);
+// Removes the files of `folder` written longest ago until the rest take at most `limit` bytes.
+void trimFolder(const std::filesystem::path& folder, std::uintmax_t limit);
 
 // What a file's pixels were decoded from: a bundle file (its path, length, change time and inode)
 // or a picture kept as bytes (their hash and length, and how they were decoded).

@@ -7,6 +7,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +200,23 @@ TEST_F(SpilledPictures, APictureKeptAsBytesComesBackMappedForTheSameBytesOnly) {
   auto drawn = decoded(bytes, DecodeSize::Drawn);
   ASSERT_TRUE(drawn);
   EXPECT_FALSE(imageSpill::isMapped(drawn->surface.get()));
+}
+
+TEST(ImageSpillFolder, FilesWrittenLongestAgoGoUntilTheRestFitTheLimit) {
+  testsupport::TemporaryFolder folder;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const char* names[] = {"a.pixels", "b.pixels", "c.pixels", "d.pixels"};
+  for (int i = 0; i < 4; ++i) {
+    const auto path = folder.path() / names[i];
+    std::ofstream(path) << std::string(1000, 'x');
+    std::filesystem::last_write_time(path, now - std::chrono::hours(4 - i));  // "a" oldest
+  }
+  imageSpill::trimFolder(folder.path(), 2500);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"c.pixels", "d.pixels"}));
+  imageSpill::trimFolder(folder.path() / "none", 0);  // a folder not made yet is nothing to trim
 }
 
 }  // namespace
