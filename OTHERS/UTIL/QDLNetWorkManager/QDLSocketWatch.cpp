@@ -38,12 +38,21 @@ void QDLSocketWatch::watch(int fd, bool in, bool out) {
   epoll_event event{};
   event.events = (in ? EPOLLIN : 0u) | (out ? EPOLLOUT : 0u);
   event.data.fd = fd;
-  // A number closed and opened again may still be in the set, or a changed one no longer.
-  if (::epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &event) != 0 && errno == ENOENT)
-    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
+  // What the set holds, as this watch last changed it, picks the call: one call, not a failed one
+  // first. A number closed and opened again may still be in the set, or a changed one no longer.
+  const auto at = static_cast<std::size_t>(fd);
+  const bool held = at < held_.size() && held_[at];
+  const int first = held ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+  if (::epoll_ctl(epoll_, first, fd, &event) != 0 && (errno == ENOENT || errno == EEXIST))
+    ::epoll_ctl(epoll_, first == EPOLL_CTL_MOD ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, fd, &event);
+  if (at >= held_.size()) held_.resize(at + 1, false);
+  held_[at] = true;
 }
 
-void QDLSocketWatch::forget(int fd) { ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr); }
+void QDLSocketWatch::forget(int fd) {
+  ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+  if (static_cast<std::size_t>(fd) < held_.size()) held_[static_cast<std::size_t>(fd)] = false;
+}
 
 void QDLSocketWatch::armIn(long ms) {
   itimerspec when{};

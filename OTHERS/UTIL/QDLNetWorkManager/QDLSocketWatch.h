@@ -20,9 +20,10 @@ class QDLSocketWatch {
   QDLSocketWatch(const QDLSocketWatch&) = delete;
   QDLSocketWatch& operator=(const QDLSocketWatch&) = delete;
 
-  // Watches `fd` for reading and/or writing, replacing what it was watched for. Any thread.
+  // Watches `fd` for reading and/or writing, replacing what it was watched for. Any thread, one
+  // at a time with forget() (the engine calls both from libcurl, under its lock).
   void watch(int fd, bool in, bool out);
-  // Stops watching `fd` (already closed or not watched: nothing happens). Any thread.
+  // Stops watching `fd` (already closed or not watched: nothing happens). As watch().
   void forget(int fd);
   // The timer goes off after `ms` (0: at once); a negative value stops it. Any thread.
   void armIn(long ms);
@@ -41,6 +42,7 @@ class QDLSocketWatch {
  private:
   int epoll_ = -1;
   int timer_ = -1;
+  std::vector<bool> held_;      // by descriptor: in the set as watch() and forget() left it
   int worker_ = -1;             // the worker's outer set: this one's, while it is lent to nobody
   bool workerWatching_ = true;  // the one thread calling setWorkerWatching()
 };
