@@ -83,6 +83,7 @@ struct Watch {
   WatchId id;
   int fd;
   std::shared_ptr<std::function<void()>> ready;
+  std::shared_ptr<SleepHooks> hooks;  // null for most watches
   bool running = false;
 };
 constexpr std::uint64_t kWakeUp = 0;  // the eventfd's tag in the set; watches count from 1
@@ -118,12 +119,19 @@ bool haveSet() {
   return true;
 }
 
-// Waits up to `timeoutMs` (0: not at all) for the set, then calls each ready watch.
-void serveSet(int timeoutMs) {
+using SetEvents = std::array<epoll_event, 16>;
+
+// Waits up to `timeoutMs` (0: not at all) for the set; returns how many events came.
+int waitSet(int timeoutMs, SetEvents& events) {
   auto& d = descriptors();
-  std::array<epoll_event, 16> events;
   const int count = ::epoll_wait(d.setFd, events.data(), static_cast<int>(events.size()), timeoutMs);
   d.lastLook = SteadyClock::now();
+  return count;
+}
+
+// Calls each ready watch of what waitSet() gave.
+void callReady(const SetEvents& events, int count) {
+  auto& d = descriptors();
   for (int i = 0; i < count; ++i) {
     const WatchId id = events[static_cast<std::size_t>(i)].data.u64;
     if (id == kWakeUp) {
@@ -141,6 +149,35 @@ void serveSet(int timeoutMs) {
   }
 }
 
+// Waits up to `timeoutMs` for the set, then calls each ready watch.
+void serveSet(int timeoutMs) {
+  SetEvents events;
+  callReady(events, waitSet(timeoutMs, events));
+}
+
+// The watches' sleep hooks, taken before the sleep: a hook may end a watch.
+std::vector<std::shared_ptr<SleepHooks>> sleepHooks() {
+  std::vector<std::shared_ptr<SleepHooks>> hooks;
+  for (const Watch& w : descriptors().watches)
+    if (w.hooks) hooks.push_back(w.hooks);
+  return hooks;
+}
+
+// Runs the hooks around one sleep of the loop.
+struct AroundSleep {
+  std::vector<std::shared_ptr<SleepHooks>> hooks = sleepHooks();
+  AroundSleep() {
+    for (const auto& h : hooks)
+      if (h->beforeSleep) h->beforeSleep();
+  }
+  ~AroundSleep() {
+    for (const auto& h : hooks)
+      if (h->afterWake) h->afterWake();
+  }
+  AroundSleep(const AroundSleep&) = delete;
+  AroundSleep& operator=(const AroundSleep&) = delete;
+};
+
 int pollTimeoutMs(std::optional<SteadyClock::time_point> until) {
   if (!until) return -1;
   const auto left = *until - SteadyClock::now();
@@ -152,7 +189,9 @@ int pollTimeoutMs(std::optional<SteadyClock::time_point> until) {
 
 }  // namespace
 
-WatchId watchReadable(int fd, std::function<void()> ready) {
+WatchId watchReadable(int fd, std::function<void()> ready) { return watchReadable(fd, std::move(ready), SleepHooks{}); }
+
+WatchId watchReadable(int fd, std::function<void()> ready, SleepHooks hooks) {
   OV_ASSERT(isMainThread(), "the main run loop runs on the main thread");
   auto& d = descriptors();
   const WatchId id = ++d.next;
@@ -164,7 +203,9 @@ WatchId watchReadable(int fd, std::function<void()> ready) {
     log::warn("run loop: cannot watch descriptor {}: {}", fd, std::strerror(errno));
     return id;
   }
-  d.watches.push_back(Watch{id, fd, std::make_shared<std::function<void()>>(std::move(ready))});
+  std::shared_ptr<SleepHooks> held;
+  if (hooks.beforeSleep || hooks.afterWake) held = std::make_shared<SleepHooks>(std::move(hooks));
+  d.watches.push_back(Watch{id, fd, std::make_shared<std::function<void()>>(std::move(ready)), std::move(held)});
   return id;
 }
 
@@ -409,6 +450,7 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
         std::lock_guard lock(mutex_);
         if (generation_ != seen || !posted_.empty()) return;
       }
+      const AroundSleep around;
       pollfd set{d.setFd, POLLIN, 0};
       waiter->waitUntil(until, std::span<pollfd>(&set, 1));
       if (set.revents != 0) serveSet(0);
@@ -419,9 +461,15 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
       if (generation_ != seen || !posted_.empty()) return;
       d.pollSleeping = true;  // a post from here on writes wakeFd
     }
-    serveSet(pollTimeoutMs(until));
-    std::lock_guard lock(mutex_);
-    d.pollSleeping = false;
+    const AroundSleep around;
+    SetEvents events;
+    const int count = waitSet(pollTimeoutMs(until), events);
+    {
+      // Awake: what the ready watches post needs no write to wakeFd.
+      std::lock_guard lock(mutex_);
+      d.pollSleeping = false;
+    }
+    callReady(events, count);
     return;
   }
   if (waiter) {

@@ -8,17 +8,28 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace {
+
+bool addReadable(int set, int fd) {
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.fd = fd;
+  return ::epoll_ctl(set, EPOLL_CTL_ADD, fd, &event) == 0;
+}
+
+}  // namespace
+
 QDLSocketWatch::QDLSocketWatch() {
   epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
   timer_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  if (epoll_ < 0 || timer_ < 0) throw std::runtime_error("no socket watch for the transfers");
-  epoll_event event{};
-  event.events = EPOLLIN;
-  event.data.fd = timer_;
-  if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, timer_, &event) != 0) throw std::runtime_error("no timer for the transfers");
+  worker_ = ::epoll_create1(EPOLL_CLOEXEC);
+  if (epoll_ < 0 || timer_ < 0 || worker_ < 0) throw std::runtime_error("no socket watch for the transfers");
+  if (!addReadable(epoll_, timer_)) throw std::runtime_error("no timer for the transfers");
+  if (!addReadable(worker_, epoll_)) throw std::runtime_error("no worker's watch for the transfers");
 }
 
 QDLSocketWatch::~QDLSocketWatch() {
+  if (worker_ >= 0) ::close(worker_);
   if (timer_ >= 0) ::close(timer_);
   if (epoll_ >= 0) ::close(epoll_);
 }
@@ -27,12 +38,21 @@ void QDLSocketWatch::watch(int fd, bool in, bool out) {
   epoll_event event{};
   event.events = (in ? EPOLLIN : 0u) | (out ? EPOLLOUT : 0u);
   event.data.fd = fd;
-  // A number closed and opened again may still be in the set, or a changed one no longer.
-  if (::epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &event) != 0 && errno == ENOENT)
-    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
+  // What the set holds, as this watch last changed it, picks the call: one call, not a failed one
+  // first. A number closed and opened again may still be in the set, or a changed one no longer.
+  const auto at = static_cast<std::size_t>(fd);
+  const bool held = at < held_.size() && held_[at];
+  const int first = held ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+  if (::epoll_ctl(epoll_, first, fd, &event) != 0 && (errno == ENOENT || errno == EEXIST))
+    ::epoll_ctl(epoll_, first == EPOLL_CTL_MOD ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, fd, &event);
+  if (at >= held_.size()) held_.resize(at + 1, false);
+  held_[at] = true;
 }
 
-void QDLSocketWatch::forget(int fd) { ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr); }
+void QDLSocketWatch::forget(int fd) {
+  ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+  if (static_cast<std::size_t>(fd) < held_.size()) held_[static_cast<std::size_t>(fd)] = false;
+}
 
 void QDLSocketWatch::armIn(long ms) {
   itimerspec when{};
@@ -45,11 +65,28 @@ void QDLSocketWatch::armIn(long ms) {
   ::timerfd_settime(timer_, 0, &when, nullptr);
 }
 
+void QDLSocketWatch::setWorkerWatching(bool watching) {
+  if (watching == workerWatching_) return;
+  workerWatching_ = watching;
+  // Kept in the worker's set with no events rather than taken out: a change is cheaper than an
+  // add, and looks at the set at once, so what became ready meanwhile wakes the worker.
+  epoll_event event{};
+  event.events = watching ? EPOLLIN : 0u;
+  event.data.fd = epoll_;
+  ::epoll_ctl(worker_, EPOLL_CTL_MOD, epoll_, &event);
+}
+
 bool QDLSocketWatch::wait(std::vector<Ready>& ready) {
   ready.clear();
+  epoll_event outer;
+  if (::epoll_wait(worker_, &outer, 1, -1) <= 0) return false;  // interrupted: the caller waits again
+  return collect(ready);
+}
+
+bool QDLSocketWatch::collect(std::vector<Ready>& ready) {
+  ready.clear();
   epoll_event events[32];
-  int n = ::epoll_wait(epoll_, events, 32, -1);
-  if (n < 0) return false;  // interrupted: the caller waits again
+  const int n = ::epoll_wait(epoll_, events, 32, 0);
   bool timedOut = false;
   for (int i = 0; i < n; ++i) {
     const int fd = events[i].data.fd;

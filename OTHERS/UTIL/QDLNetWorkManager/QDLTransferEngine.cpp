@@ -2,6 +2,8 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/Log.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/RunLoopDescriptors.h"
 #include "Foundation/WorkInFlight.h"
 
 #include <curl/curl.h>
@@ -61,6 +63,10 @@ struct QDLTransferEngine::Running {
 };
 
 namespace {
+
+// Set while this thread drives libcurl: a progress report or a log line that starts or cancels a
+// transfer, or a nested run loop, leaves the work to the pass already under way on this thread.
+thread_local bool driving = false;
 
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
@@ -136,7 +142,9 @@ QDLTask QDLTransferEngine::start(QDLTransfer transfer, Completion completion) {
     task = running->task;
     incoming_.push_back(std::move(running));
   }
+  inFlight_.fetch_add(1, std::memory_order_relaxed);
   drive({}, false, false);
+  if (foundation::isMainThread()) watchFromMainLoop();
   return task;
 }
 
@@ -157,10 +165,41 @@ int QDLTransferEngine::onSocket(void* /*easy*/, int fd, int what, void* engine, 
 
 int QDLTransferEngine::onTimer(void* /*multi*/, long timeoutMs, void* engine) {
   auto* self = static_cast<QDLTransferEngine*>(engine);
-  // Called inside a pass: "at once" is the pass's own next round, not a wake-up of the worker.
-  if (timeoutMs == 0) self->timeoutNow_ = true;
-  else self->watch_.armIn(timeoutMs);
+  // Called inside a pass: "at once" is the pass's own next round, not a wake-up of the worker;
+  // a later time is set once at the pass's end, however often libcurl moves it meanwhile.
+  // The latest call stands.
+  self->timeoutNow_ = timeoutMs == 0;
+  self->timerMoved_ = timeoutMs != 0;
+  if (timeoutMs != 0) self->timerDue_ = timeoutMs;
   return 0;
+}
+
+void QDLTransferEngine::watchFromMainLoop() {
+  if (inMainLoop_) return;
+  inMainLoop_ = true;
+  foundation::SleepHooks hooks;
+  // Only with transfers under way: each lend costs two changes of the worker's set.
+  hooks.beforeSleep = [this] {
+    if (inFlight_.load(std::memory_order_relaxed) == 0) return;
+    watch_.setWorkerWatching(false);
+    mainWaits_ = true;
+  };
+  // Given back after the ready watches ran, so the worker does not wake for what was just read.
+  hooks.afterWake = [this] {
+    if (!mainWaits_) return;
+    mainWaits_ = false;
+    watch_.setWorkerWatching(true);
+  };
+  foundation::watchReadable(watch_.fd(), [this] { serveFromMainLoop(); }, std::move(hooks));
+}
+
+void QDLTransferEngine::serveFromMainLoop() {
+  // Inside a pass of this thread (a nested loop in a progress report): that pass goes on.
+  if (driving) return;
+  std::vector<QDLSocketWatch::Ready> ready;
+  const bool timedOut = watch_.collect(ready);
+  // Waits for a pass of another thread: it holds the lock for libcurl's work only, never the network.
+  if (timedOut || !ready.empty()) drive(ready, timedOut, true);
 }
 
 void QDLTransferEngine::work() {
@@ -172,9 +211,7 @@ void QDLTransferEngine::work() {
 }
 
 void QDLTransferEngine::drive(const std::vector<QDLSocketWatch::Ready>& ready, bool timedOut, bool mayWait) {
-  // A progress report or a log line that starts or cancels a transfer leaves it to the pass
-  // already under way on its thread, which takes it after the reports.
-  static thread_local bool driving = false;
+  // Queued work is taken by the pass under way on this thread, after its reports.
   if (driving) return;
   std::unique_lock multiLock(multiMutex_, std::defer_lock);
   if (mayWait) multiLock.lock();
@@ -200,6 +237,7 @@ void QDLTransferEngine::drive(const std::vector<QDLSocketWatch::Ready>& ready, b
     // One wake-up of the main thread however many answers arrived at once.
     if (!pass.finished.empty()) {
       for (const Finished& f : pass.finished) f.task->running_.store(false);
+      inFlight_.fetch_sub(static_cast<int>(pass.finished.size()), std::memory_order_relaxed);
       dispatch::main().async([batch = std::move(pass.finished)]() mutable {
         for (Finished& f : batch) {
           if (f.completion) f.completion(std::move(f.body), std::move(f.error));
@@ -339,10 +377,6 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
     timeoutNow_ = false;
     curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &stillRunning);
   }
-  if (timeoutNow_) {
-    timeoutNow_ = false;
-    watch_.armIn(0);
-  }
 
   int queued = 0;
   while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
@@ -368,4 +402,12 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
   }
 
   for (auto& [easy, r] : active_) noteProgress(*r);
+
+  if (timeoutNow_) {
+    timeoutNow_ = false;
+    watch_.armIn(0);
+  } else if (timerMoved_) {
+    timerMoved_ = false;
+    watch_.armIn(timerDue_);
+  }
 }

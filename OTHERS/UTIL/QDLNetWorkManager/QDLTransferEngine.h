@@ -3,7 +3,10 @@
 // A worker thread sleeps on the transfers' sockets; the thread that starts or cancels a transfer
 // hands it to libcurl itself when no other thread is driving it (a request is sent without waking
 // the worker first), and never waits for one that is: that thread takes the work over before it
-// lets go. The results of one pass are posted to the main queue together. Created on first use and
+// lets go. While the main run loop sleeps with transfers under way, the sockets are its to wait
+// on and the worker's sleep leaves them out, so an answer wakes the one thread that runs its
+// completion; it gives them back when it wakes. The results of one pass are posted to the main
+// queue together. Created on first use and
 // kept for the life of the process. Submitting and cancelling are thread-safe and never block on
 // the network.
 
@@ -11,6 +14,7 @@
 #include "UTIL/QDLNetWorkManager/QDLSocketWatch.h"
 #include "UTIL/QDLNetWorkManager/QDLURLSessionTask.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -77,6 +81,9 @@ class QDLTransferEngine {
   // One pass with multiMutex_ held; what must run without it goes into `pass`.
   void driveLocked(const std::vector<QDLSocketWatch::Ready>& ready, bool timedOut, Pass& pass);
   void work();
+  // The main run loop's part: the first start on the main thread adds the sockets' set to the loop.
+  void watchFromMainLoop();
+  void serveFromMainLoop();
   static int onSocket(void* easy, int fd, int what, void* engine, void* socketData);
   static int onTimer(void* multi, long timeoutMs, void* engine);
 
@@ -91,6 +98,12 @@ class QDLTransferEngine {
   std::map<void*, std::unique_ptr<Running>> active_;  // by CURL*; guarded by multiMutex_
   std::vector<void*> idleEasies_;                    // CURL*, emptied; guarded by multiMutex_
   bool timeoutNow_ = false;                          // guarded by multiMutex_; libcurl asked for a pass at once
+  long timerDue_ = -1;                               // guarded by multiMutex_; libcurl's latest time-out (ms)
+  bool timerMoved_ = false;                          // guarded by multiMutex_; timerDue_ not set on the watch yet
   QDLSocketWatch watch_;
+  // Started and not yet finished; read by the main loop to decide whether to take the sockets.
+  std::atomic<int> inFlight_{0};
+  bool inMainLoop_ = false;  // main thread: the set is one of the loop's watches
+  bool mainWaits_ = false;   // main thread: the loop sleeps on the set, the worker does not
   std::thread worker_;
 };

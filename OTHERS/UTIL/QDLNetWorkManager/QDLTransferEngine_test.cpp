@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -113,4 +116,79 @@ TEST(TransferEngine, RequestsStartedOnManyThreadsAtOnceEachCompleteOnce) {
   ASSERT_EQ(bodies.size(), static_cast<std::size_t>(kThreads * kEach));
   for (const auto& body : bodies) EXPECT_EQ(body, kAnswer);
   for (const auto& task : tasks) EXPECT_FALSE(task->isRunning());
+}
+
+namespace {
+
+// Whether a request's answer was read whole on a thread other than the main one.
+struct ReadElsewhere {
+  std::atomic<bool> whole{false};
+  QDLTransfer transfer(const std::string& url) {
+    QDLTransfer t;
+    t.method = "GET";
+    t.url = url;
+    t.progress = [this](std::int64_t done, std::int64_t total) {
+      if (total > 0 && done == total && !foundation::isMainThread()) whole = true;
+    };
+    return t;
+  }
+};
+
+bool waitOutsideTheLoop(const std::function<bool()>& done) {
+  for (int i = 0; i < 20000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return done();
+}
+
+}  // namespace
+
+// The main loop waits on the sockets while it sleeps; once it wakes, they must be watched for it
+// again, or an answer arriving while it is busy would wait until its next sleep.
+TEST(TransferEngine, AnswersArrivingWhileTheMainThreadIsBusyAfterASleepAreReadForIt) {
+  testsupport::KeepAliveHttpServer server(kAnswer);
+  server.answerWhenWaiting(2);
+  ReadElsewhere first, second;
+  int completions = 0;
+  std::vector<std::string> bodies;
+  auto done = [&](std::optional<std::string> body, std::optional<QDLNetWorkError>) {
+    ++completions;
+    if (body) bodies.push_back(*body);
+  };
+  QDLTask a = QDLTransferEngine::shared().start(first.transfer(server.url("/a")), done);
+  foundation::RunLoop::main().runFor(0.05);  // sleeps with the first one in flight, its answer held
+  QDLTask b = QDLTransferEngine::shared().start(second.transfer(server.url("/b")), done);
+  EXPECT_TRUE(waitOutsideTheLoop([&] { return first.whole.load() && second.whole.load(); }));
+  ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return completions >= 2; }, 20));
+  EXPECT_EQ(bodies, (std::vector<std::string>{kAnswer, kAnswer}));
+}
+
+// Started on another thread while the main loop sleeps on the sockets: the main thread reads it.
+TEST(TransferEngine, ARequestStartedElsewhereWhileTheMainLoopSleepsOnTheSocketsCompletesOnce) {
+  testsupport::KeepAliveHttpServer server(kAnswer);
+  server.answerWhenWaiting(2);
+  int completions = 0;
+  std::vector<std::string> bodies;
+  auto done = [&](std::optional<std::string> body, std::optional<QDLNetWorkError>) {
+    ++completions;
+    if (body) bodies.push_back(*body);
+  };
+  QDLTransfer held;
+  held.method = "GET";
+  held.url = server.url("/held");
+  QDLTask a = QDLTransferEngine::shared().start(std::move(held), done);
+  QDLTask b;
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    QDLTransfer t;
+    t.method = "GET";
+    t.url = server.url("/other");
+    b = QDLTransferEngine::shared().start(std::move(t), done);
+  });
+  const bool finished = foundation::RunLoop::main().runUntil([&] { return completions >= 2; }, 20);
+  other.join();
+  ASSERT_TRUE(finished);
+  foundation::RunLoop::main().runPending();
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(bodies, (std::vector<std::string>{kAnswer, kAnswer}));
+  EXPECT_FALSE(a->isRunning());
+  EXPECT_FALSE(b->isRunning());
 }
