@@ -121,7 +121,8 @@ void OVApplicationFCDetailLineView::p_setupViews() {
   for (const auto& p : points) {
     series.values.push_back(OVApplicationFCLeadingNumber(p->actualNum));
     const auto t = p->u_eventTime();
-    chartView->xLabels.push_back(t ? ov_dateText(*t, OVDateShown::day) : "");
+    // A slot is narrower than a date with its year; the releases list below carries the years.
+    chartView->xLabels.push_back(t ? ov_dateText(*t, OVDateShown::axisDay) : "");
   }
   chartView->series = {series};
   chartView->yAxisIntervals = 4;

@@ -18,12 +18,14 @@ namespace {
 
 // A detail whose history, oldest last as the server sends it, carries these actual numbers.
 std::shared_ptr<OVApplicationFCDetailModel> detailWith(const std::vector<std::string>& newestFirst,
-                                                       const std::string& unit = "") {
+                                                       const std::string& unit = "",
+                                                       std::int64_t newest = 1709471100000,
+                                                       std::int64_t apart = 2592000000) {
   std::string records = "[";
   for (std::size_t i = 0; i < newestFirst.size(); ++i) {
     if (i) records += ",";
     records += R"({"id": )" + std::to_string(100 - i) + R"(, "eventTime": )" +
-               std::to_string(1709471100000 - std::int64_t(i) * 2592000000) + R"(, "actualOriginal": ")" +
+               std::to_string(newest - std::int64_t(i) * apart) + R"(, "actualOriginal": ")" +
                newestFirst[i] + unit + R"(", "actualNum": ")" + newestFirst[i] + R"(", "actualUnit": ")" + unit + "\"}";
   }
   auto detail = foundation::modelFromJsonText<OVApplicationFCDetailModel>(R"({"calendarEconomicRecordList": )" + records + "]}");
@@ -54,7 +56,7 @@ TEST_F(CalendarLineViewTest, FewReleasesSpreadOverTheStripAndManyScrollFromTheRi
     double chartWidth, itemWidth, offset;
   };
   // The long ones rest a few points short of their end, where no label is cut (below).
-  for (const Case c : {Case{1, 335, 285, 0}, Case{5, 335, 57, 0}, Case{6, 350, 50, 4}, Case{10, 550, 50, 204},
+  for (const Case c : {Case{1, 335, 285, 0}, Case{5, 335, 57, 0}, Case{6, 350, 50, 14.5}, Case{10, 550, 50, 214.5},
                        Case{0, 335, 50, 0}}) {
     auto view = show(detailWith(std::vector<std::string>(c.releases, "1")));
     EXPECT_EQ(view->frame(), (ui::Rect{0, 0, 375, 196}));
@@ -67,17 +69,18 @@ TEST_F(CalendarLineViewTest, FewReleasesSpreadOverTheStripAndManyScrollFromTheRi
   }
   auto one = show(detailWith({"3"}));
   EXPECT_DOUBLE_EQ(one->chartView->pointCenter(0, 0).x, 167.5);
-  EXPECT_EQ(one->chartView->xLabels[0], "3/3/2024");
+  EXPECT_EQ(one->chartView->xLabels[0], "3/3");
 }
 
 // A long history opens at its newest end with every date label in sight whole: none half under the
-// y-axis picture (")7-07", "7-31") and the newest one inside the strip, on every screen width.
+// y-axis picture (")7-07", "7-31"), none running into the next, the newest one inside the strip, on
+// every screen width. The releases are four weeks apart up to 12/17/2020, dates of another year.
 TEST_F(CalendarLineViewTest, TheDateLabelsInSightAreWholeWhereALongHistoryOpens) {
   for (const double width : {320.0, 375.0, 430.0}) {
     for (const std::size_t releases : {6, 7, 8, 10, 13}) {
       SCOPED_TRACE(std::to_string(releases) + " releases at " + std::to_string(int(width)));
       ui::ScopedMainScreen screen({{width, 812}, 3, {44, 0, 34, 0}});
-      auto view = show(detailWith(std::vector<std::string>(releases, "1")));
+      auto view = show(detailWith(std::vector<std::string>(releases, "1"), "", 1608199200000, 2419200000));
       const auto& chart = *view->chartView;
       const double strip = view->scrollView->View::frame().width();
       const double offset = view->scrollView->contentOffset().x;
@@ -97,6 +100,10 @@ TEST_F(CalendarLineViewTest, TheDateLabelsInSightAreWholeWhereALongHistoryOpens)
             << chart.xLabels[i] << " half under the y axis";
         if (i + 1 == releases) {
           EXPECT_LE(right, strip) << "the newest date fits";
+        } else {
+          probe.setText(chart.xLabels[i + 1]);
+          EXPECT_LT(right, centre + view->itemWidth - probe.sizeThatFits({0, 0}).width / 2)
+              << chart.xLabels[i] << " runs into " << chart.xLabels[i + 1];
         }
       }
       view->removeFromSuperview();
