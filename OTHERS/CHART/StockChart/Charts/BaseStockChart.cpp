@@ -3,7 +3,7 @@
 #include "CHART/KZGraphics/Canvas/BaseCanvas/KZCanvas.h"
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
-#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
+#include "CHART/KZGraphics/Shape/KZCulledShapeLayer.h"
 #include "CHART/Model/KLineData.h"
 
 BaseStockChart::BaseStockChart(const ui::Rect& frame) : ui::View(frame) {}
@@ -22,8 +22,8 @@ void BaseStockChart::buildBase() {
   scrollView_ = std::make_shared<ui::ScrollView>(whole);
   scrollView_->setShowsHorizontalScrollIndicator(false);
   scrollView_->setShowsVerticalScrollIndicator(false);
-  redVolumLayer_ = std::make_shared<KZPieceLayer>();
-  greenVolumLayer_ = std::make_shared<KZPieceLayer>();
+  redVolumLayer_ = std::make_shared<KZCulledShapeLayer>();
+  greenVolumLayer_ = std::make_shared<KZCulledShapeLayer>();
   scrollView_->addSublayer(redVolumLayer_);
   scrollView_->addSublayer(greenVolumLayer_);
   addSubview(scrollView_);
@@ -67,6 +67,6 @@ void BaseStockChart::updateVolumLayer(KZRange range) {
   const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(std::min(rects.size(), volumBars_.size())));
   for (std::int64_t i = from; i < to; ++i)
     (volumIsRed(*volumBars_[static_cast<std::size_t>(i)]) ? rising : falling).push_back(rects[static_cast<std::size_t>(i)]);
-  static_cast<KZPieceLayer&>(*redVolumLayer_).setRects(std::move(rising));
-  static_cast<KZPieceLayer&>(*greenVolumLayer_).setRects(std::move(falling));
+  static_cast<KZCulledShapeLayer&>(*redVolumLayer_).setRects(std::move(rising));
+  static_cast<KZCulledShapeLayer&>(*greenVolumLayer_).setRects(std::move(falling));
 }

@@ -10,7 +10,7 @@
 #include "CHART/KZGraphics/Renderer/KZLineRenderer.h"
 #include "CHART/KZGraphics/Renderer/KZStringRenderer.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
-#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
+#include "CHART/KZGraphics/Shape/KZCulledShapeLayer.h"
 #include "CHART/Model/KLineData.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 #include "CHART/StockChart/QueryView/CrissCrossQueryView.h"
@@ -57,8 +57,8 @@ std::shared_ptr<KLineChart> KLineChart::create(const ui::Rect& frame) {
 KLineChart::KLineChart(Token, const ui::Rect& frame)
     : BaseStockChart(frame),
       kLineScaler_(std::make_shared<DKLineScaler>()),
-      greenLineLayer_(std::make_shared<KZPieceLayer>()),
-      redLineLayer_(std::make_shared<KZPieceLayer>()),
+      greenLineLayer_(std::make_shared<KZCulledShapeLayer>()),
+      redLineLayer_(std::make_shared<KZCulledShapeLayer>()),
       gridLayer_(std::make_shared<ui::ShapeLayer>()),
       axisRenderer_(std::make_shared<KZAxisRenderer>()),
       kAxisRenderer_(std::make_shared<KZAxisRenderer>()),
@@ -377,8 +377,8 @@ void KLineChart::updateSubLayer() {
 }
 
 void KLineChart::clearCandles() {
-  static_cast<KZPieceLayer&>(*redLineLayer_).setCandles({});
-  static_cast<KZPieceLayer&>(*greenLineLayer_).setCandles({});
+  static_cast<KZCulledShapeLayer&>(*redLineLayer_).setCandles({});
+  static_cast<KZCulledShapeLayer&>(*greenLineLayer_).setCandles({});
   maxStingRender_->string.clear();
   minStringRender_->string.clear();
   stringLayer()->setNeedsDisplay();
@@ -411,8 +411,8 @@ void KLineChart::updateKLineLayerWithRange(KZRange range) {
   const auto [from, to] = KZRangeWithin(range, count);
   for (std::int64_t i = from; i < to; ++i)
     (isRed(*kLineArray_[static_cast<std::size_t>(i)]) ? rising : falling).push_back(kLineScaler_->kShapes()[static_cast<std::size_t>(i)]);
-  static_cast<KZPieceLayer&>(*redLineLayer_).setCandles(std::move(rising));
-  static_cast<KZPieceLayer&>(*greenLineLayer_).setCandles(std::move(falling));
+  static_cast<KZCulledShapeLayer&>(*redLineLayer_).setCandles(std::move(rising));
+  static_cast<KZCulledShapeLayer&>(*greenLineLayer_).setCandles(std::move(falling));
   if (range.length > 0) placeMarks(maxIndex, minIndex);
   else maxStingRender_->string.clear(), minStringRender_->string.clear();
   stringLayer()->setNeedsDisplay();

@@ -4,7 +4,7 @@
 #include "CHART/KZGraphics/DataScaler/DLineScaler.h"
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
-#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
+#include "CHART/KZGraphics/Shape/KZCulledShapeLayer.h"
 #include "CHART/StockChart/Charts/KLineSettingManager/KLineSettingManager.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ void BaseIndexLayer::registerLinesForDictionary(const std::vector<std::string>& 
   aryLineLayer_.clear();
   aryLineScalar_.clear();
   for (const auto& key : keys) {
-    auto layer = std::make_shared<KZPieceLayer>();
+    auto layer = std::make_shared<KZCulledShapeLayer>();
     layer->setFillColor(std::nullopt);
     const auto colour = colors.find(key);
     layer->setStrokeColor(colour == colors.end() ? std::nullopt : std::optional<ui::Color>(colour->second));
@@ -86,7 +86,7 @@ void BaseIndexLayer::registerBarsForDictionary(const std::string& key, ui::Color
   removeSublayer(positiveLayer_.get());
   removeSublayer(negativeLayer_.get());
   const auto make = [&](ui::Color colour) {
-    auto layer = std::make_shared<KZPieceLayer>();
+    auto layer = std::make_shared<KZCulledShapeLayer>();
     layer->setFillColor(colour);
     layer->setStrokeColor(colour);
     layer->setLineWidth(0);
@@ -113,7 +113,7 @@ void BaseIndexLayer::updateLineLayerWithRange(KZRange range, double max, double 
       const auto [from, to] = KZRangeWithin(range, static_cast<std::int64_t>(std::min(scaler.dataAry().size(), scaler.linePoints().size())));
       points.assign(scaler.linePoints().begin() + from, scaler.linePoints().begin() + std::max(from, to));
     }
-    static_cast<KZPieceLayer&>(*aryLineLayer_[i]).setPolyline(std::move(points));
+    static_cast<KZCulledShapeLayer&>(*aryLineLayer_[i]).setPolyline(std::move(points));
   }
   setNeedsDisplay();
 }
@@ -136,8 +136,8 @@ void BaseIndexLayer::updateBarLayerWithRange(KZRange range, double max, double m
     barScaler_->getNegativeData(into(negative), within);
     barScaler_->getPositiveData(into(positive), within);
   }
-  static_cast<KZPieceLayer&>(*negativeLayer_).setRects(std::move(negative));
-  static_cast<KZPieceLayer&>(*positiveLayer_).setRects(std::move(positive));
+  static_cast<KZCulledShapeLayer&>(*negativeLayer_).setRects(std::move(negative));
+  static_cast<KZCulledShapeLayer&>(*positiveLayer_).setRects(std::move(positive));
   setNeedsDisplay();
 }
 

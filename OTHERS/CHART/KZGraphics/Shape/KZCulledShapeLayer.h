@@ -1,8 +1,8 @@
 #pragma once
-// A shape layer whose path is made of pieces that each keep to a box (candles, bars) or of one
+// A shape layer whose path is made of shapes that each keep to a box (candles, bars) or of one
 // broken polyline (an indicator line). Under a clip of a few rectangles (a frame that redraws
-// only its damage) it builds just the pieces that meet them: Cairo would otherwise stroke and
-// fill the whole path for every partial frame, however little of it shows. What the pieces draw
+// only its damage) it builds just the shapes that meet them: Cairo would otherwise stroke and
+// fill the whole path for every partial frame, however little of it shows. What the shapes draw
 // inside the clip is what the whole path draws there. Solid non-zero fills and solid strokes with
 // butt caps and miter joins only, as the chart's candles, bars and lines are; set the path through
 // the setters below, not setPath. Owned by its view or layer; main thread only.
@@ -12,7 +12,7 @@
 
 #include <vector>
 
-class KZPieceLayer : public ui::ShapeLayer {
+class KZCulledShapeLayer : public ui::ShapeLayer {
  public:
   // Bars, each as KZPathAddCGRect draws it.
   void setRects(std::vector<ui::Rect> rects);
@@ -28,7 +28,7 @@ class KZPieceLayer : public ui::ShapeLayer {
 
  private:
   double reach() const;
-  void clearPieces();
+  void clearShapes();
   std::vector<ui::Rect> rects_;
   std::vector<KZKShape> candles_;
   std::vector<ui::Point> polyline_;

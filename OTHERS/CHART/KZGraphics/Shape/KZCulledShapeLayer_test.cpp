@@ -1,6 +1,6 @@
-// The piece layer: under a clip of rectangles it draws only the pieces meeting them, and what it
+// The culled shape layer: under a clip of rectangles it draws only the shapes meeting them, and what it
 // draws there must be, pixel for pixel, what the whole path draws under the same clip.
-#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
+#include "CHART/KZGraphics/Shape/KZCulledShapeLayer.h"
 
 #include "CHART/KZGraphics/Shape/KZPath.h"
 #include "UIKit/Drawing/ImageContext.h"
@@ -62,7 +62,7 @@ std::vector<KZKShape> candles() {
   return out;
 }
 
-TEST(KZPieceLayerTest, DrawsUnderAClipWhatTheWholePathDrawsThere) {
+TEST(KZCulledShapeLayerTest, DrawsUnderAClipWhatTheWholePathDrawsThere) {
   const std::vector<std::pair<const char*, std::vector<ui::Rect>>> clips = {
       {"no clip", {}},
       {"a narrow column", {{150, 0, 17, 120}}},
@@ -73,40 +73,40 @@ TEST(KZPieceLayerTest, DrawsUnderAClipWhatTheWholePathDrawsThere) {
   };
   struct Drawn {
     const char* name;
-    std::function<void(KZPieceLayer&, ui::ShapeLayer&)> set;
+    std::function<void(KZCulledShapeLayer&, ui::ShapeLayer&)> set;
   };
   const Drawn drawn[] = {
       {"a stroked line",
-       [](KZPieceLayer& pieces, ui::ShapeLayer& whole) {
-         for (ui::ShapeLayer* l : {static_cast<ui::ShapeLayer*>(&pieces), &whole}) {
+       [](KZCulledShapeLayer& shapes, ui::ShapeLayer& whole) {
+         for (ui::ShapeLayer* l : {static_cast<ui::ShapeLayer*>(&shapes), &whole}) {
            l->setFillColor(std::nullopt);
            l->setStrokeColor(ui::Color::rgb255(40, 90, 200));
            l->setLineWidth(1);
          }
          const auto points = line();
-         pieces.setPolyline(points);
+         shapes.setPolyline(points);
          ui::Path path;
          KZPathAddRangePoints(path, points.data(), points.size(), {0, static_cast<std::int64_t>(points.size())});
          whole.setPath(path);
        }},
       {"filled and stroked candles",
-       [](KZPieceLayer& pieces, ui::ShapeLayer& whole) {
-         for (ui::ShapeLayer* l : {static_cast<ui::ShapeLayer*>(&pieces), &whole}) {
+       [](KZCulledShapeLayer& shapes, ui::ShapeLayer& whole) {
+         for (ui::ShapeLayer* l : {static_cast<ui::ShapeLayer*>(&shapes), &whole}) {
            l->setFillColor(ui::Color::rgb255(234, 82, 83));
            l->setStrokeColor(ui::Color::rgb255(234, 82, 83));
          }
          ui::Path path;
          for (const auto& candle : candles()) KZPathAddKShape(path, candle);
-         pieces.setCandles(candles());
+         shapes.setCandles(candles());
          whole.setPath(path);
        }},
   };
   for (const auto& d : drawn) {
-    KZPieceLayer pieces;
+    KZCulledShapeLayer shapes;
     ui::ShapeLayer whole;
-    d.set(pieces, whole);
+    d.set(shapes, whole);
     for (const auto& [name, clip] : clips) {
-      const auto a = picture(pieces, clip), b = picture(whole, clip);
+      const auto a = picture(shapes, clip), b = picture(whole, clip);
       int apart = 0, most = 0;
       for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i]) {
@@ -118,8 +118,8 @@ TEST(KZPieceLayerTest, DrawsUnderAClipWhatTheWholePathDrawsThere) {
   }
 }
 
-TEST(KZPieceLayerTest, KeepsOnlyThePiecesNearTheRectangles) {
-  KZPieceLayer layer;
+TEST(KZCulledShapeLayerTest, KeepsOnlyTheShapesNearTheRectangles) {
+  KZCulledShapeLayer layer;
   layer.setStrokeColor(ui::Color::black());
   layer.setLineWidth(0.2);  // reaching 2 points past the line
   layer.setPolyline({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}, {50, 0}, {60, 0}});

@@ -1,4 +1,4 @@
-#include "CHART/KZGraphics/Shape/KZPieceLayer.h"
+#include "CHART/KZGraphics/Shape/KZCulledShapeLayer.h"
 
 #include "CHART/KZGraphics/Canvas/BaseCanvas/KZClip.h"
 #include "CHART/KZGraphics/Shape/KZPath.h"
@@ -12,30 +12,30 @@ bool breaksLine(ui::Point p) { return p.x == kKZEmptyValue && p.y == kKZEmptyVal
 
 }  // namespace
 
-void KZPieceLayer::clearPieces() {
+void KZCulledShapeLayer::clearShapes() {
   rects_.clear();
   candles_.clear();
   polyline_.clear();
 }
 
-void KZPieceLayer::setRects(std::vector<ui::Rect> rects) {
-  clearPieces();
+void KZCulledShapeLayer::setRects(std::vector<ui::Rect> rects) {
+  clearShapes();
   ui::Path whole;
   KZPathAddCGRects(whole, rects.data(), rects.size());
   rects_ = std::move(rects);
   setPath(std::move(whole));
 }
 
-void KZPieceLayer::setCandles(std::vector<KZKShape> candles) {
-  clearPieces();
+void KZCulledShapeLayer::setCandles(std::vector<KZKShape> candles) {
+  clearShapes();
   ui::Path whole;
   for (const auto& candle : candles) KZPathAddKShape(whole, candle);
   candles_ = std::move(candles);
   setPath(std::move(whole));
 }
 
-void KZPieceLayer::setPolyline(std::vector<ui::Point> points) {
-  clearPieces();
+void KZCulledShapeLayer::setPolyline(std::vector<ui::Point> points) {
+  clearShapes();
   ui::Path whole;
   KZPathAddRangePoints(whole, points.data(), points.size(), {0, static_cast<std::int64_t>(points.size())});
   polyline_ = std::move(points);
@@ -44,11 +44,11 @@ void KZPieceLayer::setPolyline(std::vector<ui::Point> points) {
 
 // A stroke reaches half its width past the path and a miter join up to five widths (as the shape
 // layer's own drawn bounds reckon); a fill's antialiased edge a pixel.
-double KZPieceLayer::reach() const {
+double KZCulledShapeLayer::reach() const {
   return strokeColor() && lineWidth() > 0 ? lineWidth() * 5 + 1 : 1;
 }
 
-ui::Path KZPieceLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
+ui::Path KZCulledShapeLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
   const double r = reach();
   ui::Path part;
   for (const ui::Rect& bar : rects_)
@@ -91,7 +91,7 @@ ui::Path KZPieceLayer::partMeeting(const std::vector<ui::Rect>& rects) const {
   return part;
 }
 
-void KZPieceLayer::draw(ui::Canvas& canvas, ui::Size size) const {
+void KZCulledShapeLayer::draw(ui::Canvas& canvas, ui::Size size) const {
   const auto clip = path().empty() ? std::nullopt : kzClipRectangles(canvas.cairo());
   // A whole frame, or one rectangle holding all of the path, draws the path as it is.
   const double r = reach();
