@@ -179,8 +179,10 @@ void QDLTransferEngine::watchFromMainLoop() {
   inMainLoop_ = true;
   foundation::SleepHooks hooks;
   // Only with transfers under way: each lend costs two changes of the worker's set.
+  // Not from inside a pass of this thread (a nested loop in a progress report): the set's watch
+  // leaves the sockets to that pass, so they stay the worker's, or nobody would read them.
   hooks.beforeSleep = [this] {
-    if (inFlight_.load(std::memory_order_relaxed) == 0) return;
+    if (driving || inFlight_.load(std::memory_order_relaxed) == 0) return;
     watch_.setWorkerWatching(false);
     mainWaits_ = true;
   };
