@@ -155,7 +155,9 @@ TEST_F(IdentityGate, VerifyStartsVerificationAndCancelBacksOut) {
     tap(*alert->buttons()[c.button]);
     EXPECT_EQ(home->presentedViewController() == nullptr, c.starts);
     EXPECT_EQ(accounts->calls, c.starts ? std::vector<std::string>{"kyc"} : std::vector<std::string>{});
-    if (c.starts) EXPECT_EQ(accounts->navigation, nav.get());
+    if (c.starts) {
+      EXPECT_EQ(accounts->navigation, nav.get());
+    }
   }
 }
 
