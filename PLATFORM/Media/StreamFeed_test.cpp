@@ -113,7 +113,7 @@ class StreamAddressTest : public ::testing::Test {
 TEST_F(StreamAddressTest, AHostileStreamAddressOpensNothing) {
   std::ofstream(elsewhere.path() / "planted.ts") << testSegment();
   const std::string otherPort = other.base().substr(other.base().rfind(':') + 1);
-  for (const std::string address :
+  for (const std::string& address :
        {std::string("file:///etc/passwd"), "file://" + (elsewhere.path() / "planted.ts").string(),
         (elsewhere.path() / "planted.ts").string(), std::string("udp://0.0.0.0:5004"), "srt://127.0.0.1:" + otherPort,
         "rtmp://127.0.0.1:" + otherPort + "/live", "rtsp://127.0.0.1:" + otherPort + "/live", other.url("/live.m3u8"),

@@ -527,8 +527,9 @@ TEST_F(MeTab, TheServiceButtonHidesNothingOfTheListAtRestOrScrolledToItsEnd) {
       EXPECT_GE(lastBottom, ownTop - footer - 12) << "the list's end scrolls no further than the button's own place";
     }
     const auto& banner = *me->introducerView;
-    if (!banner.isHidden() && banner.frame().height() > 0)
+    if (!banner.isHidden() && banner.frame().height() > 0) {
       EXPECT_LE(banner.convertRectTo(banner.bounds(), root.get()).maxY(), buttonTop) << "the guide banner";
+    }
   });
 }
 

@@ -454,10 +454,12 @@ TEST_F(AccountOpeningFlow, TheQuitAlertNamesTheServersBonusAndTheStepsLeft) {
   // The headline's bonus and the bullets' amounts keep their colours, each dark enough to read on the card.
   for (const auto* label : {alert->titleLabel.get(), alert->subTitleLabel.get()}) {
     ASSERT_TRUE(label->attributedText());
-    for (const auto& run : label->attributedText()->runs())
-      if (run.attributes.foregroundColor)
+    for (const auto& run : label->attributedText()->runs()) {
+      if (run.attributes.foregroundColor) {
         EXPECT_GE(ui::contrastRatio(*run.attributes.foregroundColor, ui::Color::whiteColor()), ui::kTextContrast)
             << label->attributedText()->string().substr(run.range.location, run.range.length);
+      }
+    }
   }
 
   struct Case {
@@ -491,7 +493,6 @@ TEST_F(AccountOpeningFlow, TheQuitAlertNamesTheServersBonusAndTheStepsLeft) {
   EXPECT_EQ(flow->bonusLabel->text(), "Finish to get +$20.00") << "the banner falls back to its own amount";
 }
 
-}  // namespace
 
 // The tip names the promotion's top tier (its last, the one its "up to" figure names) as the
 // deposit screen writes it, both amounts in the brand colour; without tiers there is no tip.
@@ -534,3 +535,5 @@ TEST_F(AccountOpeningFlow, TheDepositTipNamesThePromotionsTopTierInTheBrandColou
     }
   }
 }
+
+}  // namespace

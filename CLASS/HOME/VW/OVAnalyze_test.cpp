@@ -115,7 +115,6 @@ TEST_F(AnalyzeRow, ShowsTitleTimeTextAndCountsInTheDevicesTimeZone) {
 }
 
 TEST_F(AnalyzeRow, TheSubscribeCapsuleFollowsTheSubscription) {
-  auto& theme = OVApplicationThemeManager::sharedManager();
   auto subscribed = post("UP");
   subscribed->subscribeStatus = "ENABLE";
   auto row = cell(subscribed);

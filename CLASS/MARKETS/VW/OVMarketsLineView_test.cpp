@@ -128,7 +128,9 @@ TEST_F(SparklineTest, TheSameClosesKeepTheDrawingAndOnlyItsColourFollowsTheBid) 
     EXPECT_EQ(view->lineShapeLayer->strokeColor(), colour);
     EXPECT_EQ(view->viewShareLayer->fillColor(), colour.withAlpha(0.1));
     EXPECT_EQ(view->sublayers().front(), view->viewShareLayer);
-    if (!t.redrawn) EXPECT_EQ(view->drawnPoints(), points);
+    if (!t.redrawn) {
+      EXPECT_EQ(view->drawnPoints(), points);
+    }
   }
 
   auto first = OVMarketsLineView::initWithFrame({0, 0, 150, 38});

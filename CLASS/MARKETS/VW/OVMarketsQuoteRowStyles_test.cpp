@@ -197,10 +197,12 @@ TEST_F(QuoteRowStylesTest, TrendRowTintsTheBoxesAndSignsTheChange) {
     ASSERT_TRUE(row->bidLabel->attributedText());
     EXPECT_EQ(row->bidLabel->attributedText()->string(), OVLocalizedString("Market_Bid") + "\n" + c.bid);
     for (const auto& box : {row->askLabel, row->bidLabel})
-      for (const auto& run : box->attributedText()->runs())
-        if (run.attributes.foregroundColor)
+      for (const auto& run : box->attributedText()->runs()) {
+        if (run.attributes.foregroundColor) {
           EXPECT_GE(ui::contrastRatio(*run.attributes.foregroundColor, box->backgroundColor()), ui::kTextContrast)
               << "a price reads on its tinted box";
+        }
+      }
     EXPECT_EQ(row->lineView->drawnPoints().size(), 3u);
     EXPECT_EQ(row->lineView->lineShapeLayer->strokeColor(),
               OVMarketsUtil::compare(c.bid, "1.08000") < 0 ? theme().decreasePriceColor : theme().increasePriceColor);

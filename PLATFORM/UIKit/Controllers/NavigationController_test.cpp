@@ -313,7 +313,9 @@ TEST_F(NavigationControllerTest, IconItemsStandFarEnoughApartForAFullTouchTarget
     const Rect area = areas.areaOf(*icons[i]);
     EXPECT_GE(area.size.width, kSmallestTouchTarget - 0.5);
     EXPECT_GE(area.size.height, kSmallestTouchTarget - 0.5);
-    if (i > 0) EXPECT_FALSE(area.intersects(areas.areaOf(*icons[i - 1])));
+    if (i > 0) {
+      EXPECT_FALSE(area.intersects(areas.areaOf(*icons[i - 1])));
+    }
   }
   EXPECT_EQ(icons[0]->frame().maxX(), 375 - 16) << "the first still stands rightmost";
 }

@@ -204,7 +204,9 @@ TEST(TouchWidening, AtAnEdgeTheSquareSlidesInwardAsFarAsTheRoomAllows) {
     if (!c.neighbour.isEmpty()) other = s.add<Button>("other", c.neighbour);
     TouchAreas areas(*s.root);
     EXPECT_EQ(areas.areaOf(*back), c.expected);
-    if (other && c.neighbourSmall) EXPECT_FALSE(areas.areaOf(*back).intersects(areas.areaOf(*other)));
+    if (other && c.neighbourSmall) {
+      EXPECT_FALSE(areas.areaOf(*back).intersects(areas.areaOf(*other)));
+    }
     EXPECT_EQ(s.who({c.expected.maxX() - 1, c.expected.midY()}), "back");
   }
 }

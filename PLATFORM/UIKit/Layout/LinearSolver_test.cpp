@@ -149,7 +149,9 @@ TEST(LinearSolver, APartNothingElseHoldsIsParkedAndComesBackSolved) {
     SCOPED_TRACE(c.what);
     const uint32_t handle = s.park(c.vars);
     ASSERT_EQ(handle != 0, c.parks);
-    if (handle) EXPECT_TRUE(s.unpark(handle));
+    if (handle) {
+      EXPECT_TRUE(s.unpark(handle));
+    }
     EXPECT_NEAR(s.value(bX), 15, 1e-9);
     EXPECT_NEAR(s.value(bWidth), 120, 1e-9);
     EXPECT_NEAR(s.value(aWidth), 200, 1e-9);

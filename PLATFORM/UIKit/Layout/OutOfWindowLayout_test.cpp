@@ -86,7 +86,6 @@ class OutOfWindowLayout : public testsupport::ControllerTest {
   ViewPtr host = std::make_shared<View>();
 };
 
-}  // namespace
 
 TEST_F(OutOfWindowLayout, APutAwayScreenHoldsNoRowsAndComesBackWhereItWas) {
   AwayPage page;
@@ -317,3 +316,5 @@ TEST_F(OutOfWindowLayout, PagesPutAwayOneAfterTheOtherBothComeBackWhereTheyWere)
     p->root->removeFromSuperview();
   }
 }
+
+}  // namespace

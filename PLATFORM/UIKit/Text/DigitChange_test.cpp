@@ -60,7 +60,9 @@ TEST(DigitChange, KeepsTheSizeOnlyWhereDigitsAloneChanged) {
       SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after << " in " << font.family);
       const bool keeps = digitChangeKeepsSize(c.before, c.after, font);
       EXPECT_EQ(keeps, c.keeps && digitsSwapFreely(font));
-      if (keeps) EXPECT_EQ(placed(AttributedString(c.after), font), placed(AttributedString(c.before), font));
+      if (keeps) {
+        EXPECT_EQ(placed(AttributedString(c.after), font), placed(AttributedString(c.before), font));
+      }
     }
   // The fonts the app writes figures in pass, or none of this is used.
   EXPECT_TRUE(digitsSwapFreely(system));

@@ -298,7 +298,9 @@ TEST(TextLayout, RespelledDigitsAreTheGlyphsOfAFreshLayoutAndOtherChangesAreDecl
     EXPECT_EQ(layout.glyphs(), fresh.glyphs());
     EXPECT_EQ(layout.size(), fresh.size());
     EXPECT_EQ(layout.text(), c.respelled ? c.after : c.before);
-    if (!c.respelled) EXPECT_EQ(layout.glyphs(), glyphs);
+    if (!c.respelled) {
+      EXPECT_EQ(layout.glyphs(), glyphs);
+    }
     EXPECT_EQ(layout.size(), size);
   }
 }

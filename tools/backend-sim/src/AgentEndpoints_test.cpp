@@ -79,11 +79,12 @@ TEST_F(AgentEndpointsTest, TheUsersRatingIsAveragedIntoTheManagersAndReplacesOnl
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.timely ? k.timely : "-") + " / " + (k.attitude ? k.attitude : "-"));
-    if (k.timely)
+    if (k.timely) {
       EXPECT_EQ(code(request("PUT", "/crm/agent/evaluation/update",
                              {{"agentId", "A-7001"}, {"attitudeRating", k.attitude}, {"responseTimelyRating", k.timely}},
                              token)),
                 k.answer);
+    }
     const auto info = send(request("GET", "/crm/agent/info", {}, token)).at("data");
     EXPECT_EQ(info.at("responseTimelyRating"), k.shownTimely);
     EXPECT_EQ(info.at("attitudeRating"), k.shownAttitude);

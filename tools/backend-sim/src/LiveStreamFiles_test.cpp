@@ -135,7 +135,9 @@ TEST(LiveStream, EveryBroadcastIsAMovingFilmOfItsOwn) {
     ASSERT_EQ(film.height, f.height);
     EXPECT_GT(apart(film.first, film.last), 0.5) << "the picture moves";
     for (std::size_t i = 0; i < seen.size(); ++i)
-      if (seen[i].width == film.width) EXPECT_GT(apart(seen[i].first, film.first), 4.0) << "beside " << films[i].path;
+      if (seen[i].width == film.width) {
+        EXPECT_GT(apart(seen[i].first, film.first), 4.0) << "beside " << films[i].path;
+      }
     seen.push_back(film);
   }
 }
