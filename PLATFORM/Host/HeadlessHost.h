@@ -35,7 +35,7 @@ class HeadlessHost : public ScriptTarget {
   struct Options {
     HostClock clock = HostClock::Manual;
     // The main screen for the host's life; the default phone when empty.
-    std::optional<ui::Screen::Metrics> screen;
+    std::optional<ui::Screen::Metrics> screen{};
   };
 
   explicit HeadlessHost(Options options);

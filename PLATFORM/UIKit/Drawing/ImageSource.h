@@ -108,7 +108,7 @@ struct ImageVariant {
   struct Part {
     int x = 0, y = 0, wholeWidth = 0, wholeHeight = 0;
   };
-  std::optional<Part> part;
+  std::optional<Part> part{};
 };
 
 // Pixels to draw with and how many of them make a point.

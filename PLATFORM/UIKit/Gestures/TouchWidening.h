@@ -32,18 +32,18 @@ class TouchAreas {
 
  private:
   struct Entry {
-    View* view;
-    Rect frame;   // in root coordinates
-    Rect clip;    // what the clipping ancestors and the window leave of the root's plane
-    Rect room;    // where its area may reach
+    View* view = nullptr;
+    Rect frame{};   // in root coordinates
+    Rect clip{};    // what the clipping ancestors and the window leave of the root's plane
+    Rect room{};    // where its area may reach
     size_t subtreeEnd = 0;
     bool receives = false;      // hit testing may stop at it
     bool takesTouches = false;  // a control or a tap target, reachable by hit testing
     bool cuts = false;          // stops a small neighbour's growth (shown controls and tap targets)
     bool small = false;         // grows toward the smallest touch target
-    Rect reach;                 // the farthest its area may reach, for small ones
-    Rect alone;                 // its reach as gaps split evenly leave it, for small ones
-    Rect area;                  // the grown area, for small ones
+    Rect reach{};               // the farthest its area may reach, for small ones
+    Rect alone{};               // its reach as gaps split evenly leave it, for small ones
+    Rect area{};                // the grown area, for small ones
   };
   // Which way along which axis a control needs room toward a neighbour.
   enum class Toward { Left, Right, Up, Down };
