@@ -124,6 +124,7 @@ TEST_F(SpilledPictures, AFileThatNoLongerMatchesItsPictureIsDecodedAgainInstead)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    imageSpill::waitForWrites();  // the last case's decode is being written aside
     std::filesystem::remove_all(spill());
     writePicture(0.2);
     DecodedImageCache cache;
