@@ -153,7 +153,13 @@ void Subscription::unsubscribe() {
 }
 
 std::shared_ptr<Client> Client::create(std::string url, Headers httpHeaders, bool heartBeating, Options options) {
-  return std::shared_ptr<Client>(new Client(std::move(url), std::move(httpHeaders), heartBeating, std::move(options)));
+  // The client and its counts in one block: every message locks the client, and a feed that
+  // wakes the main thread for each one finds both cold.
+  struct Made : Client {
+    Made(std::string url, Headers httpHeaders, bool heartBeating, Options options)
+        : Client(std::move(url), std::move(httpHeaders), heartBeating, std::move(options)) {}
+  };
+  return std::make_shared<Made>(std::move(url), std::move(httpHeaders), heartBeating, std::move(options));
 }
 
 Client::Client(std::string url, Headers httpHeaders, bool heartBeating, Options options)
@@ -224,7 +230,8 @@ void Client::write(std::string bytes) {
 
 bool Client::onHeard() {
   if (closed_) return false;
-  lastHeard_ = foundation::Clock::current().now();
+  // Only the silence check reads it, and none runs on a connection up without server heart-beats.
+  if (!connected_ || session_.heartBeat().expectWithinMs > 0) lastHeard_ = foundation::Clock::current().now();
   return true;
 }
 
@@ -243,8 +250,8 @@ bool Client::onFrame(const Frame& frame) {
       auto it = handlers_.find(incoming.subscription);
       if (it == handlers_.end() || !*it->second) break;
       const MessageHeaders headers(frame);
-      // The handler may unsubscribe or drop this client; keep both alive through the call.
-      auto self = shared_from_this();
+      // The handler may unsubscribe or drop this client: the reader holds the client through the
+      // call, and this the handler.
       const auto handler = it->second;
       (*handler)(headers, frame.body);
       return !closed_;

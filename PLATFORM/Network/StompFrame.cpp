@@ -155,7 +155,9 @@ void Decoder::feedBorrowed(std::string_view bytes) {
 
 void Decoder::keepRest() {
   if (!borrowing_) return;
-  buffer_.assign(borrowed_.substr(pos_));
+  // A burst of whole frames, the usual case, leaves nothing to keep.
+  if (pos_ == borrowed_.size()) buffer_.clear();
+  else buffer_.assign(borrowed_.substr(pos_));
   pos_ = 0;
   borrowed_ = {};
   borrowing_ = false;

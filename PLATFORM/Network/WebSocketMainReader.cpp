@@ -52,8 +52,8 @@ void WebSocketMainReader::stop() {
   events_ = {};
 }
 
+// The watch's call holds us while a handler drops the last other hold.
 void WebSocketMainReader::readable() {
-  auto keep = shared_from_this();  // a handler may drop the last hold on us
   for (int turn = 0; turn < kMainReadsPerTurn && !stopped_; ++turn) {
     char* at = reader_.space(kMainReadBytes);
     const ssize_t got = ::recv(fd_, at, reader_.spaceSize(), MSG_DONTWAIT);

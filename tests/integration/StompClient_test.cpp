@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -42,6 +43,31 @@ class OneClientServer {
   OneClientServer() : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {}
   ~OneClientServer() { join(); }
   void start(std::function<void()> serve) { thread_ = std::thread(std::move(serve)); }
+  // Answers CONNECT; the first SUBSCRIBE's id, or empty when the client went away first.
+  static std::string awaitSubscription(websocket::stream<asio::ip::tcp::socket>& ws, boost::system::error_code& ec) {
+    boost::beast::flat_buffer in;
+    std::string subscription;
+    while (!ec && subscription.empty()) {
+      ws.read(in, ec);
+      stomp::Decoder decoder;
+      decoder.feed(boost::beast::buffers_to_string(in.data()));
+      in.consume(in.size());
+      while (decoder.next() == stomp::Decoder::Event::FrameReady) {
+        const stomp::Frame f = decoder.take();
+        if (f.command == "CONNECT") ws.write(asio::buffer(stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""})), ec);
+        if (f.command == "SUBSCRIBE") subscription = f.headerOr("id", "");
+      }
+    }
+    return subscription;
+  }
+  // Reads until the client goes away.
+  static void drain(websocket::stream<asio::ip::tcp::socket>& ws, boost::system::error_code& ec) {
+    boost::beast::flat_buffer in;
+    while (!ec) {
+      ws.read(in, ec);
+      in.consume(in.size());
+    }
+  }
   // The client's connection once it came; `ec` says why none did.
   asio::ip::tcp::socket acceptClient(boost::system::error_code& ec) {
     asio::ip::tcp::socket socket(io_);
@@ -73,19 +99,7 @@ class BurstServer : public OneClientServer {
     boost::system::error_code ec;
     websocket::stream<asio::ip::tcp::socket> ws(acceptClient(ec));
     ws.accept(ec);
-    boost::beast::flat_buffer in;
-    std::string subscription;
-    while (!ec && subscription.empty()) {
-      ws.read(in, ec);
-      stomp::Decoder decoder;
-      decoder.feed(boost::beast::buffers_to_string(in.data()));
-      in.consume(in.size());
-      while (decoder.next() == stomp::Decoder::Event::FrameReady) {
-        const stomp::Frame f = decoder.take();
-        if (f.command == "CONNECT") ws.write(asio::buffer(stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""})), ec);
-        if (f.command == "SUBSCRIBE") subscription = f.headerOr("id", "");
-      }
-    }
+    const std::string subscription = awaitSubscription(ws, ec);
     std::string burst;
     // An unmasked final text frame; the payloads here stay under 126 bytes.
     auto append = [&burst](const std::string& payload) {
@@ -107,15 +121,59 @@ class BurstServer : public OneClientServer {
       append(frame);
     }
     if (!ec && !burst.empty()) asio::write(ws.next_layer(), asio::buffer(burst), ec);
-    while (!ec) {
-      ws.read(in, ec);
-      in.consume(in.size());
-    }
+    drain(ws, ec);
   }
 
   int count_;
   std::vector<std::string> after_;
   std::chrono::microseconds apart_;
+};
+
+// Answers CONNECT, then, once given them, writes `pieces` to the socket one at a time, a pause
+// after each so that the client mostly reads one piece at a time; then reads until the client
+// goes away.
+class PiecewiseServer : public OneClientServer {
+ public:
+  PiecewiseServer() { start([this] { serve(); }); }
+  ~PiecewiseServer() {
+    write({});
+    join();
+  }
+  // The first call counts.
+  void write(std::vector<std::string> pieces) {
+    {
+      std::lock_guard lock(mutex_);
+      if (given_) return;
+      given_ = true;
+      pieces_ = std::move(pieces);
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void serve() {
+    boost::system::error_code ec;
+    websocket::stream<asio::ip::tcp::socket> ws(acceptClient(ec));
+    ws.accept(ec);
+    awaitSubscription(ws, ec);
+    std::vector<std::string> pieces;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return given_; });
+      pieces = std::move(pieces_);
+    }
+    for (const std::string& piece : pieces) {
+      if (ec) break;
+      asio::write(ws.next_layer(), asio::buffer(piece), ec);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    drain(ws, ec);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool given_ = false;                // guarded by mutex_
+  std::vector<std::string> pieces_;  // guarded by mutex_
 };
 
 // Answers CONNECT with CONNECTED in two fragments with a ping between them, reads one message, then
@@ -325,6 +383,122 @@ TEST_F(StompClientTest, ABurstOrAFeedOfSingleMessagesArrivesInOrderInFewerMainTh
     EXPECT_LT(posts, count / 2);
     client->disconnect();
     EXPECT_TRUE(eventually([&] { return !client->connected(); }));
+  }
+}
+
+// However the socket's bytes fall into reads, the same messages reach the handler in order: a
+// frame over many reads, many frames in one read, reads that end exactly where a frame does or in
+// the middle of one, heart-beats and a receipt between messages, and a STOMP frame cut across two
+// WebSocket messages.
+TEST_F(StompClientTest, TheSameMessagesArriveWhereverTheReadsSplitTheStream) {
+  auto message = [](const std::string& subscription, int id, const std::string& body) {
+    stomp::Frame m{"MESSAGE", {}, body};
+    m.add("destination", "/topic/q").add("subscription", subscription).add("message-id", std::to_string(id));
+    return stomp::encode(m);
+  };
+  const std::string receipt = std::string("RECEIPT\nreceipt-id:7\n\n") + '\0';
+  const struct {
+    const char* label;
+    std::function<std::vector<std::string>(const std::string& subscription)> payloads;  // WebSocket messages
+  } streams[] = {
+      {"a STOMP frame a WebSocket message",
+       [&](const std::string& sub) { return std::vector{message(sub, 0, "{\"a\":0}"), message(sub, 1, "{\"a\":1}"), message(sub, 2, "{\"a\":2}")}; }},
+      {"heart-beats and a receipt between messages",
+       [&](const std::string& sub) { return std::vector{message(sub, 0, "{\"a\":0}") + "\n", std::string("\n"), "\r\n" + message(sub, 1, "{\"a\":1}") + receipt + "\n", message(sub, 2, "{\"a\":2}")}; }},
+      {"a STOMP frame cut across two WebSocket messages",
+       [&](const std::string& sub) {
+         const std::string cut = message(sub, 1, "{\"a\":1}");
+         return std::vector{message(sub, 0, "{\"a\":0}") + cut.substr(0, 30), cut.substr(30), message(sub, 2, "{\"a\":2}")};
+       }},
+  };
+  using Frames = std::vector<std::string>;
+  const struct {
+    const char* label;
+    std::function<std::vector<std::string>(const Frames& frames)> pieces;
+  } splits[] = {
+      {"all in one read", [](const Frames& frames) { return Frames{std::accumulate(frames.begin(), frames.end(), std::string())}; }},
+      {"reads ending where WebSocket frames end", [](const Frames& frames) { return frames; }},
+      {"reads ending in the middle of frames",
+       [](const Frames& frames) {
+         Frames pieces{""};
+         for (const std::string& f : frames) {
+           pieces.back() += f.substr(0, f.size() / 2);
+           pieces.push_back(f.substr(f.size() / 2));
+         }
+         return pieces;
+       }},
+      {"seven bytes a read",
+       [](const Frames& frames) {
+         const std::string all = std::accumulate(frames.begin(), frames.end(), std::string());
+         Frames pieces;
+         for (std::size_t at = 0; at < all.size(); at += 7) pieces.push_back(all.substr(at, 7));
+         return pieces;
+       }},
+  };
+  // An unmasked final text frame, as a server sends it.
+  auto webSocketText = [](const std::string& payload) {
+    std::string frame{static_cast<char>(0x81)};
+    if (payload.size() < 126) {
+      frame.push_back(static_cast<char>(payload.size()));
+    } else {
+      frame += {static_cast<char>(126), static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size() & 0xff)};
+    }
+    return frame + payload;
+  };
+  const std::vector<std::string> expected{"0:{\"a\":0}", "1:{\"a\":1}", "2:{\"a\":2}"};
+  for (const auto& stream : streams) {
+    for (const auto& split : splits) {
+      SCOPED_TRACE(std::string(stream.label) + ", " + split.label);
+      PiecewiseServer server;
+      auto client = stomp::Client::create(server.url(), {}, false);
+      bool connected = false;
+      client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) { connected = frame != nullptr; });
+      ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0));
+      std::vector<std::string> got;
+      auto subscription = client->subscribe("/topic/q", {}, [&](const stomp::MessageHeaders& headers, const std::string& body) {
+        got.push_back(headers.at("message-id") + ":" + body);
+      });
+      Frames frames;
+      for (const std::string& payload : stream.payloads(subscription->identifier())) frames.push_back(webSocketText(payload));
+      server.write(split.pieces(frames));
+      ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return got.size() == expected.size(); }, 10.0)) << got.size();
+      EXPECT_EQ(got, expected);
+      EXPECT_TRUE(client->connected());
+      client->disconnect();
+      EXPECT_TRUE(eventually([&] { return !client->connected(); }));
+    }
+  }
+}
+
+// A handler that lets go of the client or of its subscription in the middle of a burst: the
+// messages up to it arrived, and the rest of the burst is read without the handler or the client
+// being used after they went.
+TEST_F(StompClientTest, AHandlerMayDropTheClientOrItsSubscriptionInTheMiddleOfABurst) {
+  for (const bool dropClient : {true, false}) {
+    SCOPED_TRACE(dropClient ? "drops the client" : "unsubscribes");
+    BurstServer server(4);
+    auto client = stomp::Client::create(server.url(), {}, false);
+    bool connected = false;
+    client->connect({}, [&](const stomp::Frame* frame, const net::NetworkError*) { connected = frame != nullptr; });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return connected; }, 10.0));
+    std::vector<std::string> ids;
+    std::shared_ptr<stomp::Subscription> subscription;
+    subscription = client->subscribe("/topic/q", {}, [&](const stomp::MessageHeaders& headers, const std::string&) {
+      ids.push_back(std::string(headers.at("message-id")));
+      if (ids.size() != 2) return;
+      if (dropClient) client.reset();
+      else subscription->unsubscribe();
+    });
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return ids.size() >= 2; }, 10.0));
+    foundation::RunLoop::main().runFor(0.05);
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(ids[0], "0");
+    EXPECT_EQ(ids[1], "1");
+    if (!dropClient) {
+      EXPECT_EQ(ids.size(), 2u);
+      client->disconnect();
+      EXPECT_TRUE(eventually([&] { return !client->connected(); }));
+    }
   }
 }
 
