@@ -31,6 +31,8 @@
 namespace {
 using stock_chart::kRightStrip;
 constexpr double kTitleHeight = 15;
+// The price line's rows reach 8 points either side of it (its box and tag are 13 tall).
+constexpr double kPriceHalfRow = 8;
 
 // Decimals of a price text (after its first ".").
 std::int64_t decimalsOf(const std::string& text) {
@@ -323,8 +325,7 @@ void KLineChart::damageTheNewestBarOnly(double oldPriceY, bool lowerPane) {
   const double newPriceY = latestPriceLineRender_->line.start.y;
   const double from = stringView()->convertPointTo({0, std::min(oldPriceY, newPriceY) + stringLayer()->frame().minY()}, this).y;
   const double to = from + std::abs(newPriceY - oldPriceY);
-  constexpr double kHalfRow = 8;
-  const ui::Rect rows{0, from - kHalfRow, W, to - from + 2 * kHalfRow};
+  const ui::Rect rows{0, from - kPriceHalfRow, W, to - from + 2 * kPriceHalfRow};
   mark(*backScrollView(), rows);
   for (const auto& label : {lableKLineIndex_, lableVolumIndex_}) {
     label->setNeedsDisplay();
@@ -357,12 +358,23 @@ void KLineChart::contentWillDrawLayers(ui::Canvas& canvas) {
     const ui::Rect drawn = pane.convertRectTo(c, nullptr).intersection(paneInRoot);
     if (!drawn.isEmpty() && !kzCoveredBy(drawn, marked)) return;
   }
-  keptPicture_.restore(cr, pane.bounds(), pane.convertRectFrom(keptRows_->restore, this));
+  keptPicture_.restore(cr, pane.convertRectFrom(keptArea(), this), pane.convertRectFrom(keptRows_->restore, this));
+}
+
+// What a tick in place redraws of the pane outside the column: the price line's rows, which
+// never reach past a point below their reach under the candle pane (the line shows only inside
+// it), and the two title rows, the lower one over the lower pane's top. The rest of the lower
+// pane is redrawn whole when its range moves, and otherwise not at all.
+ui::Rect KLineChart::keptArea() const {
+  double foot = redLineLayer_->frame().maxY() + kPriceHalfRow + 1;
+  if (!lableVolumIndex_->isHidden()) foot = std::max(foot, lableVolumIndex_->frame().maxY());
+  // On whole points, as the damage of those rows lies.
+  return {0, 0, bounds().width() - kRightStrip, std::min(bounds().height(), std::ceil(foot))};
 }
 
 void KLineChart::textsWillDraw(ui::Canvas& canvas) {
   keptRows_.reset();
-  if (paneIsOpaque()) keptPicture_.capture(canvas.cairo(), stringView()->convertRectFrom(scrollView()->ui::View::frame(), this));
+  if (paneIsOpaque()) keptPicture_.capture(canvas.cairo(), stringView()->convertRectFrom(keptArea(), this));
   else keptPicture_.release();
 }
 

@@ -172,8 +172,8 @@ class KLineChart : public BaseStockChart {
   void layoutSubviews() override;
   void scrollViewDidScroll(ui::ScrollView&) override;
 
-  // The kept picture of the pane: taken as frames draw where the content scroll view is opaque
-  // (its frame then shows its own drawing alone), while the chart is on screen ---
+  // The kept picture of the candle pane: taken as frames draw where the content scroll view is
+  // opaque (its frame then shows its own drawing alone), while the chart is on screen ---
   void contentWillDrawLayers(ui::Canvas& canvas) override;
   void textsWillDraw(ui::Canvas& canvas) override;
   const KZKeptPicture& keptPicture() const { return keptPicture_; }
@@ -225,6 +225,9 @@ class KLineChart : public BaseStockChart {
   static bool onlyLowerRangeMoved(const FrameKey& now, const FrameKey& drawn);
   void damageTheNewestBarOnly(double oldPriceY, bool lowerPane);
   bool paneIsOpaque() const;
+  // What the kept picture holds, in chart coordinates: the pane down to the lowest rows a tick
+  // in place redraws there.
+  ui::Rect keptArea() const;
 
   // After a tick in place: the part of the pane left of the redrawn column (above a lower pane
   // drawn anew), where the kept picture paints back what the frame redraws, and every rectangle

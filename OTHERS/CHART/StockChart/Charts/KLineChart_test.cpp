@@ -668,10 +668,12 @@ TEST_F(KLineChartTest, TheKeptPicturePaintsBackWhatAWholeRedrawDraws) {
     EXPECT_EQ(pixelsApartBeyond(kept, whole, kRounding), 0);
     if (c->keptPicture().restores() == std::exchange(restores, c->keptPicture().restores())) continue;
     // Painted back: what the frame redrew of the pane left of the column (which starts 6 points
-    // before the bar before the newest, on whole points), above the lower pane if its range moved.
+    // before the bar before the newest, on whole points), down to the lower title row, or above
+    // the lower pane if its range moved.
     const double before = c->kLineScaler().rect.minX() + double(bars.size() - 2) * step(*c);
     const double column = std::floor(c->scrollView()->convertPointTo({before - 6, 0}, root.get()).x);
-    const double foot = lowerMoved ? c->convertRectTo(c->volumFrame(), root.get()).minY() - 6 : 400;
+    const double foot = lowerMoved ? c->convertRectTo(c->volumFrame(), root.get()).minY() - 6
+                                   : c->convertRectTo(c->lableVolumIndex()->frame(), root.get()).maxY();
     const ui::Rect pane = c->convertRectTo(c->bounds(), root.get()).intersection({0, 0, column, std::floor(foot)});
     int apart = 0, painted = 0;
     for (const ui::Rect& r : redrawn.rects()) {
