@@ -6,11 +6,14 @@
 //   first form of this bench, kept for comparison;
 // - walking: the bid walks as a feed moves it (bench/WalkingClose.h) near the low of the bars on
 //   screen, so some ticks take the newest bar past the window's low or move the lower pane's
-//   extreme, and a value range with them (range_moved_share says how many, about a fifth), and the
-//   window's picture is brought up to date after each tick as a host's frame does (FrameRenderer:
-//   only the damage is drawn: the lower pane too when its range moves, all of it when the price
-//   range does); the K-line chart beside it takes the same walk in place with its own frame. This
-//   is what a user watching the page meets.
+//   extreme, and a value range with them (range_moved_share says how many: over the whole walk
+//   about three in eight, nearly all the lower pane's alone), and the window's picture is brought
+//   up to date after each tick as a host's frame does (FrameRenderer: only the damage is drawn:
+//   the lower pane too when its range moves, all of it when the price range does); the K-line
+//   chart beside it takes the same walk in place with its own frame. This is what a user watching
+//   the page meets. It runs a fixed 2,048 iterations (the walk once through, 4,096 ticks of each),
+//   so that every run meets the same ticks and the same share of range moves, which a run of as
+//   many iterations as fit a time would not.
 // - a new bar on 100,000 bars: a quote opens the next hour's bar through the page (the chart then
 //   scrolls to it), beside a quote inside the bar on the same page (x_tick).
 
@@ -160,7 +163,7 @@ void BM_SymbolPageNewBarAt100000(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SymbolPageQuoteTick)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SymbolPageWalkingTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SymbolPageWalkingTick)->Unit(benchmark::kMillisecond)->Iterations(2048);
 BENCHMARK(BM_SymbolPageNewBarAt100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "COMPONENT/SMALLVIEW/OVEdgeLabel.h"
 #include "COMPONENT/CHART/OVMarketsSegmentView.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UIKit/Application/Window.h"
 #include "UIKit/Drawing/FrameRenderer.h"
 #include "UIKit/Drawing/Render.h"
 #include "UIKit/Views/Button.h"
@@ -458,3 +459,29 @@ TEST_F(ChartContainerTest, HandsPricesAndDigitsOnToBothCharts) {
 }
 
 }  // namespace
+
+// The picture is kept only while the chart is on screen: none before a partial frame drew all of
+// the pane, none once the chart is hidden or leaves the window, and one again when it is back.
+TEST_F(ChartContainerTest, KeptPictureLastsWhileTheChartIsOnScreen) {
+  auto screen = std::make_shared<ui::Window>(ui::Rect(0, 0, 375, 370));
+  auto view = withBars("MINUTE60", chartbars::wave(200, kJan1, kHour));
+  screen->addSubview(view);
+  KLineChart& chart = *view->lineChart();
+  chart.scrollChartToRightAnimated(false);
+  ui::FrameRenderer window(*screen, 2);
+  window.renderFrame();
+  EXPECT_EQ(chart.keptPicture().bytes(), 0u) << "a whole frame takes none";
+  // The whole chart redrawn in a part of the window, as a period switch does.
+  chart.setNeedsDisplay();
+  chart.scrollView()->setNeedsDisplay();
+  window.renderFrame();
+  const std::size_t kept = chart.keptPicture().bytes();
+  EXPECT_GT(kept, 0u);
+  chart.setHidden(true);
+  EXPECT_EQ(chart.keptPicture().bytes(), 0u) << "hidden";
+  chart.setHidden(false);
+  window.renderFrame();
+  EXPECT_EQ(chart.keptPicture().bytes(), kept);
+  view->removeFromSuperview();
+  EXPECT_EQ(chart.keptPicture().bytes(), 0u) << "off the window";
+}

@@ -6,12 +6,35 @@
 #include "CHART/KZGraphics/Shape/KZCulledShapeLayer.h"
 #include "CHART/Model/KLineData.h"
 
+namespace {
+
+// One of the chart's own views, which hands its chart the frame once it has drawn its background
+// and before its layers draw (the content scroll view's candles, the text canvas's texts).
+template <class Base>
+class HandingView : public Base {
+ public:
+  using Hook = void (BaseStockChart::*)(ui::Canvas&);
+  HandingView(const ui::Rect& frame, std::weak_ptr<BaseStockChart> chart, Hook hook)
+      : Base(frame), chart_(std::move(chart)), hook_(hook) {}
+  void draw(ui::Canvas& canvas, const ui::Rect& rect) override {
+    Base::draw(canvas, rect);
+    if (auto chart = chart_.lock()) ((*chart).*hook_)(canvas);
+  }
+
+ private:
+  std::weak_ptr<BaseStockChart> chart_;
+  Hook hook_;
+};
+
+}  // namespace
+
 BaseStockChart::BaseStockChart(const ui::Rect& frame) : ui::View(frame) {}
 
 BaseStockChart::~BaseStockChart() = default;
 
 void BaseStockChart::buildBase() {
   const ui::Rect whole{0, 0, bounds().width(), bounds().height()};
+  const std::weak_ptr<BaseStockChart> self = std::static_pointer_cast<BaseStockChart>(shared_from_this());
   stringLayer_ = std::make_shared<KZCanvas>();
   stringLayer_->setFrame(whole);
   backScrollView_ = std::make_shared<ui::ScrollView>(whole);
@@ -19,7 +42,7 @@ void BaseStockChart::buildBase() {
   backScrollView_->setShowsVerticalScrollIndicator(false);
   backScrollView_->setUserInteractionEnabled(false);
   addSubview(backScrollView_);
-  scrollView_ = std::make_shared<ui::ScrollView>(whole);
+  scrollView_ = std::make_shared<HandingView<ui::ScrollView>>(whole, self, &BaseStockChart::contentWillDrawLayers);
   scrollView_->setShowsHorizontalScrollIndicator(false);
   scrollView_->setShowsVerticalScrollIndicator(false);
   redVolumLayer_ = std::make_shared<KZCulledShapeLayer>();
@@ -27,7 +50,7 @@ void BaseStockChart::buildBase() {
   scrollView_->addSublayer(redVolumLayer_);
   scrollView_->addSublayer(greenVolumLayer_);
   addSubview(scrollView_);
-  stringView_ = std::make_shared<ui::View>(whole);
+  stringView_ = std::make_shared<HandingView<ui::View>>(whole, self, &BaseStockChart::textsWillDraw);
   stringView_->setUserInteractionEnabled(false);
   stringView_->addSublayer(stringLayer_);
   addSubview(stringView_);

@@ -33,6 +33,12 @@ class BaseStockChart : public ui::View, public ui::ScrollViewDelegate {
   // Rebuilds both bar paths for the bars of `range` (the scaler updated for it first).
   void updateVolumLayer(KZRange range);
 
+  // Drawing hooks, called by the chart's own views within a frame ---
+  // The content scroll view has drawn its background; its layers come next.
+  virtual void contentWillDrawLayers(ui::Canvas&) {}
+  // Everything under the text canvas has been drawn; the canvas comes next.
+  virtual void textsWillDraw(ui::Canvas&) {}
+
  protected:
   // Builds the scroll views and the text canvas; call once the chart is owned by a shared_ptr.
   void buildBase();

@@ -3,6 +3,7 @@
 
 #include "CATEGORY/NSObject+FireBlock.h"
 #include "CHART/KZGraphics/Canvas/BaseCanvas/KZCanvas.h"
+#include "CHART/KZGraphics/Canvas/BaseCanvas/KZClip.h"
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
 #include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
 #include "CHART/KZGraphics/GUtils/NSArray+KZGraphics.h"
@@ -20,6 +21,8 @@
 #include "UIKit/Gestures/TapGestureRecognizer.h"
 #include "UIKit/Views/Label.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +31,8 @@
 namespace {
 using stock_chart::kRightStrip;
 constexpr double kTitleHeight = 15;
+// The price line's rows reach 8 points either side of it (its box and tag are 13 tall).
+constexpr double kPriceHalfRow = 8;
 
 // Decimals of a price text (after its first ".").
 std::int64_t decimalsOf(const std::string& text) {
@@ -242,6 +247,7 @@ bool drawsIndicator(const std::shared_ptr<BaseIndexLayer>& layer, const std::vec
 
 void KLineChart::updateChart(bool lastPriceUp) {
   awaitingUpdate_ = false;
+  keptRows_.reset();
   const bool inPlace = std::exchange(newestBarMovedOnly_, false) && !kLineArray_.empty();
   const double oldPriceY = latestPriceLineRender_->line.start.y;
   isLastPriceUp = lastPriceUp;
@@ -304,24 +310,79 @@ void KLineChart::damageTheNewestBarOnly(double oldPriceY, bool lowerPane) {
   // A stroke's reach past the panes' edges (the line layers' widest miter).
   constexpr double kStrokeReach = 6;
   const double upperFoot = redLineLayer_->frame().maxY() + kStrokeReach, lowerTop = volumFrame().minY() - kStrokeReach;
+  KeptRows kept;
+  const auto mark = [&](ui::View& view, const ui::Rect& rect) {
+    view.setNeedsDisplayInRect(view.convertRectFrom(rect, this));
+    kept.marked.push_back(rect);
+  };
   if (x < P && upperFoot < lowerTop) {
     // Nothing of the column changes between the panes, where the indicator switches lie.
-    setNeedsDisplayInRect({x, 0, P - x, upperFoot});
-    if (lowerTop < H) scrollView()->setNeedsDisplayInRect(scrollView()->convertRectFrom({x, lowerTop, P - x, H - lowerTop}, this));
+    mark(*this, {x, 0, P - x, upperFoot});
+    if (lowerTop < H) mark(*scrollView(), {x, lowerTop, P - x, H - lowerTop});
   } else if (x < P) {
-    setNeedsDisplayInRect({x, 0, P - x, H});
+    mark(*this, {x, 0, P - x, H});
   }
   const double newPriceY = latestPriceLineRender_->line.start.y;
   const double from = stringView()->convertPointTo({0, std::min(oldPriceY, newPriceY) + stringLayer()->frame().minY()}, this).y;
   const double to = from + std::abs(newPriceY - oldPriceY);
-  constexpr double kHalfRow = 8;
-  backScrollView()->setNeedsDisplayInRect(
-      backScrollView()->convertRectFrom({0, from - kHalfRow, W, to - from + 2 * kHalfRow}, this));
-  lableKLineIndex_->setNeedsDisplay();
-  lableVolumIndex_->setNeedsDisplay();
-  if (lowerPane && lowerTop < H)
-    stringView()->setNeedsDisplayInRect(stringView()->convertRectFrom({0, lowerTop, W, H - lowerTop}, this));
+  const ui::Rect rows{0, from - kPriceHalfRow, W, to - from + 2 * kPriceHalfRow};
+  mark(*backScrollView(), rows);
+  for (const auto& label : {lableKLineIndex_, lableVolumIndex_}) {
+    label->setNeedsDisplay();
+    if (!label->isHidden()) kept.marked.push_back(label->frame());
+  }
+  if (lowerPane && lowerTop < H) mark(*stringView(), {0, lowerTop, W, H - lowerTop});
+  // Under the texts nothing changed but the column and a lower pane drawn anew.
+  kept.restore = {0, 0, std::min(x, P), lowerPane ? lowerTop : H};
+  if (!kept.restore.isEmpty() && paneIsOpaque()) keptRows_ = std::move(kept);
 }
+
+bool KLineChart::paneIsOpaque() const {
+  const auto& pane = *scrollView();
+  return !pane.isHidden() && pane.alpha() >= 1 && pane.backgroundColor().alpha >= 1;
+}
+
+// The pane's picture is taken under the texts of every frame and painted back in the rows of a
+// tick's price line when the frame redraws nothing else of the pane: the candles, bars and lines
+// crossing those rows are then left out.
+void KLineChart::contentWillDrawLayers(ui::Canvas& canvas) {
+  if (!keptRows_ || !paneIsOpaque()) return;
+  cairo_t* cr = canvas.cairo();
+  const auto clip = kzClipRectangles(cr);
+  if (!clip) return;
+  const ui::View& pane = *scrollView();
+  const ui::Rect paneInRoot = pane.convertRectTo(pane.bounds(), nullptr);
+  std::vector<ui::Rect> marked;
+  for (const ui::Rect& r : keptRows_->marked) marked.push_back(convertRectTo(r, nullptr).integral());
+  for (const ui::Rect& c : *clip) {
+    const ui::Rect drawn = pane.convertRectTo(c, nullptr).intersection(paneInRoot);
+    if (!drawn.isEmpty() && !kzCoveredBy(drawn, marked)) return;
+  }
+  keptPicture_.restore(cr, pane.convertRectFrom(keptArea(), this), pane.convertRectFrom(keptRows_->restore, this));
+}
+
+// What a tick in place redraws of the pane outside the column: the price line's rows, which
+// never reach past a point below their reach under the candle pane (the line shows only inside
+// it), and the two title rows, the lower one over the lower pane's top. The rest of the lower
+// pane is redrawn whole when its range moves, and otherwise not at all.
+ui::Rect KLineChart::keptArea() const {
+  double foot = redLineLayer_->frame().maxY() + kPriceHalfRow + 1;
+  if (!lableVolumIndex_->isHidden()) foot = std::max(foot, lableVolumIndex_->frame().maxY());
+  // On whole points, as the damage of those rows lies.
+  return {0, 0, bounds().width() - kRightStrip, std::min(bounds().height(), std::ceil(foot))};
+}
+
+void KLineChart::textsWillDraw(ui::Canvas& canvas) {
+  keptRows_.reset();
+  if (paneIsOpaque()) keptPicture_.capture(canvas.cairo(), stringView()->convertRectFrom(keptArea(), this));
+  else keptPicture_.release();
+}
+
+void KLineChart::didMoveToWindow() {
+  if (!window()) keptPicture_.release();
+}
+
+void KLineChart::didHideFromScreen() { keptPicture_.release(); }
 
 void KLineChart::kLineSubLayerRespond() {
   baseConfigKLineLayer();

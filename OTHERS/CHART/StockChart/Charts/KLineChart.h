@@ -8,6 +8,7 @@
 // hands it bars (setKLineArray, then updateChart). Every indicator parameter change rebuilds
 // both indicator layers. Main thread only.
 
+#include "CHART/KZGraphics/Canvas/BaseCanvas/KZKeptPicture.h"
 #include "CHART/KZGraphics/Shape/KZShape.h"
 #include "CHART/StockChart/Charts/BaseStockChart.h"
 #include "Foundation/Date.h"
@@ -170,6 +171,12 @@ class KLineChart : public BaseStockChart {
 
   void layoutSubviews() override;
   void scrollViewDidScroll(ui::ScrollView&) override;
+
+  // The kept picture of the candle pane: taken as frames draw where the content scroll view is
+  // opaque (its frame then shows its own drawing alone), while the chart is on screen ---
+  void contentWillDrawLayers(ui::Canvas& canvas) override;
+  void textsWillDraw(ui::Canvas& canvas) override;
+  const KZKeptPicture& keptPicture() const { return keptPicture_; }
   void scrollViewDidEndDecelerating(ui::ScrollView&) override;
 
  private:
@@ -184,6 +191,8 @@ class KLineChart : public BaseStockChart {
   double barStep() const;
   double contentWidth() const;  // C
   std::int64_t priceDigits() const;
+  void didMoveToWindow() override;
+  void didHideFromScreen() override;
   void cancelHide();
   void scheduleHide();
   void setScrollingEnabled(bool enabled);
@@ -215,6 +224,21 @@ class KLineChart : public BaseStockChart {
   // Whether the two keys differ in the lower pane's value range alone.
   static bool onlyLowerRangeMoved(const FrameKey& now, const FrameKey& drawn);
   void damageTheNewestBarOnly(double oldPriceY, bool lowerPane);
+  bool paneIsOpaque() const;
+  // What the kept picture holds, in chart coordinates: the pane down to the lowest rows a tick
+  // in place redraws there.
+  ui::Rect keptArea() const;
+
+  // After a tick in place: the part of the pane left of the redrawn column (above a lower pane
+  // drawn anew), where the kept picture paints back what the frame redraws, and every rectangle
+  // the tick marked (chart coordinates). The next frame uses them only where it redraws nothing
+  // of the pane but those.
+  struct KeptRows {
+    ui::Rect restore;
+    std::vector<ui::Rect> marked;
+  };
+  std::optional<KeptRows> keptRows_;
+  KZKeptPicture keptPicture_;
 
   std::shared_ptr<DKLineScaler> kLineScaler_;
   std::shared_ptr<ui::ShapeLayer> greenLineLayer_, redLineLayer_, gridLayer_;

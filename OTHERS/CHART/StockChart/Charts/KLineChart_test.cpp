@@ -30,6 +30,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -606,3 +607,83 @@ TEST_F(KLineChartTest, NewBarsDrawWhatAFreshChartDraws) {
 }
 
 }  // namespace
+
+// Where the content scroll view is opaque, the chart keeps a picture of its pane and paints it
+// back where a tick in place redraws the price line's rows, leaving out the candles and lines
+// crossing them: everything there but the newest bar's column (and a lower pane whose range moved)
+// is as it was. Through ticks that keep the line, move it, move the lower range or the price range,
+// and ones taken while the chart is hidden, the window is what a whole redraw gives, and to a few
+// levels wherever the picture was painted back.
+TEST_F(KLineChartTest, TheKeptPicturePaintsBackWhatAWholeRedrawDraws) {
+  constexpr int kRounding = 40;
+  // A tick in place leaves the older bars' lines as the last whole redraw drew them, which the
+  // scripts' figures for them, worked out again, may place a hair apart (up to 4 levels on a few
+  // pixels); a line left where it was before a rescale is off by tens.
+  constexpr int kDrift = 4;
+  const auto levelsApart = [](std::uint32_t p, std::uint32_t q) {
+    int apart = 0;
+    for (int shift = 0; shift < 32; shift += 8) apart = std::max(apart, std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)));
+    return apart;
+  };
+  constexpr double kScale = 3;
+  auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 400});
+  root->setBackgroundColor(ui::Color::whiteColor());
+  auto bars = chartbars::wave(200);
+  auto c = KLineChart::create({0, 80, 375, 282});
+  c->scrollView()->setBackgroundColor(ui::Color::whiteColor());
+  c->setIndex("MA");
+  c->setIndex("MACD");
+  c->setKLineArray(bars, 1);
+  c->updateChart(true);
+  c->scrollChartToRightAnimated(false);
+  root->addSubview(c);
+  ui::FrameRenderer window(*root, kScale);
+  window.renderFrame();
+  auto& last = *bars.back();
+  std::size_t restores = 0;
+  struct Tick {
+    double by;
+    bool hidden = false;  // taken while the chart is hidden, which a frame draws without it
+  };
+  // The first tick moves the price range: the whole chart redrawn, in part of the window.
+  for (const Tick& k : {Tick{0.0150}, Tick{0.0}, Tick{0.00001}, Tick{-0.00002}, Tick{0.0003}, Tick{-0.0006}, Tick{-0.0012},
+                        Tick{0.00002}, Tick{0.0}, Tick{-0.0300}, Tick{0.00001}, Tick{0.0}, Tick{0.00002, true}, Tick{-0.00001},
+                        Tick{0.0}}) {
+    SCOPED_TRACE("a tick of " + std::to_string(k.by) + (k.hidden ? " while hidden" : ""));
+    if (k.hidden) {
+      c->setHidden(true);
+      window.renderFrame();
+    }
+    const double close = std::stod(last.closePrice) + k.by;
+    last.closePrice = chartbars::price(close);
+    last.highestPrice = chartbars::price(std::max(std::stod(last.highestPrice), close));
+    last.lowestPrice = chartbars::price(std::min(std::stod(last.lowestPrice), close));
+    const double lowerMax = c->volumScaler().max, lowerMin = c->volumScaler().min();
+    c->lastKLineChanged();
+    c->updateChart(k.by > 0);
+    const bool lowerMoved = lowerMax != c->volumScaler().max || lowerMin != c->volumScaler().min();
+    if (k.hidden) c->setHidden(false);
+    const ui::DamageRegion redrawn = window.renderFrame();
+    const auto kept = window.image(), whole = ui::renderView(*root, kScale);
+    EXPECT_EQ(pixelsApartBeyond(kept, whole, kRounding), 0);
+    if (c->keptPicture().restores() == std::exchange(restores, c->keptPicture().restores())) continue;
+    // Painted back: what the frame redrew of the pane left of the column (which starts 6 points
+    // before the bar before the newest, on whole points), down to the lower title row, or above
+    // the lower pane if its range moved.
+    const double before = c->kLineScaler().rect.minX() + double(bars.size() - 2) * step(*c);
+    const double column = std::floor(c->scrollView()->convertPointTo({before - 6, 0}, root.get()).x);
+    const double foot = lowerMoved ? c->convertRectTo(c->volumFrame(), root.get()).minY() - 6
+                                   : c->convertRectTo(c->lableVolumIndex()->frame(), root.get()).maxY();
+    const ui::Rect pane = c->convertRectTo(c->bounds(), root.get()).intersection({0, 0, column, std::floor(foot)});
+    int apart = 0, painted = 0;
+    for (const ui::Rect& r : redrawn.rects()) {
+      const ui::Rect back = r.intersection(pane);
+      for (int y = int(std::ceil(back.minY() * kScale)); y < int(back.maxY() * kScale); ++y)
+        for (int x = int(std::ceil(back.minX() * kScale)); x < int(back.maxX() * kScale); ++x, ++painted)
+          apart += levelsApart(kept->pixel(x, y), whole->pixel(x, y)) > kDrift;
+    }
+    EXPECT_GT(painted, 0);
+    EXPECT_EQ(apart, 0) << "of " << painted << " pixels painted back";
+  }
+  EXPECT_GT(restores, 5u) << "the picture served the ticks in place";
+}

@@ -15,3 +15,5 @@ typedef struct _cairo cairo_t;
 std::optional<std::vector<ui::Rect>> kzClipRectangles(cairo_t* cr);
 // Whether `box` meets one of the rectangles.
 bool kzMeetsAny(const ui::Rect& box, const std::vector<ui::Rect>& rects);
+// Whether the rectangles together cover all of `box` (to a millionth of a point).
+bool kzCoveredBy(const ui::Rect& box, const std::vector<ui::Rect>& rects);
