@@ -458,7 +458,6 @@ TEST_F(ChartContainerTest, HandsPricesAndDigitsOnToBothCharts) {
   EXPECT_EQ(view->lineChart()->kLineArray().size(), 1u) << "the first price after a clear opens a bar";
 }
 
-}  // namespace
 
 // The picture is kept only while the chart is on screen: none before a partial frame drew all of
 // the pane, none once the chart is hidden or leaves the window, and one again when it is back.
@@ -485,3 +484,5 @@ TEST_F(ChartContainerTest, KeptPictureLastsWhileTheChartIsOnScreen) {
   view->removeFromSuperview();
   EXPECT_EQ(chart.keptPicture().bytes(), 0u) << "off the window";
 }
+
+}  // namespace

@@ -173,7 +173,7 @@ class KLineChart : public BaseStockChart {
   void scrollViewDidScroll(ui::ScrollView&) override;
 
   // The kept picture of the candle pane: taken as frames draw where the content scroll view is
-  // opaque (its frame then shows its own drawing alone), while the chart is on screen ---
+  // opaque (its frame then shows its own drawing alone), while the chart is on screen.
   void contentWillDrawLayers(ui::Canvas& canvas) override;
   void textsWillDraw(ui::Canvas& canvas) override;
   const KZKeptPicture& keptPicture() const { return keptPicture_; }

@@ -606,7 +606,6 @@ TEST_F(KLineChartTest, NewBarsDrawWhatAFreshChartDraws) {
   }
 }
 
-}  // namespace
 
 // Where the content scroll view is opaque, the chart keeps a picture of its pane and paints it
 // back where a tick in place redraws the price line's rows, leaving out the candles and lines
@@ -687,3 +686,5 @@ TEST_F(KLineChartTest, TheKeptPicturePaintsBackWhatAWholeRedrawDraws) {
   }
   EXPECT_GT(restores, 5u) << "the picture served the ticks in place";
 }
+
+}  // namespace
