@@ -34,24 +34,59 @@ QDLSocketWatch::~QDLSocketWatch() {
   if (epoll_ >= 0) ::close(epoll_);
 }
 
+std::uint8_t& QDLSocketWatch::state(int fd) {
+  const auto at = static_cast<std::size_t>(fd);
+  if (at >= state_.size()) state_.resize(at + 1, 0);
+  return state_[at];
+}
+
+void QDLSocketWatch::remove(int fd) {
+  ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+  std::uint8_t& s = state(fd);
+  s &= kConnection;
+}
+
 void QDLSocketWatch::watch(int fd, bool in, bool out) {
+  std::uint8_t& s = state(fd);
+  const std::uint8_t want = (in ? kIn : 0) | (out ? kOut : 0);
+  // Left in the set for just this: nothing to change.
+  if ((s & kLeft) && (s & (kIn | kOut)) == want) {
+    s = static_cast<std::uint8_t>((s & kConnection) | kHeld | want);
+    return;
+  }
   epoll_event event{};
   event.events = (in ? EPOLLIN : 0u) | (out ? EPOLLOUT : 0u);
   event.data.fd = fd;
   // What the set holds, as this watch last changed it, picks the call: one call, not a failed one
   // first. A number closed and opened again may still be in the set, or a changed one no longer.
-  const auto at = static_cast<std::size_t>(fd);
-  const bool held = at < held_.size() && held_[at];
-  const int first = held ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+  const int first = (s & kHeld) ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
   if (::epoll_ctl(epoll_, first, fd, &event) != 0 && (errno == ENOENT || errno == EEXIST))
     ::epoll_ctl(epoll_, first == EPOLL_CTL_MOD ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, fd, &event);
-  if (at >= held_.size()) held_.resize(at + 1, false);
-  held_[at] = true;
+  s = static_cast<std::uint8_t>((s & kConnection) | kHeld | want);
 }
 
 void QDLSocketWatch::forget(int fd) {
-  ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
-  if (static_cast<std::size_t>(fd) < held_.size()) held_[static_cast<std::size_t>(fd)] = false;
+  std::uint8_t& s = state(fd);
+  // Its closing is heard of, so it never stays in the set under a number used again. Not one
+  // watched for writing: a socket is writable while idle, and would wake the set at once.
+  if ((s & kConnection) && (s & kHeld) && (s & (kIn | kOut)) == kIn) {
+    s |= kLeft;
+    return;
+  }
+  remove(fd);
+}
+
+void QDLSocketWatch::opened(int fd) { state(fd) = kConnection; }
+
+void QDLSocketWatch::closing(int fd) {
+  if (state(fd) & kHeld) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+  state(fd) = 0;
+}
+
+bool QDLSocketWatch::dropIfLeft(int fd) {
+  if (fd < 0 || static_cast<std::size_t>(fd) >= state_.size() || !(state_[static_cast<std::size_t>(fd)] & kLeft)) return false;
+  remove(fd);
+  return true;
 }
 
 void QDLSocketWatch::armIn(long ms) {

@@ -3,9 +3,11 @@
 // Any thread may change the set or the timer while a thread waits, and the wait sees the change,
 // so starting a transfer never needs to wake a waiter first. The worker sleeps on an outer set
 // that holds this one; the main thread may take it out of there while it sleeps on the set itself
-// (then only the main thread wakes for an answer) and put it back when it wakes. Owned by the
-// engine for the life of the process.
+// (then only the main thread wakes for an answer) and put it back when it wakes. A connection's
+// socket stays in the set between its transfers, so a request on a kept connection changes nothing
+// in it. Owned by the engine for the life of the process.
 
+#include <cstdint>
 #include <vector>
 
 class QDLSocketWatch {
@@ -21,10 +23,17 @@ class QDLSocketWatch {
   QDLSocketWatch& operator=(const QDLSocketWatch&) = delete;
 
   // Watches `fd` for reading and/or writing, replacing what it was watched for. Any thread, one
-  // at a time with forget() (the engine calls both from libcurl, under its lock).
+  // at a time with the calls below (the engine calls them from libcurl, under its lock).
   void watch(int fd, bool in, bool out);
-  // Stops watching `fd` (already closed or not watched: nothing happens). As watch().
+  // Stops watching `fd` (already closed or not watched: nothing happens). A connection's socket
+  // watched for reading only is left in the set as it is: the next transfer on it asks the same.
   void forget(int fd);
+  // `fd` is a connection's socket, and closing() will be called before it is closed.
+  void opened(int fd);
+  void closing(int fd);
+  // Whether `fd`, found ready, is a socket forget() left in the set (an idle connection the server
+  // wrote to or closed): it leaves the set now, and nobody needs to hear of it.
+  bool dropIfLeft(int fd);
   // The timer goes off after `ms` (0: at once); a negative value stops it. Any thread.
   void armIn(long ms);
 
@@ -42,7 +51,11 @@ class QDLSocketWatch {
  private:
   int epoll_ = -1;
   int timer_ = -1;
-  std::vector<bool> held_;      // by descriptor: in the set as watch() and forget() left it
+  // By descriptor: whether it is in the set, for what, and whether forget() left it there.
+  enum : std::uint8_t { kIn = 1, kOut = 2, kHeld = 4, kLeft = 8, kConnection = 16 };
+  std::uint8_t& state(int fd);
+  void remove(int fd);
+  std::vector<std::uint8_t> state_;
   int worker_ = -1;             // the worker's outer set: this one's, while it is lent to nobody
   bool workerWatching_ = true;  // the one thread calling setWorkerWatching()
 };
