@@ -4,6 +4,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <stdexcept>
@@ -23,12 +24,14 @@ QDLSocketWatch::QDLSocketWatch() {
   epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
   timer_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
   worker_ = ::epoll_create1(EPOLL_CLOEXEC);
-  if (epoll_ < 0 || timer_ < 0 || worker_ < 0) throw std::runtime_error("no socket watch for the transfers");
+  grace_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (epoll_ < 0 || timer_ < 0 || worker_ < 0 || grace_ < 0) throw std::runtime_error("no socket watch for the transfers");
   if (!addReadable(epoll_, timer_)) throw std::runtime_error("no timer for the transfers");
-  if (!addReadable(worker_, epoll_)) throw std::runtime_error("no worker's watch for the transfers");
+  if (!addReadable(worker_, epoll_) || !addReadable(worker_, grace_)) throw std::runtime_error("no worker's watch for the transfers");
 }
 
 QDLSocketWatch::~QDLSocketWatch() {
+  if (grace_ >= 0) ::close(grace_);
   if (worker_ >= 0) ::close(worker_);
   if (timer_ >= 0) ::close(timer_);
   if (epoll_ >= 0) ::close(epoll_);
@@ -111,11 +114,63 @@ void QDLSocketWatch::setWorkerWatching(bool watching) {
   ::epoll_ctl(worker_, EPOLL_CTL_MOD, epoll_, &event);
 }
 
+void QDLSocketWatch::mainSleeps() {
+  std::lock_guard lock(lendMutex_);
+  mainSleeping_ = true;
+  setWorkerWatching(false);
+}
+
+void QDLSocketWatch::mainWoke(std::chrono::steady_clock::duration grace) {
+  std::lock_guard lock(lendMutex_);
+  mainSleeping_ = false;
+  if (workerWatching_) return;
+  graceEnds_ = std::chrono::steady_clock::now() + grace;
+  // Set once, not at each wake: when it goes off the worker looks at when the main thread last
+  // woke, and sets it again for the rest of that grace.
+  if (!graceArmed_) armGrace(grace);
+}
+
+void QDLSocketWatch::armGrace(std::chrono::steady_clock::duration in) {
+  graceArmed_ = true;
+  const auto ns = std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::nanoseconds>(in).count());
+  itimerspec when{};
+  when.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+  when.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+  ::timerfd_settime(grace_, 0, &when, nullptr);
+}
+
+void QDLSocketWatch::leaveToWorker() {
+  std::lock_guard lock(lendMutex_);
+  setWorkerWatching(true);
+}
+
+void QDLSocketWatch::graceEnded() {
+  std::lock_guard lock(lendMutex_);
+  graceArmed_ = false;
+  if (workerWatching_ || mainSleeping_) return;
+  const auto left = graceEnds_ - std::chrono::steady_clock::now();
+  if (left <= std::chrono::steady_clock::duration::zero()) {
+    setWorkerWatching(true);
+    return;
+  }
+  armGrace(left);
+}
+
 bool QDLSocketWatch::wait(std::vector<Ready>& ready) {
   ready.clear();
-  epoll_event outer;
-  if (::epoll_wait(worker_, &outer, 1, -1) <= 0) return false;  // interrupted: the caller waits again
-  return collect(ready);
+  epoll_event outer[2];
+  const int n = ::epoll_wait(worker_, outer, 2, -1);  // interrupted: the caller waits again
+  bool sockets = false;
+  for (int i = 0; i < n; ++i) {
+    if (outer[i].data.fd != grace_) {
+      sockets = true;
+      continue;
+    }
+    // Set again meanwhile, it has not gone off: nothing to read.
+    std::uint64_t expirations = 0;
+    if (::read(grace_, &expirations, sizeof expirations) > 0) graceEnded();
+  }
+  return sockets && collect(ready);
 }
 
 bool QDLSocketWatch::collect(std::vector<Ready>& ready) {

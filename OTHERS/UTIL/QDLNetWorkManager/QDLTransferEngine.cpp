@@ -193,20 +193,16 @@ void QDLTransferEngine::watchFromMainLoop() {
   if (inMainLoop_) return;
   inMainLoop_ = true;
   foundation::SleepHooks hooks;
-  // Only with transfers under way: each lend costs two changes of the worker's set.
-  // Not from inside a pass of this thread (a nested loop in a progress report): the set's watch
-  // leaves the sockets to that pass, so they stay the worker's, or nobody would read them.
+  // Only with transfers under way: a lend costs a change of the worker's set, and the main
+  // thread keeps the set while it wakes often, so lends are few however many requests go.
+  // Not from inside a pass of this thread (a nested loop in a progress report): that pass cannot
+  // read the sockets meanwhile, so they are the worker's.
   hooks.beforeSleep = [this] {
-    if (driving || inFlight_.load(std::memory_order_relaxed) == 0) return;
-    watch_.setWorkerWatching(false);
-    mainWaits_ = true;
+    if (driving) watch_.leaveToWorker();
+    else if (inFlight_.load(std::memory_order_relaxed) != 0) watch_.mainSleeps();
   };
-  // Given back after the ready watches ran, so the worker does not wake for what was just read.
-  hooks.afterWake = [this] {
-    if (!mainWaits_) return;
-    mainWaits_ = false;
-    watch_.setWorkerWatching(true);
-  };
+  // A loop kept busy looks at the set as often, so answers still wake one thread only.
+  hooks.afterWake = [this] { watch_.mainWoke(foundation::kBusyLook); };
   foundation::watchReadable(watch_.fd(), [this] { serveFromMainLoop(); }, std::move(hooks));
 }
 

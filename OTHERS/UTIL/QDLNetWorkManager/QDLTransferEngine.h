@@ -5,7 +5,8 @@
 // the worker first), and never waits for one that is: that thread takes the work over before it
 // lets go. While the main run loop sleeps with transfers under way, the sockets are its to wait
 // on and the worker's sleep leaves them out, so an answer wakes the one thread that runs its
-// completion; it gives them back when it wakes. The results of one pass are posted to the main
+// completion; they are the worker's again once the loop stays awake longer than it does between
+// its looks at them (QDLSocketWatch). The results of one pass are posted to the main
 // queue together. Created on first use and
 // kept for the life of the process. Submitting and cancelling are thread-safe and never block on
 // the network.
@@ -107,6 +108,5 @@ class QDLTransferEngine {
   // Started and not yet finished; read by the main loop to decide whether to take the sockets.
   std::atomic<int> inFlight_{0};
   bool inMainLoop_ = false;  // main thread: the set is one of the loop's watches
-  bool mainWaits_ = false;   // main thread: the loop sleeps on the set, the worker does not
   std::thread worker_;
 };
