@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -92,9 +94,10 @@ class OVModelClass {
   template <class T>
   class ModelBlock {
    public:
-    explicit ModelBlock(std::size_t capacity) : slots_(new Slot[capacity]), capacity_(capacity) {}
+    explicit ModelBlock(std::size_t capacity) : slots_(takeSpare(capacity)), capacity_(capacity) {}
     ~ModelBlock() {
       for (std::size_t i = made_; i > 0; --i) std::destroy_at(at(i - 1));
+      giveSpare(std::move(slots_), capacity_);
     }
     ModelBlock(const ModelBlock&) = delete;
     ModelBlock& operator=(const ModelBlock&) = delete;
@@ -115,7 +118,42 @@ class OVModelClass {
     };
     T* at(std::size_t i) { return std::launder(reinterpret_cast<T*>(slots_[i].bytes)); }
 
-    std::unique_ptr<Slot[]> slots_;  // left uninitialised: a place costs nothing until used
+    // The places of blocks let go, kept for the next answer of the model: freed whole, a list's
+    // blocks gave the heap's top back to the system, and the next list paid for its pages again.
+    // Up to kSpareBytes a model; never destroyed, as blocks may end at exit.
+    static constexpr std::size_t kSpareBytes = 256 * 1024;
+    struct Spares {
+      std::mutex mutex;
+      std::vector<std::pair<std::size_t, std::unique_ptr<Slot[]>>> kept;  // guarded by mutex
+      std::size_t bytes = 0;                                               // guarded by mutex
+    };
+    static Spares& spares() {
+      static Spares* each = new Spares;
+      return *each;
+    }
+    static std::unique_ptr<Slot[]> takeSpare(std::size_t capacity) {
+      {
+        Spares& s = spares();
+        std::lock_guard lock(s.mutex);
+        for (auto it = s.kept.begin(); it != s.kept.end(); ++it) {
+          if (it->first != capacity) continue;
+          auto slots = std::move(it->second);
+          s.kept.erase(it);
+          s.bytes -= capacity * sizeof(Slot);
+          return slots;
+        }
+      }
+      return std::unique_ptr<Slot[]>(new Slot[capacity]);  // left uninitialised: a place costs nothing until used
+    }
+    static void giveSpare(std::unique_ptr<Slot[]> slots, std::size_t capacity) {
+      Spares& s = spares();
+      std::lock_guard lock(s.mutex);
+      if (s.bytes + capacity * sizeof(Slot) > kSpareBytes) return;
+      s.bytes += capacity * sizeof(Slot);
+      s.kept.emplace_back(capacity, std::move(slots));
+    }
+
+    std::unique_ptr<Slot[]> slots_;
     std::size_t capacity_;
     std::size_t made_ = 0;
   };

@@ -53,12 +53,15 @@ class ModelRecordMapping {
   // which a record read in order cannot tell before its end).
   static bool usable() { return keys().usable; }
 
-  void begin() { seen_ = 0; }
+  void begin() {
+    seen_ = 0;
+    place_ = 0;
+  }
 
   // False when a mapped key repeats; the field keeps its value for a null or a container, as it
   // does for a value of the wrong type.
   bool member(T& model, std::string_view key, const JsonScalar& value) {
-    const int field = fieldFor(key);
+    const int field = fieldAt(place_++, key);
     if (field < 0) return true;
     const std::uint64_t bit = std::uint64_t{1} << field;
     if (seen_ & bit) return false;
@@ -91,6 +94,28 @@ class ModelRecordMapping {
     return table;
   }
 
+  // The records of one answer name their members in one order, so the field found at a place of
+  // the last record is tried first there: one compare a member, not a search of the table.
+  struct Guess {
+    int field = -1;
+    std::string unmapped;  // the key found at this place, when it maps to no field
+  };
+  int fieldAt(std::size_t place, std::string_view key) {
+    if (place < guesses_.size()) {
+      const Guess& g = guesses_[place];
+      if (g.field >= 0 ? keys().single[static_cast<std::size_t>(g.field)] == key : g.unmapped == key) return g.field;
+    } else if (place < kGuessedPlaces) {
+      guesses_.resize(place + 1);
+    } else {
+      return fieldFor(key);
+    }
+    Guess& g = guesses_[place];
+    g.field = fieldFor(key);
+    if (g.field < 0) g.unmapped.assign(key);
+    return g.field;
+  }
+  static constexpr std::size_t kGuessedPlaces = 64;
+
   static int fieldFor(std::string_view key) {
     const auto& single = keys().single;
     for (std::size_t i = 0; i < single.size(); ++i) {
@@ -115,6 +140,8 @@ class ModelRecordMapping {
   }
 
   std::uint64_t seen_ = 0;
+  std::size_t place_ = 0;
+  std::vector<Guess> guesses_;
 };
 
 }  // namespace foundation

@@ -56,6 +56,11 @@ void KeepAliveHttpServer::answerWhenWaiting(std::size_t count) {
 
 void KeepAliveHttpServer::releaseAnswers() { answerWhenWaiting(0); }
 
+std::size_t KeepAliveHttpServer::waitingAnswers() const {
+  std::lock_guard lock(mutex_);
+  return waiting_;
+}
+
 void KeepAliveHttpServer::accept() {
   for (;;) {
     auto socket = std::make_shared<asio::ip::tcp::socket>(io_);

@@ -30,6 +30,8 @@ class KeepAliveHttpServer {
   void answerWhenWaiting(std::size_t count);
   // Lets every waiting answer go and answers at once from then on.
   void releaseAnswers();
+  // Requests read whose answers are held now.
+  std::size_t waitingAnswers() const;
 
  private:
   void accept();

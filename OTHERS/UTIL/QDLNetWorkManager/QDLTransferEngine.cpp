@@ -7,6 +7,8 @@
 #include "Foundation/WorkInFlight.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -163,14 +165,27 @@ int QDLTransferEngine::onSocket(void* /*easy*/, int fd, int what, void* engine, 
   return 0;
 }
 
+int QDLTransferEngine::openSocket(void* engine, int /*purpose*/, void* address) {
+  const auto* a = static_cast<const curl_sockaddr*>(address);
+  const int fd = ::socket(a->family, a->socktype, a->protocol);
+  if (fd < 0) return CURL_SOCKET_BAD;
+  static_cast<QDLTransferEngine*>(engine)->watch_.opened(fd);
+  return fd;
+}
+
+int QDLTransferEngine::closeSocket(void* engine, int fd) {
+  static_cast<QDLTransferEngine*>(engine)->watch_.closing(fd);
+  return ::close(fd);
+}
+
 int QDLTransferEngine::onTimer(void* /*multi*/, long timeoutMs, void* engine) {
   auto* self = static_cast<QDLTransferEngine*>(engine);
   // Called inside a pass: "at once" is the pass's own next round, not a wake-up of the worker;
   // a later time is set once at the pass's end, however often libcurl moves it meanwhile.
   // The latest call stands.
   self->timeoutNow_ = timeoutMs == 0;
-  self->timerMoved_ = timeoutMs != 0;
-  if (timeoutMs != 0) self->timerDue_ = timeoutMs;
+  if (timeoutMs > 0) self->timerDue_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  else if (timeoutMs < 0) self->timerDue_.reset();
   return 0;
 }
 
@@ -178,20 +193,16 @@ void QDLTransferEngine::watchFromMainLoop() {
   if (inMainLoop_) return;
   inMainLoop_ = true;
   foundation::SleepHooks hooks;
-  // Only with transfers under way: each lend costs two changes of the worker's set.
-  // Not from inside a pass of this thread (a nested loop in a progress report): the set's watch
-  // leaves the sockets to that pass, so they stay the worker's, or nobody would read them.
+  // Only with transfers under way: a lend costs a change of the worker's set, and the main
+  // thread keeps the set while it wakes often, so lends are few however many requests go.
+  // Not from inside a pass of this thread (a nested loop in a progress report): that pass cannot
+  // read the sockets meanwhile, so they are the worker's.
   hooks.beforeSleep = [this] {
-    if (driving || inFlight_.load(std::memory_order_relaxed) == 0) return;
-    watch_.setWorkerWatching(false);
-    mainWaits_ = true;
+    if (driving) watch_.leaveToWorker();
+    else if (inFlight_.load(std::memory_order_relaxed) != 0) watch_.mainSleeps();
   };
-  // Given back after the ready watches ran, so the worker does not wake for what was just read.
-  hooks.afterWake = [this] {
-    if (!mainWaits_) return;
-    mainWaits_ = false;
-    watch_.setWorkerWatching(true);
-  };
+  // A loop kept busy looks at the set as often, so answers still wake one thread only.
+  hooks.afterWake = [this] { watch_.mainWoke(foundation::kBusyLook); };
   foundation::watchReadable(watch_.fd(), [this] { serveFromMainLoop(); }, std::move(hooks));
 }
 
@@ -300,6 +311,11 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &appendBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &r.body);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    // Opened and closed here, so the watch may keep a connection's socket between its transfers.
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &QDLTransferEngine::openSocket);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, &QDLTransferEngine::closeSocket);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, this);
     // Certificate and host-name checks stay at libcurl's defaults: always on.
     for (const auto& [name, value] : t.headers) {
       // "Name;" sends a header with an empty value; "Name:" would remove it.
@@ -369,7 +385,10 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
   }
 
   int stillRunning = 0;
+  // The armed time went off: libcurl's own is set again at the end of the pass if still to come.
+  if (timedOut) timerArmed_.reset();
   for (const auto& r : ready) {
+    if (watch_.dropIfLeft(r.fd)) continue;
     const int mask = (r.in ? CURL_CSELECT_IN : 0) | (r.out ? CURL_CSELECT_OUT : 0) | (r.error ? CURL_CSELECT_ERR : 0);
     curl_multi_socket_action(multi, r.fd, mask, &stillRunning);
   }
@@ -405,11 +424,15 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
 
   for (auto& [easy, r] : active_) noteProgress(*r);
 
+  // Armed only when libcurl's time comes before the armed one: going off early costs a pass that
+  // finds nothing due, rarer by far than a change of the timer for each transfer's time-out.
   if (timeoutNow_) {
     timeoutNow_ = false;
     watch_.armIn(0);
-  } else if (timerMoved_) {
-    timerMoved_ = false;
-    watch_.armIn(timerDue_);
+    timerArmed_ = std::chrono::steady_clock::now();
+  } else if (timerDue_ && (!timerArmed_ || *timerDue_ < *timerArmed_)) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*timerDue_ - std::chrono::steady_clock::now());
+    watch_.armIn(std::max<long>(1, static_cast<long>(left.count())));
+    timerArmed_ = timerDue_;
   }
 }

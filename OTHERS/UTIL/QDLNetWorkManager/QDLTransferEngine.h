@@ -5,7 +5,8 @@
 // the worker first), and never waits for one that is: that thread takes the work over before it
 // lets go. While the main run loop sleeps with transfers under way, the sockets are its to wait
 // on and the worker's sleep leaves them out, so an answer wakes the one thread that runs its
-// completion; it gives them back when it wakes. The results of one pass are posted to the main
+// completion; they are the worker's again once the loop stays awake longer than it does between
+// its looks at them (QDLSocketWatch). The results of one pass are posted to the main
 // queue together. Created on first use and
 // kept for the life of the process. Submitting and cancelling are thread-safe and never block on
 // the network.
@@ -15,6 +16,7 @@
 #include "UTIL/QDLNetWorkManager/QDLURLSessionTask.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -86,6 +88,8 @@ class QDLTransferEngine {
   void serveFromMainLoop();
   static int onSocket(void* easy, int fd, int what, void* engine, void* socketData);
   static int onTimer(void* multi, long timeoutMs, void* engine);
+  static int openSocket(void* engine, int purpose, void* address);
+  static int closeSocket(void* engine, int fd);
 
   std::mutex queueMutex_;
   std::vector<std::unique_ptr<Running>> incoming_;  // guarded by queueMutex_
@@ -98,12 +102,11 @@ class QDLTransferEngine {
   std::map<void*, std::unique_ptr<Running>> active_;  // by CURL*; guarded by multiMutex_
   std::vector<void*> idleEasies_;                    // CURL*, emptied; guarded by multiMutex_
   bool timeoutNow_ = false;                          // guarded by multiMutex_; libcurl asked for a pass at once
-  long timerDue_ = -1;                               // guarded by multiMutex_; libcurl's latest time-out (ms)
-  bool timerMoved_ = false;                          // guarded by multiMutex_; timerDue_ not set on the watch yet
+  // guarded by multiMutex_: when libcurl's latest time-out falls due, and when the watch's timer goes off.
+  std::optional<std::chrono::steady_clock::time_point> timerDue_, timerArmed_;
   QDLSocketWatch watch_;
   // Started and not yet finished; read by the main loop to decide whether to take the sockets.
   std::atomic<int> inFlight_{0};
   bool inMainLoop_ = false;  // main thread: the set is one of the loop's watches
-  bool mainWaits_ = false;   // main thread: the loop sleeps on the set, the worker does not
   std::thread worker_;
 };

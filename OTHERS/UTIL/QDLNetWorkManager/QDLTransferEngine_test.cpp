@@ -1,6 +1,7 @@
 #include "UTIL/QDLNetWorkManager/QDLTransferEngine.h"
 
 #include "Foundation/RunLoop.h"
+#include "Foundation/RunLoopDescriptors.h"
 #include "support/KeepAliveHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,11 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -191,4 +196,89 @@ TEST(TransferEngine, ARequestStartedElsewhereWhileTheMainLoopSleepsOnTheSocketsC
   EXPECT_EQ(bodies, (std::vector<std::string>{kAnswer, kAnswer}));
   EXPECT_FALSE(a->isRunning());
   EXPECT_FALSE(b->isRunning());
+}
+
+namespace {
+
+// Where the main thread runs a nested loop until a second answer arrives.
+enum class NestedIn { Completion, ProgressReport };
+
+// Calls `once` just before the main loop's next sleep, after the engine's own hooks.
+class BeforeNextSleep {
+ public:
+  explicit BeforeNextSleep(std::function<void()> once) : fd_(::eventfd(0, EFD_CLOEXEC)) {
+    foundation::SleepHooks hooks;
+    hooks.beforeSleep = [this, once = std::move(once)] {
+      if (!std::exchange(called_, true)) once();
+    };
+    id_ = foundation::watchReadable(fd_, [] {}, std::move(hooks));
+  }
+  ~BeforeNextSleep() {
+    foundation::stopWatching(id_);
+    ::close(fd_);
+  }
+  BeforeNextSleep(const BeforeNextSleep&) = delete;
+  BeforeNextSleep& operator=(const BeforeNextSleep&) = delete;
+
+ private:
+  int fd_;
+  foundation::WatchId id_ = 0;
+  bool called_ = false;
+};
+
+}  // namespace
+
+// A completion, or a progress report of a pass on the main thread, that waits in a nested loop for
+// another answer must get it: inside a pass, the main thread cannot read the sockets meanwhile, so
+// the worker must.
+TEST(TransferEngine, ANestedLoopOnTheMainThreadGetsTheAnswerItWaitsFor) {
+  for (const NestedIn where : {NestedIn::Completion, NestedIn::ProgressReport}) {
+    SCOPED_TRACE(where == NestedIn::Completion ? "in a completion" : "in a progress report");
+    bool nested = false;
+    // The first answer is read by the main thread as it sleeps, unless the worker was awake with
+    // it already; then its report ran there and another round is needed.
+    for (int round = 0; round < 5 && !nested; ++round) {
+      testsupport::KeepAliveHttpServer first(kAnswer), second(kAnswer);
+      first.answerWhenWaiting(2);  // one request each: held until released
+      second.answerWhenWaiting(2);
+      std::vector<std::string> bodies;
+      std::optional<bool> nestedWaitEnded;
+      bool secondDone = false;
+      std::atomic<bool> nestTaken{false};
+      auto nest = [&] {
+        nested = true;
+        second.releaseAnswers();
+        nestedWaitEnded = foundation::RunLoop::main().runUntil([&] { return secondDone; }, 10);
+      };
+      QDLTransfer b;
+      b.method = "GET";
+      b.url = second.url("/second");
+      QDLTask taskB = QDLTransferEngine::shared().start(std::move(b), [&](std::optional<std::string> body, std::optional<QDLNetWorkError>) {
+        secondDone = true;
+        bodies.push_back(body.value_or("(error)"));
+      });
+      QDLTransfer a;
+      a.method = "GET";
+      a.url = first.url("/first");
+      if (where == NestedIn::ProgressReport) {
+        // The report of the pass that read the whole answer.
+        a.progress = [&](std::int64_t done, std::int64_t total) {
+          if (total > 0 && done == total && foundation::isMainThread() && !nestTaken.exchange(true)) nest();
+        };
+      }
+      QDLTask taskA = QDLTransferEngine::shared().start(std::move(a), [&](std::optional<std::string> body, std::optional<QDLNetWorkError>) {
+        bodies.push_back(body.value_or("(error)"));
+        if (where == NestedIn::Completion) nest();
+      });
+      ASSERT_TRUE(waitOutsideTheLoop([&] { return first.waitingAnswers() == 1; }));
+      // Released once the main loop has taken the sockets for its sleep.
+      BeforeNextSleep release([&] { first.releaseAnswers(); });
+      ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return bodies.size() >= 2; }, 30));
+      foundation::RunLoop::main().runPending();
+      if (!nested) continue;
+      EXPECT_EQ(nestedWaitEnded, std::optional<bool>(true));
+      EXPECT_EQ(bodies, (std::vector<std::string>{kAnswer, kAnswer}));
+    }
+    EXPECT_TRUE(nested);
+  }
 }
