@@ -2,8 +2,11 @@
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 #include "Foundation/ShortText.h"
+#include "UTIL/MARKETS/OVMarketsSymbolCodes.h"
 #include "UTIL/MARKETS/OVSymbolCodeHash.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
+
+#include <algorithm>
 
 inline std::size_t OVMarketsSymbolIndex::slotOf(std::string_view code, std::size_t hash) const {
   std::size_t i = hash & mask_;
@@ -27,6 +30,31 @@ void OVMarketsSymbolIndex::rebuild(const std::vector<std::shared_ptr<OVMarketsSy
     if (slot.model) continue;  // the first model of a code wins
     slot = Slot{hash, symbol->symbolCode, symbol};
   }
+  numberSlots();
+}
+
+void OVMarketsSymbolIndex::numberSlots() {
+  codes_ = nullptr;
+  byNumber_.clear();
+  OVMarketsSymbolCodes& codes = OVMarketsSymbolCodes::current();
+  std::vector<uint32_t> numbers(slots_.size(), OVMarketsSymbolCodes::kNone);
+  uint32_t low = OVMarketsSymbolCodes::kNone, high = 0;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i].model) continue;
+    numbers[i] = codes.intern(slots_[i].code, slots_[i].hash);
+    low = std::min(low, numbers[i]);
+    high = std::max(high, numbers[i]);
+    ++count;
+  }
+  // Codes numbered together lie together; a list gathered from far apart keeps to its slots.
+  const std::size_t span = count ? std::size_t{high} - low + 1 : 0;
+  if (span > 4 * count + 64) return;
+  base_ = count ? low : 0;
+  byNumber_.assign(span, nullptr);
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].model) byNumber_[numbers[i] - base_] = slots_[i].model.get();
+  codes_ = &codes;
 }
 
 const std::shared_ptr<OVMarketsSymbolModel>* OVMarketsSymbolIndex::find(std::string_view symbolCode) const {
@@ -42,9 +70,17 @@ const std::shared_ptr<OVMarketsSymbolModel>* OVMarketsSymbolIndex::find(std::str
 
 OVMarketsSymbolModel* OVMarketsSymbolIndex::syncLatestQuotation(const OVLatestMarketModel* quote) const {
   if (!quote) return nullptr;
-  const auto* symbol = find(quote->s, quote->symbolHash());
-  if (!symbol) return nullptr;
-  OVMarketsSymbolModel* model = symbol->get();
+  OVMarketsSymbolModel* model = nullptr;
+  if (codes_ && quote->symbolCodes() == codes_) {
+    // kNone, and any number below the base, wraps past the array's end.
+    const std::size_t at = static_cast<uint32_t>(quote->symbolNumber() - base_);
+    if (at >= byNumber_.size()) return nullptr;
+    model = byNumber_[at];
+  } else {
+    const auto* symbol = find(quote->s, quote->symbolHash());
+    if (symbol) model = symbol->get();
+  }
+  if (!model) return nullptr;
   model->syncAsk(*quote);
   return model;
 }

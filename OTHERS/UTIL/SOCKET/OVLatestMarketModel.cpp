@@ -1,6 +1,7 @@
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include "CATEGORY/NSString+Decimal.h"
+#include "UTIL/MARKETS/OVMarketsSymbolCodes.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void OVLatestMarketModel::readForListeners() {
   askPrice_.assign(a, askRead_.isNaN() ? foundation::Decimal() : askRead_);
   bidPrice_.assign(b, bidRead_.isNaN() ? foundation::Decimal() : bidRead_);
   symbolHash_ = ovmarkets::symbolCodeHash(s);
+  symbolCodes_ = &OVMarketsSymbolCodes::current();
+  symbolNumber_ = symbolCodes_->find(s, symbolHash_);
   readForListeners_.set();
 }
 
