@@ -10,6 +10,15 @@ OVQuotePrice comparedPrice(std::string_view text, const foundation::Decimal& val
   return OVQuotePrice(text, value.isNaN() ? foundation::Decimal() : value);
 }
 
+// mx_decimalOperand(text) for a price: a text without an 'n' holds no "null" that would read as 0,
+// so a price of digits skips the search (a library call costing more than the parse).
+foundation::Decimal readPriceText(std::string_view text) {
+  if (text.empty()) return mx_decimalOperand(text);
+  for (const char c : text)
+    if (c == 'n') return mx_decimalOperand(text);
+  return foundation::Decimal::parse(text);
+}
+
 }  // namespace
 
 const foundation::Decimal& OVLatestMarketModel::readAskValue() const { return askValue_.valueOf(a, &mx_decimalOperand); }
@@ -18,8 +27,8 @@ const foundation::Decimal& OVLatestMarketModel::readBidValue() const { return bi
 
 // Each text is read once; the texts are not kept again for a later compare, as nothing changes them.
 void OVLatestMarketModel::readForListeners() {
-  askRead_ = mx_decimalOperand(a);
-  bidRead_ = mx_decimalOperand(b);
+  askRead_ = readPriceText(a);
+  bidRead_ = readPriceText(b);
   // A price compares as 0 when its text is no number.
   askPrice_.assign(a, askRead_.isNaN() ? foundation::Decimal() : askRead_);
   bidPrice_.assign(b, bidRead_.isNaN() ? foundation::Decimal() : bidRead_);
