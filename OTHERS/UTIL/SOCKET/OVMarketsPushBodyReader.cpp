@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 using foundation::JsonScalar;
 
@@ -17,86 +18,88 @@ void assign(std::string& field, const JsonScalar& value) {
 
 void assign(double& field, const JsonScalar& value) { field = foundation::doubleFromJson(value).value_or(0); }
 
-// A quote body in the one shape the feed writes: {"s":"code","t":millis,"a":price,"b":price}, the
-// four keys once each in any order, no spaces, the code and any price given as text plain printable
-// ASCII, the time a whole number of at most 15 digits (exact as a double), a price number without
-// sign or exponent (kept as written, as every number read as text is).
-// Read in one pass, as the general reader would read it; false, the record untouched, for anything
-// else, which the general reader then reads.
-struct PlainQuoteScan {
-  const char* p;
-  const char* end;
+// A quote body in the one shape the feed writes: {"s":"code","t":millis,"a":price,"b":price}, in
+// that order, no spaces, the code and any price given as text plain printable ASCII, the time a
+// whole number of at most 15 digits (exact as a double), a price number without sign or exponent
+// (kept as written, as every number read as text is). Read in one pass, as the general reader
+// would read it; false, the record untouched, for anything else, which the general reader reads.
+// The body ends in '}', which no run of digits takes, so only a string's scan needs the end.
+class PlainQuoteScan {
+ public:
+  explicit PlainQuoteScan(std::string_view body) : p_(body.data()), end_(body.data() + body.size()) {}
 
-  bool take(char c) {
-    if (p == end || *p != c) return false;
-    ++p;
+  bool ended() const { return p_ == end_; }
+  // The exact characters of `word` next.
+  bool take(std::string_view word) {
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0)
+      return false;
+    p_ += word.size();
     return true;
   }
-  static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-  // From the opening quote to past the closing one.
-  bool string(std::string_view& text) {
-    if (!take('"')) return false;
-    const char* start = p;
-    for (; p != end && *p != '"'; ++p)
-      if (static_cast<unsigned char>(*p) < 0x20 || static_cast<unsigned char>(*p) >= 0x7f || *p == '\\') return false;
-    if (p == end) return false;
-    text = {start, static_cast<std::size_t>(p++ - start)};
+  // Just inside its opening quote, to past the closing one.
+  bool stringRest(std::string_view& text) {
+    const auto* quote = static_cast<const char*>(std::memchr(p_, '"', static_cast<std::size_t>(end_ - p_)));
+    if (!quote) return false;
+    for (const char* c = p_; c != quote; ++c)
+      if (static_cast<unsigned char>(*c) - 0x20u >= 0x5fu || *c == '\\') return false;
+    text = {p_, static_cast<std::size_t>(quote - p_)};
+    p_ = quote + 1;
     return true;
-  }
-  // The digits of a whole part: one zero, or digits not starting with one.
-  bool whole(int& digits) {
-    const char* start = p;
-    if (p != end && *p == '0') ++p;
-    else
-      while (p != end && isDigit(*p)) ++p;
-    digits = static_cast<int>(p - start);
-    return digits > 0;
   }
   bool price(std::string_view& text) {
-    if (p != end && *p == '"') return string(text);
-    const char* start = p;
-    int digits = 0;
-    if (!whole(digits)) return false;
-    if (p != end && *p == '.') {
-      const char* fraction = ++p;
-      while (p != end && isDigit(*p)) ++p;
-      if (p == fraction) return false;
-      digits += static_cast<int>(p - fraction);
+    if (*p_ == '"') {
+      ++p_;
+      return stringRest(text);
     }
-    // An exponent is left to the general reader.
-    if (p != end && (*p == 'e' || *p == 'E')) return false;
-    text = {start, static_cast<std::size_t>(p - start)};
+    const char* start = p_;
+    if (!whole()) return false;
+    if (*p_ == '.') {
+      const char* fraction = ++p_;
+      skipDigits();
+      if (p_ == fraction) return false;
+    }
+    if (*p_ == 'e' || *p_ == 'E') return false;  // left to the general reader
+    text = {start, static_cast<std::size_t>(p_ - start)};
     return true;
   }
   bool time(double& millis) {
-    int digits = 0;
-    const char* start = p;
-    if (!whole(digits) || digits > 15 || (p != end && (*p == '.' || *p == 'e' || *p == 'E'))) return false;
+    const char* start = p_;
+    if (!whole() || p_ - start > 15 || *p_ == '.' || *p_ == 'e' || *p_ == 'E') return false;
     int64_t value = 0;
-    for (const char* d = start; d != p; ++d) value = value * 10 + (*d - '0');
+    for (const char* d = start; d != p_; ++d) value = value * 10 + (*d - '0');
     millis = static_cast<double>(value);  // as the general reader has a whole number
     return true;
   }
+
+ private:
+  static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+  void skipDigits() {
+    while (isDigit(*p_)) ++p_;
+  }
+  // One zero, or digits not starting with one.
+  bool whole() {
+    if (*p_ == '0') {
+      ++p_;
+      return true;
+    }
+    const char* start = p_;
+    skipDigits();
+    return p_ != start;
+  }
+
+  const char* p_;
+  const char* end_;
 };
 
 bool readPlainQuote(std::string_view body, OVLatestMarketModel& quote) {
-  PlainQuoteScan scan{body.data(), body.data() + body.size()};
+  if (body.size() < 2 || body.back() != '}') return false;
+  PlainQuoteScan scan(body);
   std::string_view s, a, b;
   double t = 0;
-  unsigned seen = 0;
-  if (!scan.take('{')) return false;
-  for (int member = 0; member < 4; ++member) {
-    if (member > 0 && !scan.take(',')) return false;
-    std::string_view key;
-    if (!scan.string(key) || key.size() != 1 || !scan.take(':')) return false;
-    const char k = key.front();
-    const unsigned bit = k == 's' ? 1 : k == 't' ? 2 : k == 'a' ? 4 : k == 'b' ? 8 : 0;
-    if (!bit || (seen & bit)) return false;
-    seen |= bit;
-    const bool read = bit == 1 ? scan.string(s) : bit == 2 ? scan.time(t) : scan.price(bit == 4 ? a : b);
-    if (!read) return false;
-  }
-  if (!scan.take('}') || scan.p != scan.end) return false;
+  if (!scan.take(R"({"s":")") || !scan.stringRest(s) || !scan.take(R"(,"t":)") || !scan.time(t) ||
+      !scan.take(R"(,"a":)") || !scan.price(a) || !scan.take(R"(,"b":)") || !scan.price(b) || !scan.take("}") ||
+      !scan.ended())
+    return false;
   quote.s.assign(s);
   quote.t = t;
   quote.a.assign(a);

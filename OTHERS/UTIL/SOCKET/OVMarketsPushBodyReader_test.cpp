@@ -28,7 +28,7 @@ const char* const kBodies[] = {
     R"({})",
     // The feed's own shape, read in one pass, and its near misses, which the general reader reads.
     R"({"s":"EURUSD","t":1700000000123,"a":1.10010,"b":1.10000})",
-    R"({"a":0,"b":0.5,"s":"X}Y","t":0})",
+    R"({"a":0,"b":0.5,"s":"X}Y","t":0})", R"({"s":"X}Y","t":0,"a":"1.5","b":0.5})", R"({"s":"X","t":0,"a":1,"b":"})",
     R"({"s":"","t":999999999999999,"a":"","b":"null"})",
     R"({"s":"X","t":1000000000000000,"a":1,"b":2})",  // a time of 16 digits
     R"({"s":"X","t":1,"a":1234567890.123456789,"b":12345678901234567890})",
