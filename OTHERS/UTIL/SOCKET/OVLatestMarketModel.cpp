@@ -27,14 +27,18 @@ const foundation::Decimal& OVLatestMarketModel::readBidValue() const { return bi
 
 // Each text is read once; the texts are not kept again for a later compare, as nothing changes them.
 void OVLatestMarketModel::readForListeners() {
-  askRead_ = readPriceText(a);
-  bidRead_ = readPriceText(b);
-  // A price compares as 0 when its text is no number.
-  askPrice_.assign(a, askRead_.isNaN() ? foundation::Decimal() : askRead_);
-  bidPrice_.assign(b, bidRead_.isNaN() ? foundation::Decimal() : bidRead_);
+  // Parsed where they stay, and copied only after the code is looked up: a value read back at
+  // once from the parse's narrower stores waits for them to drain.
+  const foundation::Decimal ask = readPriceText(a);
+  const foundation::Decimal bid = readPriceText(b);
   symbolHash_ = ovmarkets::symbolCodeHash(s);
   symbolCodes_ = &OVMarketsSymbolCodes::current();
   symbolNumber_ = symbolCodes_->find(s, symbolHash_);
+  askRead_ = ask;
+  bidRead_ = bid;
+  // A price compares as 0 when its text is no number.
+  askPrice_.assign(a, ask.isNaN() ? foundation::Decimal() : ask);
+  bidPrice_.assign(b, bid.isNaN() ? foundation::Decimal() : bid);
   readForListeners_.set();
 }
 
