@@ -1,8 +1,8 @@
 #pragma once
-// Every symbol code a quote screen's index holds, numbered in the order first seen. The market
-// socket looks a tick's code up here once for all its listeners, and each screen's index then
-// finds its model by that number in a dense array instead of probing its own table, so ten
-// screens showing a symbol cost one lookup, not ten. Codes are never forgotten (a session meets a
+// Every symbol code a quote list's row index holds, numbered in the order first seen. The market
+// socket looks a tick's code up here once for all its listeners, and each list's index then
+// finds its row by that number in a dense array instead of probing a table of its own, so ten
+// lists showing a symbol cost one lookup, not ten. Codes are never forgotten (a session meets a
 // few thousand at most). One table per thread: models and their ticks live on the main thread,
 // and a number is only ever read against the table that gave it.
 
@@ -27,6 +27,8 @@ class OVMarketsSymbolCodes {
   uint32_t find(std::string_view code, std::size_t hash) const;
   // The same, numbering a code met for the first time.
   uint32_t intern(std::string_view code, std::size_t hash);
+  // How many codes are numbered: each later one gets a number at least this.
+  uint32_t size() const { return count_; }
 
  private:
   struct Slot {

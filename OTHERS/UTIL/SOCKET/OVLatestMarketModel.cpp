@@ -34,6 +34,7 @@ void OVLatestMarketModel::readForListeners() {
   symbolHash_ = ovmarkets::symbolCodeHash(s);
   symbolCodes_ = &OVMarketsSymbolCodes::current();
   symbolNumber_ = symbolCodes_->find(s, symbolHash_);
+  symbolCodesSeen_ = symbolCodes_->size();
   askRead_ = ask;
   bidRead_ = bid;
   // A price compares as 0 when its text is no number.
