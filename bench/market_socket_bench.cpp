@@ -1,6 +1,7 @@
 // Quote messages from their STOMP frame bytes to ten listeners' symbol models (frame decoded, routed
 // to its subscription, body read into the quote record, every listener told, the ticked symbol's
-// models brought up to date), against Boost.JSON parsing the same bodies alone, the two timed in
+// models found through each listener's row index, as the watch list and category pages find
+// them, and brought up to date), against Boost.JSON parsing the same bodies alone, the two timed in
 // alternating slices of one run. "x_parse" is the first over the second (the aim with all ten
 // listeners holding the symbol: at most 1.6).
 // Rows: every listener holds the ticked symbol, or only one does and nine return at once. The
@@ -16,8 +17,8 @@
 #include "QuoteFeed.h"
 
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "MARKETS/VC/OVMarketsQuoteList.h"
 #include "Network/StompMessageHeaders.h"
-#include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +32,8 @@ namespace {
 
 constexpr int kListeners = 10;
 
-// A quote screen: its own models of the symbols it shows, found by code and merged tick by tick.
+// A quote screen: its own models of the symbols it shows, found and merged tick by tick as a quote
+// list page does (its row index), with no table of rows to redraw.
 struct QuoteScreen : OVMarketsWebSocketDelegate {
   // `ownRange`: the day's high and low this screen read when it opened, outside the feed's prices.
   QuoteScreen(const std::vector<std::string>& codes, int ownRange) {
@@ -46,13 +48,13 @@ struct QuoteScreen : OVMarketsWebSocketDelegate {
       }
       symbols.push_back(std::move(model));
     }
-    index.rebuild(symbols);
+    rows.rebuild(symbols);
   }
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
-    if (index.syncLatestQuotation(&quote)) ++updates;
+    if (rows.tick(quote, symbols, nullptr, 0, false)) ++updates;
   }
-  std::vector<std::shared_ptr<OVMarketsSymbolModel>> symbols;
-  OVMarketsSymbolIndex index;
+  quotelist::Symbols symbols;
+  quotelist::RowIndex rows;
   long updates = 0;
 };
 

@@ -1,5 +1,5 @@
-// One quote tick through the market push socket (body text -> record), a quote screen's symbol
-// models and the trading-account manager (positions of the symbol recomputed, the capital's
+// One quote tick through the market push socket (body text -> record), a quote list page's symbol
+// models (found through its row index, as the page finds them) and the trading-account manager (positions of the symbol recomputed, the capital's
 // totals, 10 listeners told on the main queue and run). The aim: a tick costs what the ticked
 // symbol's positions cost, not what all positions cost. Rows name the open positions in all and
 // how many of them are in the ticked symbol; compare 200/20 with 20/20, and 200/200 with 200/10;
@@ -16,8 +16,8 @@
 #include "Foundation/RunLoop.h"
 #include "MARKETS/MANAGER/OVTradeAccountManager.h"
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
+#include "MARKETS/VC/OVMarketsQuoteList.h"
 #include "TRADE/VW/OVTradePositionListCell.h"
-#include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +49,7 @@ const std::vector<std::string>& bodies() {
   return list;
 }
 
+// A quote list page's models, found and merged as the page does, with no table of rows to redraw.
 struct QuoteScreen : OVMarketsWebSocketDelegate {
   QuoteScreen() {
     for (int i = 0; i < kSymbols; ++i) {
@@ -58,13 +59,13 @@ struct QuoteScreen : OVMarketsWebSocketDelegate {
       model->priceScale = 5;
       symbols.push_back(std::move(model));
     }
-    index.rebuild(symbols);
+    rows.rebuild(symbols);
   }
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
-    benchmark::DoNotOptimize(index.syncLatestQuotation(&quote));
+    benchmark::DoNotOptimize(rows.tick(quote, symbols, nullptr, 0, false));
   }
-  std::vector<std::shared_ptr<OVMarketsSymbolModel>> symbols;
-  OVMarketsSymbolIndex index;
+  quotelist::Symbols symbols;
+  quotelist::RowIndex rows;
 };
 
 // A screen that follows the positions and the capital.

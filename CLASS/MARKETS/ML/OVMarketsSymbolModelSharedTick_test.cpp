@@ -4,7 +4,7 @@
 // edit; the two must agree after each step.
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
-#include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
+#include "MARKETS/VC/OVMarketsQuoteList.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +30,11 @@ struct Screen : OVMarketsWebSocketDelegate {
   void show(std::shared_ptr<OVMarketsSymbolModel> model) {
     twins.push_back(std::make_shared<OVMarketsSymbolModel>(*model));
     models.push_back(std::move(model));
-    index.rebuild(models);
+    rows.rebuild(models);
   }
   void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
     if (auto hook = std::exchange(onNextQuote, nullptr)) hook();
-    index.syncLatestQuotation(&quote);
+    rows.tick(quote, models, nullptr, 0, false);
     const OVLatestMarketModel alone = quote;
     for (const auto& twin : twins)
       if (twin->symbolCode == quote.s) twin->syncAsk(alone);
@@ -44,8 +44,8 @@ struct Screen : OVMarketsWebSocketDelegate {
     change(*models[i]);
     change(*twins[i]);
   }
-  std::vector<std::shared_ptr<OVMarketsSymbolModel>> models, twins;
-  OVMarketsSymbolIndex index;
+  quotelist::Symbols models, twins;
+  quotelist::RowIndex rows;
   std::function<void()> onNextQuote;  // run once, before the next quote is merged
 };
 

@@ -3,7 +3,7 @@
 #include "MARKETS/ML/OVMarketsSymbolModel.h"
 
 #include "Foundation/ModelCopy.h"
-#include "UTIL/MARKETS/OVMarketsSymbolIndex.h"
+#include "MARKETS/VC/OVMarketsQuoteList.h"
 #include "UTIL/SOCKET/OVMarketsSocket.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +30,14 @@ struct OneSymbolScreen : OVMarketsWebSocketDelegate {
     auto model = std::make_shared<OVMarketsSymbolModel>();
     model->symbolCode = code;
     models.push_back(model);
-    index.rebuild(models);
+    rows.rebuild(models);
   }
-  void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override { index.syncLatestQuotation(&quote); }
+  void socket_onReceivedLatestQuotation(const OVLatestMarketModel& quote) override {
+    rows.tick(quote, models, nullptr, 0, false);
+  }
   OVMarketsSymbolModel& model() { return *models.front(); }
-  std::vector<std::shared_ptr<OVMarketsSymbolModel>> models;
-  OVMarketsSymbolIndex index;
+  quotelist::Symbols models;
+  quotelist::RowIndex rows;
 };
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "MARKETS/VW/OVMarketsSymbolListStyleGridCell.h"
 #include "MARKETS/VW/OVMarketsSymbolListStyleLineCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
+#include "UTIL/MARKETS/OVMarketsSymbolCodes.h"
+#include "UTIL/MARKETS/OVSymbolCodeHash.h"
 #include "UTIL/SOCKET/OVLatestMarketModel.h"
+
+#include <algorithm>
 
 namespace quotelist {
 
@@ -91,35 +95,78 @@ bool setRowSymbol(ui::TableViewCell* cell, const Symbol& symbol) {
 }
 
 void RowIndex::rebuild(const Symbols& list) {
-  rows_.clear();
-  rows_.reserve(list.size());
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i]) rows_.emplace(list[i]->symbolCode, i);
+  OVMarketsSymbolCodes& codes = OVMarketsSymbolCodes::current();
+  codes_ = &codes;
+  std::vector<uint32_t> numbers(list.size(), OVMarketsSymbolCodes::kNone);
+  uint32_t low = OVMarketsSymbolCodes::kNone, high = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i]) continue;
+    const std::string& code = list[i]->symbolCode;
+    numbers[i] = codes.intern(code, ovmarkets::symbolCodeHash(code));
+    low = std::min(low, numbers[i]);
+    high = std::max(high, numbers[i]);
+  }
+  // A session numbers a few thousand codes at most, so even a list gathered from far apart
+  // keeps a small array.
+  base_ = low <= high ? low : 0;
+  rows_.assign(low <= high ? size_t{high} - low + 1 : 0, kNoRow);
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (numbers[i] == OVMarketsSymbolCodes::kNone) continue;
+    uint32_t& row = rows_[numbers[i] - base_];
+    if (row == kNoRow) row = uint32_t(i);  // the first model of a code wins
+  }
+}
+
+inline uint32_t RowIndex::rowOfNumber(uint32_t number) const {
+  // kNone, and any number below the base, wraps past the array's end.
+  const size_t at = uint32_t(number - base_);
+  return at < rows_.size() ? rows_[at] : kNoRow;
 }
 
 std::optional<size_t> RowIndex::find(std::string_view code) const {
-  auto it = rows_.find(code);
-  if (it == rows_.end()) return std::nullopt;
-  return it->second;
+  if (!codes_) return std::nullopt;
+  const uint32_t row = rowOfNumber(codes_->find(code, ovmarkets::symbolCodeHash(code)));
+  if (row == kNoRow) return std::nullopt;
+  return row;
 }
 
-std::optional<size_t> RowIndex::tick(const OVLatestMarketModel& quote, const Symbols& list, ui::TableView* table,
-                                     uint64_t style, bool redraw) const {
-  auto at = find(quote.s);
-  if (!at || *at >= list.size()) return std::nullopt;
-  const Symbol& model = list[*at];
+inline uint32_t RowIndex::rowOf(const OVLatestMarketModel& quote) const {
+  if (!codes_) return kNoRow;
+  if (quote.symbolCodes() != codes_) return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
+  const uint32_t number = quote.symbolNumber();
+  // A code first numbered after the socket looked it up (a list rebuilt while the tick is
+  // handed out) lies past what the socket saw, and is looked up again.
+  if (number == OVMarketsSymbolCodes::kNone && size_t{base_} + rows_.size() > quote.symbolCodesSeen())
+    return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
+  return rowOfNumber(number);
+}
+
+namespace {
+
+void mergeRow(const OVLatestMarketModel& quote, const Symbols& list, size_t at, ui::TableView* table,
+                                uint64_t style, bool redraw) {
+  const Symbol& model = list[at];
   model->syncAsk(quote);
   model->t = quote.t;
-  if (!redraw || !table) return at;
+  if (!redraw || !table) return;
   if (style != 2) {
-    auto cell = table->cellForRowAtIndexPath({0, int64_t(*at)});
+    auto cell = table->cellForRowAtIndexPath({0, int64_t(at)});
     setRowSymbol(cell.get(), model);
-    return at;
+    return;
   }
-  const int64_t row = int64_t(*at / 3);
+  const int64_t row = int64_t(at / 3);
   if (auto* grid = dynamic_cast<OVMarketsSymbolListStyleGridCell*>(table->cellForRowAtIndexPath({0, row}).get()))
     grid->setSymbolArray(gridSymbols(list, row));
-  return at;
+}
+
+}  // namespace
+
+OVMarketsSymbolModel* RowIndex::tick(const OVLatestMarketModel& quote, const Symbols& list, ui::TableView* table,
+                                     uint64_t style, bool redraw) const {
+  const uint32_t at = rowOf(quote);
+  if (at == kNoRow || at >= list.size()) return nullptr;
+  mergeRow(quote, list, at, table, style, redraw);
+  return list[at].get();
 }
 
 }  // namespace quotelist

@@ -1,6 +1,6 @@
 #pragma once
 // What the quote list pages (category pages and the watch list) share: the row class and count
-// of each display style, finding a ticking symbol's row by its code in one lookup, redrawing only
+// of each display style, finding a ticking symbol's row by its code's number, redrawing only
 // that row when it is on screen, the table look of a style, and carrying move colours and fold
 // state over to a fresh list. Owned by its page; main thread only.
 
@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct OVLatestMarketModel;
+class OVMarketsSymbolCodes;
 
 namespace quotelist {
 
@@ -40,22 +40,33 @@ void carryOver(const Symbols& old, const Symbols& fresh);
 // Hands a symbol to any quote row (plain or with positions); false for another kind of cell.
 bool setRowSymbol(ui::TableViewCell* cell, const Symbol& symbol);
 
+// A list's rows by symbol code. Every page listening to the feed looks up every tick, and most
+// find nothing: the socket numbers each tick's code once for all of them (OVMarketsSymbolCodes),
+// and a page reads one entry of a dense array by that number. The page rebuilds it whenever its
+// list (or a model's code) changes; the first model of a code wins, as in a scan of the list.
 class RowIndex {
  public:
   void rebuild(const Symbols& list);
   // The list index of the symbol's first model, or none.
   std::optional<size_t> find(std::string_view code) const;
   // Merges the quote into its symbol (with its time) and redraws that symbol's on-screen row;
-  // answers the index merged into.
-  std::optional<size_t> tick(const OVLatestMarketModel& quote, const Symbols& list, ui::TableView* table,
+  // answers the model merged into, or null.
+  OVMarketsSymbolModel* tick(const OVLatestMarketModel& quote, const Symbols& list, ui::TableView* table,
                              uint64_t style, bool redraw) const;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> rows_;
+  // Rows as plain numbers, and a pointer out of tick: an optional handed back through memory and
+  // read whole stalls every listener on every tick.
+  static constexpr uint32_t kNoRow = UINT32_MAX;
+  uint32_t rowOfNumber(uint32_t number) const;
+  // The row of the quote's symbol, by the number the socket gave its code where it did.
+  uint32_t rowOf(const OVLatestMarketModel& quote) const;
+
+  // The table the list's codes are numbered in (this thread's), and their rows by number from
+  // `base_`; none until the first rebuild.
+  const OVMarketsSymbolCodes* codes_ = nullptr;
+  uint32_t base_ = 0;
+  std::vector<uint32_t> rows_;  // kNoRow: no symbol of that code
 };
 
 }  // namespace quotelist

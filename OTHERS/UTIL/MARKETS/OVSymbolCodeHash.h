@@ -1,7 +1,6 @@
 #pragma once
-// The hash by which quote screens find a ticked symbol's model: every listener of the feed looks
-// up every tick's code, so a code of a few characters costs one multiply instead of one a
-// character. The tick works it out once for all of them.
+// The hash by which symbol codes are numbered (OVMarketsSymbolCodes): the socket works it out for
+// every tick's code, so a code of a few characters costs one multiply instead of one a character.
 
 #include <cstddef>
 #include <cstdint>

@@ -11,9 +11,11 @@
 #include "UTIL/MARKETS/OVSymbolCodeHash.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class OVMarketsSocket;
+class OVMarketsSymbolCodes;
 
 struct OVLatestMarketModel : OVApplicationBaseModel {
   std::string s;  // symbol code, as the symbol models' symbolCode
@@ -33,8 +35,14 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   const OVQuotePrice& bidPrice() const {
     return readForListeners_ || (bidPrice_.kept() && bidPrice_.hasText(b)) ? bidPrice_ : readBidPrice();
   }
-  // ovmarkets::symbolCodeHash of `s`, by which the quote screens find the symbol's model.
+  // ovmarkets::symbolCodeHash of `s`, by which the quote lists find the symbol's row.
   std::size_t symbolHash() const { return readForListeners_ ? symbolHash_ : ovmarkets::symbolCodeHash(s); }
+  // The table the socket looked `s` up in for every listener, and the number it found there
+  // (OVMarketsSymbolCodes::kNone: no index holds the code); none on a tick it did not deliver.
+  const OVMarketsSymbolCodes* symbolCodes() const { return readForListeners_ ? symbolCodes_ : nullptr; }
+  uint32_t symbolNumber() const { return symbolNumber_; }
+  // How many codes that table had numbered then: a code numbered since may be `s` after all.
+  uint32_t symbolCodesSeen() const { return symbolCodesSeen_; }
   // Where the symbol models record and find this tick's first merge; only a tick the socket
   // delivers has one.
   OVQuoteTickOutcome* tickOutcome() const { return readForListeners_ ? &tickOutcome_ : nullptr; }
@@ -71,6 +79,9 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   // What the socket read for its listeners.
   foundation::Decimal askRead_, bidRead_;
   std::size_t symbolHash_ = 0;
+  const OVMarketsSymbolCodes* symbolCodes_ = nullptr;
+  uint32_t symbolNumber_ = 0;
+  uint32_t symbolCodesSeen_ = 0;
   ReadFlag readForListeners_;
   mutable OVQuoteTickOutcome tickOutcome_;
 };

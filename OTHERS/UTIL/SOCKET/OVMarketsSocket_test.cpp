@@ -130,6 +130,33 @@ TEST(OVMarketsSocket, AListenersCopyOfAQuoteReadsItsOwnChangedFields) {
   EXPECT_TRUE(copier->assigned.bidValue().isNaN());
 }
 
+// The socket reads each price once for every listener, by its own shortcuts; a copy of the tick
+// reads its texts the general way, and both must agree on every text a price may be.
+TEST(OVMarketsSocket, ADeliveredQuoteReadsItsPricesAsACopyOfItDoes) {
+  struct Reader : OVMarketsWebSocketDelegate {
+    void socket_onReceivedLatestQuotation(const OVLatestMarketModel& m) override {
+      const OVLatestMarketModel copy = m;
+      for (const auto* q : {&m, &copy})
+        read.push_back(q->askValue().plainText() + " " + q->bidValue().plainText() + " " +
+                       std::string(q->askPrice().text()) + " " + q->askPrice().value().plainText() + " " +
+                       (q->askPrice().isNumber() ? "number" : "text"));
+    }
+    std::vector<std::string> read;
+  };
+  const char* const prices[] = {R"(1.08512)", R"("1.08512")", R"("")", R"("null")", R"("1null")", R"("xnullx")",
+                                R"("abc")", R"("nan")", R"(" 2")", R"(2)", R"(-0)", R"(1e3)", R"(0)", R"(null)",
+                                R"("12345678901234567890.5")"};
+  OVMarketsSocket socket;
+  auto reader = std::make_shared<Reader>();
+  socket.addDelegate(reader);
+  for (const char* price : prices) {
+    reader->read.clear();
+    socket.p_onReceivedQuotationBody(std::string(R"({"s":"EURUSD","t":1,"a":)") + price + R"(,"b":)" + price + "}");
+    ASSERT_EQ(reader->read.size(), 2u) << price;
+    EXPECT_EQ(reader->read[0], reader->read[1]) << price;
+  }
+}
+
 TEST(OVMarketsSocket, BodiesThatAreNoJsonObjectReachNobody) {
   OVMarketsSocket socket;
   std::vector<std::string> log;
