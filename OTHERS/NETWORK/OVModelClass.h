@@ -11,6 +11,7 @@
 #include <boost/json/value.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -89,6 +90,20 @@ class OVModelClass {
 
   OVModelClass(const std::type_info& type, MapFunction map) : type_(&type), map_(map) {}
 
+  // The bytes of all models' spare blocks (ModelBlock below), counted across their own locks.
+  static constexpr std::size_t kAllSpareBytes = 512 * 1024;
+  static std::atomic<std::size_t>& allSpareBytes() {
+    static std::atomic<std::size_t> bytes{0};
+    return bytes;
+  }
+  static bool reserveSpareBytes(std::size_t bytes) {
+    std::size_t now = allSpareBytes().load(std::memory_order_relaxed);
+    do {
+      if (now + bytes > kAllSpareBytes) return false;
+    } while (!allSpareBytes().compare_exchange_weak(now, now + bytes, std::memory_order_relaxed));
+    return true;
+  }
+
   // Models made in place, one allocation for many: a list answer holds hundreds, and one
   // allocation each was a fifth of its decoding. The block goes when its last model is let go.
   template <class T>
@@ -120,7 +135,9 @@ class OVModelClass {
 
     // The places of blocks let go, kept for the next answer of the model: freed whole, a list's
     // blocks gave the heap's top back to the system, and the next list paid for its pages again.
-    // Up to kSpareBytes a model; never destroyed, as blocks may end at exit.
+    // Up to kSpareBytes a model and kAllSpareBytes for all models together (each list screen's
+    // model kept its own share, which the tour's peak paid for); never destroyed, as blocks may
+    // end at exit.
     static constexpr std::size_t kSpareBytes = 256 * 1024;
     struct Spares {
       std::mutex mutex;
@@ -140,6 +157,7 @@ class OVModelClass {
           auto slots = std::move(it->second);
           s.kept.erase(it);
           s.bytes -= capacity * sizeof(Slot);
+          allSpareBytes().fetch_sub(capacity * sizeof(Slot), std::memory_order_relaxed);
           return slots;
         }
       }
@@ -148,8 +166,9 @@ class OVModelClass {
     static void giveSpare(std::unique_ptr<Slot[]> slots, std::size_t capacity) {
       Spares& s = spares();
       std::lock_guard lock(s.mutex);
-      if (s.bytes + capacity * sizeof(Slot) > kSpareBytes) return;
-      s.bytes += capacity * sizeof(Slot);
+      const std::size_t bytes = capacity * sizeof(Slot);
+      if (s.bytes + bytes > kSpareBytes || !reserveSpareBytes(bytes)) return;
+      s.bytes += bytes;
       s.kept.emplace_back(capacity, std::move(slots));
     }
 

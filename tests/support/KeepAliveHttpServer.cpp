@@ -61,6 +61,11 @@ std::size_t KeepAliveHttpServer::waitingAnswers() const {
   return waiting_;
 }
 
+std::vector<std::string> KeepAliveHttpServer::requestsSeen() const {
+  std::lock_guard lock(mutex_);
+  return seen_;
+}
+
 void KeepAliveHttpServer::accept() {
   for (;;) {
     auto socket = std::make_shared<asio::ip::tcp::socket>(io_);
@@ -83,6 +88,8 @@ void KeepAliveHttpServer::serve(const std::shared_ptr<asio::ip::tcp::socket>& so
     if (ec) return;
     {
       std::unique_lock lock(mutex_);
+      seen_.push_back(std::string(request.method_string()) + " " + std::string(request.target()) + " " + request.body() +
+                      (request.count("X-Probe") ? " X-Probe" : ""));
       ++waiting_;
       changed_.notify_all();
       // Once enough wait together, all of them go, even as the count drops again.

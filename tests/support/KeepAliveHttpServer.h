@@ -32,6 +32,8 @@ class KeepAliveHttpServer {
   void releaseAnswers();
   // Requests read whose answers are held now.
   std::size_t waitingAnswers() const;
+  // Every request read so far, each as "METHOD target body" and " X-Probe" if it had that header.
+  std::vector<std::string> requestsSeen() const;
 
  private:
   void accept();
@@ -46,6 +48,7 @@ class KeepAliveHttpServer {
   std::size_t accepted_ = 0;                                        // guarded by mutex_
   std::size_t waitFor_ = 0;                                         // guarded by mutex_
   std::size_t waiting_ = 0;                                         // guarded by mutex_
+  std::vector<std::string> seen_;                                   // guarded by mutex_
   std::vector<std::shared_ptr<boost::asio::ip::tcp::socket>> open_;  // guarded by mutex_
   std::vector<std::thread> connections_;                            // guarded by mutex_
   std::thread acceptor_thread_;

@@ -278,7 +278,7 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
   auto finish = [&](std::unique_ptr<Running> r, std::optional<QDLNetWorkError> error, long status) {
     noteProgress(*r);
     // Emptied before the header list and form it pointed at go with the transfer.
-    if (r->easy && idleEasies_.size() < kIdleHandles) {
+    if (r->easy && idleEasies_.size() < std::clamp(windowPeak_, kIdleHandles, kMaxIdleHandles)) {
       curl_easy_reset(r->easy);
       idleEasies_.push_back(std::exchange(r->easy, nullptr));
     }
@@ -375,6 +375,7 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
     active_.emplace(easy, std::move(r));
     curl_multi_add_handle(multi, easy);
   }
+  windowPeak_ = std::max(windowPeak_, active_.size());
   for (std::uint64_t id : cancelled) {
     auto it = std::find_if(active_.begin(), active_.end(), [id](const auto& a) { return a.second->task->taskIdentifier() == id; });
     if (it == active_.end()) continue;
@@ -424,15 +425,31 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
 
   for (auto& [easy, r] : active_) noteProgress(*r);
 
-  // Armed only when libcurl's time comes before the armed one: going off early costs a pass that
+  // At a window's end the idle handles come down to what it had in flight at most (what runs now
+  // counts for the next one); while more than the few always kept are idle, the timer wakes a
+  // pass at the window's end even with nothing else due.
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= windowEnd_) {
+    const std::size_t keep = std::clamp(windowPeak_, kIdleHandles, kMaxIdleHandles);
+    while (idleEasies_.size() > keep) {
+      curl_easy_cleanup(idleEasies_.back());
+      idleEasies_.pop_back();
+    }
+    windowPeak_ = active_.size();
+    windowEnd_ = now + kIdleHandleWindow;
+  }
+  std::optional<std::chrono::steady_clock::time_point> due = timerDue_;
+  if (idleEasies_.size() > kIdleHandles && (!due || windowEnd_ < *due)) due = windowEnd_;
+
+  // Armed only when the time due comes before the armed one: going off early costs a pass that
   // finds nothing due, rarer by far than a change of the timer for each transfer's time-out.
   if (timeoutNow_) {
     timeoutNow_ = false;
     watch_.armIn(0);
-    timerArmed_ = std::chrono::steady_clock::now();
-  } else if (timerDue_ && (!timerArmed_ || *timerDue_ < *timerArmed_)) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*timerDue_ - std::chrono::steady_clock::now());
+    timerArmed_ = now;
+  } else if (due && (!timerArmed_ || *due < *timerArmed_)) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - std::chrono::steady_clock::now());
     watch_.armIn(std::max<long>(1, static_cast<long>(left.count())));
-    timerArmed_ = timerDue_;
+    timerArmed_ = due;
   }
 }

@@ -70,9 +70,12 @@ class QDLTransferEngine {
   struct Pass;
   // Idle connections kept for the next requests.
   static constexpr long kIdleConnections = 64;
-  // Emptied handles kept for the next transfers: enough for the requests of one tap, few
-  // enough that their buffers weigh little while idle.
+  // Emptied handles kept for the next transfers: always enough for the requests of one tap; up
+  // to as many as were in flight together lately (a handle holds about 7 KB while idle), so a
+  // burst sets none up again, the extra ones let go once a window passes with fewer in flight.
   static constexpr std::size_t kIdleHandles = 4;
+  static constexpr std::size_t kMaxIdleHandles = 32;
+  static constexpr std::chrono::seconds kIdleHandleWindow{5};
   QDLTransferEngine();
   ~QDLTransferEngine() = delete;  // lives as long as the process; its thread is never joined
   void cancel(std::uint64_t id);
@@ -101,6 +104,9 @@ class QDLTransferEngine {
   void* multi_ = nullptr;                            // CURLM*; guarded by multiMutex_ after start
   std::map<void*, std::unique_ptr<Running>> active_;  // by CURL*; guarded by multiMutex_
   std::vector<void*> idleEasies_;                    // CURL*, emptied; guarded by multiMutex_
+  // guarded by multiMutex_: the most transfers in flight together in this window, and its end.
+  std::size_t windowPeak_ = 0;
+  std::chrono::steady_clock::time_point windowEnd_{};
   bool timeoutNow_ = false;                          // guarded by multiMutex_; libcurl asked for a pass at once
   // guarded by multiMutex_: when libcurl's latest time-out falls due, and when the watch's timer goes off.
   std::optional<std::chrono::steady_clock::time_point> timerDue_, timerArmed_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -69,6 +70,53 @@ TEST(TransferEngine, EveryRequestOfABurstCompletesOnceAndTheNextBurstReusesItsCo
     for (const auto& [i, body] : out.bodies) EXPECT_EQ(body, kAnswer) << i;
     EXPECT_EQ(server.acceptedConnections(), static_cast<std::size_t>(kBurst));
   }
+}
+
+// The handles a burst leaves idle serve the next one: none may carry an earlier request's method,
+// body, headers or progress report into a request of its own.
+TEST(TransferEngine, HandlesLeftByABurstSendTheNextBurstsRequestsAsTheyAre) {
+  constexpr int kBurst = 12;
+  struct Shape {
+    const char* method;
+    bool body, probe, progress;
+  };
+  const Shape rounds[][3] = {
+      {{"POST", true, true, true}, {"PUT", true, false, true}, {"DELETE", false, true, false}},
+      {{"GET", false, false, false}, {"POST", false, false, false}, {"GET", false, true, false}},
+  };
+  testsupport::KeepAliveHttpServer server(kAnswer);
+  std::vector<std::string> expected;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    // Held until all wait at once, so the whole burst is in flight together.
+    server.answerWhenWaiting(kBurst);
+    int completions = 0, answered = 0;
+    std::vector<QDLTask> tasks;
+    for (int i = 0; i < kBurst; ++i) {
+      const Shape& shape = rounds[round][i % 3];
+      QDLTransfer t;
+      t.method = shape.method;
+      t.url = server.url("/r" + std::to_string(round) + "?n=" + std::to_string(i));
+      const std::string body = shape.body ? "n=" + std::to_string(i) : "";
+      if (shape.body) t.body = body;
+      if (shape.probe) t.headers.emplace_back("X-Probe", "1");
+      if (shape.progress) t.progress = [](std::int64_t, std::int64_t) {};
+      expected.push_back(std::string(shape.method) + " /r" + std::to_string(round) + "?n=" + std::to_string(i) + " " +
+                         body + (shape.probe ? " X-Probe" : ""));
+      tasks.push_back(QDLTransferEngine::shared().start(
+          std::move(t), [&](std::optional<std::string> answer, std::optional<QDLNetWorkError>) {
+            ++completions;
+            if (answer == kAnswer) ++answered;
+          }));
+    }
+    ASSERT_TRUE(foundation::RunLoop::main().runUntil([&] { return completions >= kBurst; }, 20));
+    foundation::RunLoop::main().runPending();
+    EXPECT_EQ(answered, kBurst);
+  }
+  auto seen = server.requestsSeen();
+  std::sort(seen.begin(), seen.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(seen, expected);
 }
 
 TEST(TransferEngine, RequestsCancelledInABurstCompleteCancelledAndTheRestAnswered) {
