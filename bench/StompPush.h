@@ -17,6 +17,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -255,6 +256,46 @@ inline void clientAgainstRawLoop(benchmark::State& state, Pacing pacing) {
   state.counters["stomp_main_cpu_us_per_msg"] = stomp.mainCpuSeconds * 1e6 / messages;
   state.counters["raw_cpu_us_per_msg"] = raw.cpuSeconds * 1e6 / messages;
   state.counters["cpu_raw_to_stomp"] = raw.cpuSeconds / stomp.cpuSeconds;
+  state.counters["wall_stomp_over_raw"] = stomp.seconds / raw.seconds;
+}
+
+// The two readers in many short turns, one turn each per iteration, the order swapping every
+// iteration: a turn is a fresh connection and `pacing.messages` messages, measured as above. A
+// shared machine's state (other work, clock speed, which cores sleep) drifts over seconds and the
+// processor time of a wake-up moves with it; turns a fraction of a second long put both readers
+// in every stretch of it. "cpu_raw_to_stomp" is the median over iterations of the raw turn's
+// processor time over the client's, so a turn caught by a burst of other work weighs no more than
+// any other ("cpu_sums_raw_to_stomp" is the ratio of the sums, to check it against); the
+// per-message figures are sums over all turns.
+inline void clientAgainstRawLoopInTurns(benchmark::State& state, Pacing pacing) {
+  Span raw, stomp;
+  double posts = 0;
+  std::vector<double> ratios;
+  bool rawFirst = true;
+  for (auto _ : state) {
+    Span r, s;
+    if (rawFirst) {
+      r = rawBeastRun(pacing);
+      s = stompClientRun(state, pacing, posts);
+    } else {
+      s = stompClientRun(state, pacing, posts);
+      r = rawBeastRun(pacing);
+    }
+    rawFirst = !rawFirst;
+    raw += r;
+    stomp += s;
+    if (s.cpuSeconds > 0) ratios.push_back(r.cpuSeconds / s.cpuSeconds);
+  }
+  const double messages = static_cast<double>(pacing.messages - 1) * static_cast<double>(state.iterations());
+  std::sort(ratios.begin(), ratios.end());
+  const std::size_t n = ratios.size();
+  const double median = n == 0 ? 0 : (n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2);
+  state.counters["main_posts_per_msg"] = posts / messages;
+  state.counters["stomp_cpu_us_per_msg"] = stomp.cpuSeconds * 1e6 / messages;
+  state.counters["stomp_main_cpu_us_per_msg"] = stomp.mainCpuSeconds * 1e6 / messages;
+  state.counters["raw_cpu_us_per_msg"] = raw.cpuSeconds * 1e6 / messages;
+  state.counters["cpu_raw_to_stomp"] = median;
+  state.counters["cpu_sums_raw_to_stomp"] = raw.cpuSeconds / stomp.cpuSeconds;
   state.counters["wall_stomp_over_raw"] = stomp.seconds / raw.seconds;
 }
 

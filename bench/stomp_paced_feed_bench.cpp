@@ -1,11 +1,13 @@
 // A live quote feed as it arrives: the server writes one message at a time, 1 ms or 20 ms apart
 // (a busy symbol list, a quiet one), so each message finds the client asleep. The STOMP client
 // (its socket read by the main thread's run loop, the subscriber's closure called there) against a
-// raw Beast read loop over the same bytes, alternating in one run (StompPush.h). Wall time is the
-// server's schedule for both, so the figure is processor time per message: "cpu_raw_to_stomp" is
-// the raw loop's over the client's (the aim: at least 0.8), "main_posts_per_msg" the tasks other
-// threads post to the main thread per message (none when it reads the socket itself).
-// The counts keep each reader's span near two seconds at either pace.
+// raw Beast read loop over the same bytes, in eighty short turns each, alternating (StompPush.h), so
+// both meet the same drift of a shared machine. Wall time is the server's schedule for both, so
+// the figure is processor time per message: "cpu_raw_to_stomp" is
+// the median of the raw turn's over the client's turn beside it (the aim: at least 0.8),
+// "main_posts_per_msg" the tasks other threads post to the main thread per message (none when it
+// reads the socket itself). A turn spans 0.2 s at either pace (200 or 10 messages): turns half as long
+// read lower, as if each connection's first messages weighed in, which a long-lived feed does not.
 
 #include "StompPush.h"
 
@@ -17,9 +19,9 @@ namespace {
 
 void BM_PacedFeedToListenerAgainstRawBeastReads(benchmark::State& state) {
   const auto apart = std::chrono::milliseconds(state.range(0));
-  bench::stomp_push::clientAgainstRawLoop(state, {static_cast<int>(2000 / state.range(0)), apart});
+  bench::stomp_push::clientAgainstRawLoopInTurns(state, {static_cast<int>(200 / state.range(0)), apart});
 }
-BENCHMARK(BM_PacedFeedToListenerAgainstRawBeastReads)->Arg(1)->Arg(20)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PacedFeedToListenerAgainstRawBeastReads)->Arg(1)->Arg(20)->Iterations(80)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
