@@ -154,6 +154,34 @@ TEST_F(Switches, OnlyAnExactEnableReadsTrue) {
   EXPECT_FALSE(push.back()) << "207 has no record";
 }
 
+// A list asked for before a change is confirmed is older than the change: its answer, arriving
+// after it, leaves the changed record and still brings the others up to date.
+TEST_F(Switches, AListAnswerOlderThanAConfirmedChangeLeavesThatChange) {
+  OVSwitchManager::sharedManager();
+  ASSERT_TRUE(waitFor([] { return OVSwitchManager::sharedManager().isSetted(); }));
+  std::optional<bool> result;
+  OVSwitchManager::updateSwitchForType(400, false, [&](bool ok) { result = ok; });
+  ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+  ASSERT_TRUE(*result);
+
+  control().fault({{"path", "/common/switch/getSwitchList"},
+                   {"hold", true},
+                   {"data", json::array{json::object{{"type", "NEWS_ANALYSIS_PUSH_MESSAGE"}, {"status", "ENABLE"}},
+                                        json::object{{"type", "FRONT_NOTICE"}, {"status", "ENABLE"}}}}});
+  const std::size_t asked = loads();
+  foundation::NotificationCenter::defaultCenter().post("kUserLoginStateChangeNotification");  // loads again
+  ASSERT_TRUE(waitFor([&] { return loads() == asked + 1; }));
+
+  result.reset();
+  OVSwitchManager::updateSwitchForType(203, false, [&](bool ok) { result = ok; });
+  ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+  ASSERT_TRUE(*result);
+  control().clearFaults();
+  control().call("POST", "/__sim/release", "{}");
+  ASSERT_TRUE(waitFor([] { return OVSwitchManager::switchForType(400); })) << "the held answer arrived";
+  EXPECT_FALSE(OVSwitchManager::switchForType(203)) << "the change confirmed after the list was asked for";
+}
+
 TEST_F(Switches, AChangeReportsItsResultAndSignOutClearsEverything) {
   OVSwitchManager::sharedManager();
   ASSERT_TRUE(waitFor([] { return OVSwitchManager::switchForType(203); }));

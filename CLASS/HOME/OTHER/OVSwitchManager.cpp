@@ -24,6 +24,7 @@ std::unique_ptr<OVSwitchManager>& switchManagerInstance() {
 
 OVSwitchManager::OVSwitchManager() {
   for (auto type : kSwitchTypes) modelsArray_.emplace_back(type);
+  changedAt_.assign(modelsArray_.size(), 0);
   loginObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
       "kUserLoginStateChangeNotification", [this](const foundation::Notification&) { p_onLoginStateChanged(); });
 }
@@ -42,10 +43,11 @@ void OVSwitchManager::p_request() {
   std::vector<std::string> keys;
   for (const auto& model : modelsArray_) keys.push_back(model.keyString);
   std::weak_ptr<bool> alive = alive_;
-  OVCommonNetwork::getCommonSwitchWithTypes(keys, [this, alive](const OVResponse& response) {
+  OVCommonNetwork::getCommonSwitchWithTypes(keys, [this, alive, askedAt = changes_](const OVResponse& response) {
     if (alive.expired() || response.responseCode != 200) return;
     isSetted_ = true;
-    for (auto& model : modelsArray_) model.on = enabelForKey(response, model.keyString);
+    for (std::size_t i = 0; i < modelsArray_.size(); ++i)
+      if (changedAt_[i] <= askedAt) modelsArray_[i].on = enabelForKey(response, modelsArray_[i].keyString);
     for (auto& block : std::exchange(waitingForLoad_, {})) block();
   });
 }
@@ -63,6 +65,7 @@ void OVSwitchManager::p_onLoginStateChanged() {
     return;
   }
   for (auto& model : modelsArray_) model.reset();
+  changedAt_.assign(modelsArray_.size(), ++changes_);
 }
 
 OVSwitchResultModel* OVSwitchManager::modelForType(std::uint64_t type) {
@@ -97,7 +100,13 @@ void OVSwitchManager::updateSwitchForType(std::uint64_t type, bool on, std::func
         const bool success = response.responseCode == 200;
         if (!alive.expired()) {
           if (success) {
-            if (auto* record = modelForType(type)) record->on = on;
+            auto& manager = *switchManagerInstance();
+            for (std::size_t i = 0; i < manager.modelsArray_.size(); ++i) {
+              if (manager.modelsArray_[i].type != type) continue;
+              manager.modelsArray_[i].on = on;
+              manager.changedAt_[i] = ++manager.changes_;
+              break;
+            }
           } else if (auto top = OVRouter::currentViewController()) {
             ov_showHUDMessage(top->view(), response.responseMessage);
           }

@@ -52,6 +52,10 @@ class OVSwitchManager {
   void p_onLoginStateChanged();
 
   std::vector<OVSwitchResultModel> modelsArray_;
+  // Changes made here since creation (a confirmed update, a sign-out), and the last one each record
+  // took: a list answer asked for before a record's change is older than the record, and leaves it.
+  std::uint64_t changes_ = 0;
+  std::vector<std::uint64_t> changedAt_;
   bool isSetted_ = false;
   std::vector<std::function<void()>> waitingForLoad_;
   foundation::NotificationCenter::Token loginObservation_;
