@@ -1,5 +1,7 @@
 #include "CHART/KZGraphics/Canvas/BaseCanvas/KZKeptPicture.h"
 
+#include "CHART/KZGraphics/Canvas/BaseCanvas/KZClip.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -48,21 +50,19 @@ bool KZKeptPicture::placeOf(cairo_t* cr, const ui::Rect& pane, Place& place) {
 }
 
 bool KZKeptPicture::clipBoxes(cairo_t* cr, const Place& place, std::vector<Box>& boxes) {
-  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-  bool whole = list->status == CAIRO_STATUS_SUCCESS;
-  for (int i = 0; whole && i < list->num_rectangles; ++i) {
-    const cairo_rectangle_t& r = list->rectangles[i];
-    double x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+  const auto clip = kzClipRectangles(cr);
+  if (!clip) return false;
+  for (const ui::Rect& r : *clip) {
+    double x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.maxY();
     cairo_user_to_device(cr, &x0, &y0);
     cairo_user_to_device(cr, &x1, &y1);
-    whole = nearWhole(x0) && nearWhole(y0) && nearWhole(x1) && nearWhole(y1);
+    if (!nearWhole(x0) || !nearWhole(y0) || !nearWhole(x1) || !nearWhole(y1)) return false;
     const Box b{std::max(place.x, static_cast<int>(std::round(x0))), std::max(place.y, static_cast<int>(std::round(y0))),
                 std::min(place.x + place.width, static_cast<int>(std::round(x1))),
                 std::min(place.y + place.height, static_cast<int>(std::round(y1)))};
-    if (whole && b.x0 < b.x1 && b.y0 < b.y1) boxes.push_back(b);
+    if (b.x0 < b.x1 && b.y0 < b.y1) boxes.push_back(b);
   }
-  cairo_rectangle_list_destroy(list);
-  return whole;
+  return true;
 }
 
 void KZKeptPicture::capture(cairo_t* cr, const ui::Rect& pane) {
