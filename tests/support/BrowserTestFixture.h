@@ -81,20 +81,22 @@ class BrowserTest : public testsupport::ControllerTest {
     engine().clearEvaluatedScripts();
     return all;
   }
+  // Signs in. The new session's first account sync (three requests, answered from the HTTP thread
+  // in any order) ends by telling the current account, which raises the page's account event: the
+  // sign-in waits for that telling rather than for one of the requests, so tests meet the event here.
   void logIn(const std::string& token) {
+    auto told = std::make_shared<CurrentAccountTold>();
+    auto& accounts = OVTradeAccountManager::shardManager();
+    accounts.addDelegate(told);
     OVCustomerManager::sharedManager().onUpdateToken(boost::json::value(token));
-    settle();
-    awaitAccountList();
-  }
-  // A new session asks for the account list; its answer comes from the HTTP thread and raises the
-  // page's account event, so tests wait for it rather than meet it at a random later point.
-  void awaitAccountList() {
-    bool answered = false;
-    OVTradeAccountManager::shardManager().getMTAccountListWithSendDelegate(
-        false, [&answered](bool, const std::optional<std::string>&) { answered = true; });
-    foundation::RunLoop::main().runUntil([&answered] { return answered; }, 10);
+    foundation::RunLoop::main().runUntil([&told] { return told->told; }, 10);
+    accounts.removeDelegate(told);
     settle();
   }
+  struct CurrentAccountTold : OVTradeAccountManagerProtocol {
+    void onMTAccountManagerCurrentAccountChanged() override { told = true; }
+    bool told = false;
+  };
 
   testsupport::TemporaryDataRoot dataRoot;
   std::shared_ptr<ui::RecordingURLHandler> urlHandler = std::make_shared<ui::RecordingURLHandler>();

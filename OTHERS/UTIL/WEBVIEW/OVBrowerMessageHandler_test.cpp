@@ -258,8 +258,7 @@ TEST_F(BrowserTest, OpenPageRoutesOrWaitsForTheLogInScreen) {
   settle();
   ASSERT_EQ(navigation->viewControllers().size(), 3u);
   EXPECT_TRUE(scripts().empty()) << "no reply while the log-in screen shows";
-  OVCustomerManager::sharedManager().onUpdateToken(json::value("fresh"));
-  awaitAccountList();
+  logIn("fresh");
   navigation->popViewController(false);
   settle();
   settle();
