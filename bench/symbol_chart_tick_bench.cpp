@@ -21,7 +21,6 @@
 #include "WalkingClose.h"
 
 #include "CHART/KZGraphics/DataScaler/DBarScaler.h"
-#include "CHART/KZGraphics/DataScaler/DBarScaler.h"
 #include "CHART/KZGraphics/DataScaler/DKLineScaler.h"
 #include "CHART/Model/KLineData.h"
 #include "CHART/Model/TimeModel.h"
