@@ -277,10 +277,13 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
   };
   auto finish = [&](std::unique_ptr<Running> r, std::optional<QDLNetWorkError> error, long status) {
     noteProgress(*r);
-    // Emptied before the header list and form it pointed at go with the transfer.
     if (r->easy && idleEasies_.size() < std::clamp(windowPeak_, kIdleHandles, kMaxIdleHandles)) {
-      curl_easy_reset(r->easy);
-      idleEasies_.push_back(std::exchange(r->easy, nullptr));
+      // A plain transfer's handle keeps its settings, and the next transfer sets only what
+      // differs: resetting it and setting all again cost about 3 % of a short request. Any other
+      // is emptied before the header list and form it pointed at go with the transfer.
+      const bool plain = !r->mime && !r->transfer.progress;
+      if (!plain) curl_easy_reset(r->easy);
+      idleEasies_.push_back({std::exchange(r->easy, nullptr), plain});
     }
     if (r->transfer.logLine && debugLogOpen()) {
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r->started);
@@ -294,28 +297,38 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
   };
 
   auto configure = [this](Running& r) -> bool {
-    // A handle of an earlier transfer, emptied, spares setting up a new one and its buffers.
+    // A handle of an earlier transfer spares setting up a new one and its buffers.
+    IdleEasy idle{nullptr, false};
     if (!idleEasies_.empty()) {
-      r.easy = idleEasies_.back();
+      idle = idleEasies_.back();
       idleEasies_.pop_back();
     } else {
-      r.easy = curl_easy_init();
+      idle.easy = curl_easy_init();
     }
+    r.easy = idle.easy;
     CURL* e = r.easy;
     if (!e) return false;
     const QDLTransfer& t = r.transfer;
     curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    if (!idle.plain) {
+      curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &appendBody);
+      curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+      // Opened and closed here, so the watch may keep a connection's socket between its transfers.
+      curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &QDLTransferEngine::openSocket);
+      curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
+      curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, &QDLTransferEngine::closeSocket);
+      curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, this);
+    } else {
+      // Back to libcurl's defaults for the method: no body, GET, no custom method.
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1));
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, nullptr);
+      curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, nullptr);
+    }
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t.timeoutSeconds * 1000));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &appendBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &r.body);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    // Opened and closed here, so the watch may keep a connection's socket between its transfers.
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &QDLTransferEngine::openSocket);
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, &QDLTransferEngine::closeSocket);
-    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, this);
     // Certificate and host-name checks stay at libcurl's defaults: always on.
     for (const auto& [name, value] : t.headers) {
       // "Name;" sends a header with an empty value; "Name:" would remove it.
@@ -432,7 +445,7 @@ void QDLTransferEngine::driveLocked(const std::vector<QDLSocketWatch::Ready>& re
   if (now >= windowEnd_) {
     const std::size_t keep = std::clamp(windowPeak_, kIdleHandles, kMaxIdleHandles);
     while (idleEasies_.size() > keep) {
-      curl_easy_cleanup(idleEasies_.back());
+      curl_easy_cleanup(idleEasies_.back().easy);
       idleEasies_.pop_back();
     }
     windowPeak_ = active_.size();

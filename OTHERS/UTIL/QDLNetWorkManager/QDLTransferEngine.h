@@ -103,7 +103,13 @@ class QDLTransferEngine {
   std::mutex multiMutex_;
   void* multi_ = nullptr;                            // CURLM*; guarded by multiMutex_ after start
   std::map<void*, std::unique_ptr<Running>> active_;  // by CURL*; guarded by multiMutex_
-  std::vector<void*> idleEasies_;                    // CURL*, emptied; guarded by multiMutex_
+  // A handle between transfers: emptied, or `plain`, still set as a transfer without a form or
+  // progress report left it.
+  struct IdleEasy {
+    void* easy;  // CURL*
+    bool plain;
+  };
+  std::vector<IdleEasy> idleEasies_;                 // guarded by multiMutex_
   // guarded by multiMutex_: the most transfers in flight together in this window, and its end.
   std::size_t windowPeak_ = 0;
   std::chrono::steady_clock::time_point windowEnd_{};

@@ -80,13 +80,17 @@ TEST(TransferEngine, HandlesLeftByABurstSendTheNextBurstsRequestsAsTheyAre) {
     const char* method;
     bool body, probe, progress;
   };
+  // A handle left without a form or progress report keeps its settings for the next request:
+  // bodies and custom methods of one round meet bodiless and plain methods in the next.
   const Shape rounds[][3] = {
       {{"POST", true, true, true}, {"PUT", true, false, true}, {"DELETE", false, true, false}},
       {{"GET", false, false, false}, {"POST", false, false, false}, {"GET", false, true, false}},
+      {{"PUT", true, true, false}, {"POST", true, false, false}, {"DELETE", false, false, false}},
+      {{"GET", false, false, false}, {"PUT", false, true, false}, {"POST", false, false, true}},
   };
   testsupport::KeepAliveHttpServer server(kAnswer);
   std::vector<std::string> expected;
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
     // Held until all wait at once, so the whole burst is in flight together.
     server.answerWhenWaiting(kBurst);
