@@ -109,29 +109,29 @@ void RowIndex::rebuild(const Symbols& list) {
   // A session numbers a few thousand codes at most, so even a list gathered from far apart
   // keeps a small array.
   base_ = low <= high ? low : 0;
-  rows_.assign(low <= high ? size_t{high} - low + 1 : 0, kNoRow);
+  rows_.assign(low <= high ? size_t{high} - low + 1 : 0, Row{});
   for (size_t i = 0; i < list.size(); ++i) {
     if (numbers[i] == OVMarketsSymbolCodes::kNone) continue;
-    uint32_t& row = rows_[numbers[i] - base_];
-    if (row == kNoRow) row = uint32_t(i);  // the first model of a code wins
+    Row& row = rows_[numbers[i] - base_];
+    if (row.at == kNoRow) row = {uint32_t(i), list[i].get()};  // the first model of a code wins
   }
 }
 
-inline uint32_t RowIndex::rowOfNumber(uint32_t number) const {
+inline RowIndex::Row RowIndex::rowOfNumber(uint32_t number) const {
   // kNone, and any number below the base, wraps past the array's end.
   const size_t at = uint32_t(number - base_);
-  return at < rows_.size() ? rows_[at] : kNoRow;
+  return at < rows_.size() ? rows_[at] : Row{};
 }
 
 std::optional<size_t> RowIndex::find(std::string_view code) const {
   if (!codes_) return std::nullopt;
-  const uint32_t row = rowOfNumber(codes_->find(code, ovmarkets::symbolCodeHash(code)));
+  const uint32_t row = rowOfNumber(codes_->find(code, ovmarkets::symbolCodeHash(code))).at;
   if (row == kNoRow) return std::nullopt;
   return row;
 }
 
-inline uint32_t RowIndex::rowOf(const OVLatestMarketModel& quote) const {
-  if (!codes_) return kNoRow;
+inline RowIndex::Row RowIndex::rowOf(const OVLatestMarketModel& quote) const {
+  if (!codes_) return {};
   if (quote.symbolCodes() != codes_) return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
   const uint32_t number = quote.symbolNumber();
   // A code first numbered after the socket looked it up (a list rebuilt while the tick is
@@ -143,12 +143,8 @@ inline uint32_t RowIndex::rowOf(const OVLatestMarketModel& quote) const {
 
 namespace {
 
-void mergeRow(const OVLatestMarketModel& quote, const Symbols& list, size_t at, ui::TableView* table,
-                                uint64_t style, bool redraw) {
+void redrawRow(const Symbols& list, size_t at, ui::TableView* table, uint64_t style) {
   const Symbol& model = list[at];
-  model->syncAsk(quote);
-  model->t = quote.t;
-  if (!redraw || !table) return;
   if (style != 2) {
     auto cell = table->cellForRowAtIndexPath({0, int64_t(at)});
     setRowSymbol(cell.get(), model);
@@ -159,14 +155,25 @@ void mergeRow(const OVLatestMarketModel& quote, const Symbols& list, size_t at, 
     grid->setSymbolArray(gridSymbols(list, row));
 }
 
+// A list changed without a rebuild: whatever it holds at the row now.
+[[gnu::noinline]] OVMarketsSymbolModel* modelNowAt(const Symbols& list, size_t at) { return list[at].get(); }
+
 }  // namespace
 
 OVMarketsSymbolModel* RowIndex::tick(const OVLatestMarketModel& quote, const Symbols& list, ui::TableView* table,
                                      uint64_t style, bool redraw) const {
-  const uint32_t at = rowOf(quote);
-  if (at == kNoRow || at >= list.size()) return nullptr;
-  mergeRow(quote, list, at, table, style, redraw);
-  return list[at].get();
+  const Row row = rowOf(quote);
+  if (row.at == kNoRow || row.at >= list.size()) return nullptr;
+  // The model is read from the index while the list's slot is checked, not after it; the check
+  // is a branch, not a select, or the model would wait for the slot after all.
+  OVMarketsSymbolModel* model = row.model;
+  if (list[row.at].get() != model) [[unlikely]]
+    model = modelNowAt(list, row.at);
+  if (!model) return nullptr;
+  model->syncAsk(quote);
+  model->t = quote.t;
+  if (redraw && table) redrawRow(list, row.at, table, style);
+  return model;
 }
 
 }  // namespace quotelist

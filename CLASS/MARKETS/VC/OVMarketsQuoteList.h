@@ -58,15 +58,21 @@ class RowIndex {
   // Rows as plain numbers, and a pointer out of tick: an optional handed back through memory and
   // read whole stalls every listener on every tick.
   static constexpr uint32_t kNoRow = UINT32_MAX;
-  uint32_t rowOfNumber(uint32_t number) const;
+  // A code's row, and the model the list held there at the rebuild: a tick reaches the model
+  // straight from here while it checks the list still holds it, rather than through the list.
+  struct Row {
+    uint32_t at = kNoRow;  // kNoRow: no symbol of that code
+    OVMarketsSymbolModel* model = nullptr;
+  };
+  Row rowOfNumber(uint32_t number) const;
   // The row of the quote's symbol, by the number the socket gave its code where it did.
-  uint32_t rowOf(const OVLatestMarketModel& quote) const;
+  Row rowOf(const OVLatestMarketModel& quote) const;
 
   // The table the list's codes are numbered in (this thread's), and their rows by number from
   // `base_`; none until the first rebuild.
   const OVMarketsSymbolCodes* codes_ = nullptr;
   uint32_t base_ = 0;
-  std::vector<uint32_t> rows_;  // kNoRow: no symbol of that code
+  std::vector<Row> rows_;
 };
 
 }  // namespace quotelist
