@@ -7,9 +7,7 @@
 #include "MARKETS/VW/OVMarketsSymbolListStyleGridCell.h"
 #include "MARKETS/VW/OVMarketsSymbolListStyleLineCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UTIL/MARKETS/OVMarketsSymbolCodes.h"
 #include "UTIL/MARKETS/OVSymbolCodeHash.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <algorithm>
 
@@ -117,12 +115,6 @@ void RowIndex::rebuild(const Symbols& list) {
   }
 }
 
-inline RowIndex::Row RowIndex::rowOfNumber(uint32_t number) const {
-  // kNone, and any number below the base, wraps past the array's end.
-  const size_t at = uint32_t(number - base_);
-  return at < rows_.size() ? rows_[at] : Row{};
-}
-
 std::optional<size_t> RowIndex::find(std::string_view code) const {
   if (!codes_) return std::nullopt;
   const uint32_t row = rowOfNumber(codes_->find(code, ovmarkets::symbolCodeHash(code))).at;
@@ -130,20 +122,13 @@ std::optional<size_t> RowIndex::find(std::string_view code) const {
   return row;
 }
 
-inline RowIndex::Row RowIndex::rowOf(const OVLatestMarketModel& quote) const {
-  if (!codes_) return {};
-  if (quote.symbolCodes() != codes_) return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
-  const uint32_t number = quote.symbolNumber();
-  // A code first numbered after the socket looked it up (a list rebuilt while the tick is
-  // handed out) lies past what the socket saw, and is looked up again.
-  if (number == OVMarketsSymbolCodes::kNone && size_t{base_} + rows_.size() > quote.symbolCodesSeen())
-    return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
-  return rowOfNumber(number);
+RowIndex::Row RowIndex::rowByCode(const OVLatestMarketModel& quote) const {
+  return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
 }
 
-namespace {
+OVMarketsSymbolModel* RowIndex::modelNowAt(const Symbols& list, size_t at) { return list[at].get(); }
 
-void redrawRow(const Symbols& list, size_t at, ui::TableView* table, uint64_t style) {
+void RowIndex::redrawRow(const Symbols& list, size_t at, ui::TableView* table, uint64_t style) {
   const Symbol& model = list[at];
   if (style != 2) {
     auto cell = table->cellForRowAtIndexPath({0, int64_t(at)});
@@ -153,27 +138,6 @@ void redrawRow(const Symbols& list, size_t at, ui::TableView* table, uint64_t st
   const int64_t row = int64_t(at / 3);
   if (auto* grid = dynamic_cast<OVMarketsSymbolListStyleGridCell*>(table->cellForRowAtIndexPath({0, row}).get()))
     grid->setSymbolArray(gridSymbols(list, row));
-}
-
-// A list changed without a rebuild: whatever it holds at the row now.
-[[gnu::noinline]] OVMarketsSymbolModel* modelNowAt(const Symbols& list, size_t at) { return list[at].get(); }
-
-}  // namespace
-
-OVMarketsSymbolModel* RowIndex::tick(const OVLatestMarketModel& quote, const Symbols& list, ui::TableView* table,
-                                     uint64_t style, bool redraw) const {
-  const Row row = rowOf(quote);
-  if (row.at == kNoRow || row.at >= list.size()) return nullptr;
-  // The model is read from the index while the list's slot is checked, not after it; the check
-  // is a branch, not a select, or the model would wait for the slot after all.
-  OVMarketsSymbolModel* model = row.model;
-  if (list[row.at].get() != model) [[unlikely]]
-    model = modelNowAt(list, row.at);
-  if (!model) return nullptr;
-  model->syncAsk(quote);
-  model->t = quote.t;
-  if (redraw && table) redrawRow(list, row.at, table, style);
-  return model;
 }
 
 }  // namespace quotelist
