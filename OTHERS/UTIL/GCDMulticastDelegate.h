@@ -89,7 +89,7 @@ class GCDMulticastDelegate {
     if (!delegate) return;
     auto nodes = std::make_shared<Nodes>(*delegateNodes_);
     nodes->push_back(std::make_shared<Node>(Node{delegate, delegateQueue, delegate.get()}));
-    delegateNodes_ = std::move(nodes);
+    replaceNodes(std::move(nodes));
     if (delegateQueue) ++queuedCount_;
   }
   // Removes every registration of `delegate`; when a queue is given, only those with that queue.
@@ -102,7 +102,7 @@ class GCDMulticastDelegate {
   void removeDelegate(const std::shared_ptr<Listener>& delegate) { removeDelegate(delegate, nullptr); }
   void removeAllDelegates() {
     for (const auto& node : *delegateNodes_) node->delegate.reset();
-    delegateNodes_ = std::make_shared<Nodes>();
+    replaceNodes(std::make_shared<Nodes>());
     queuedCount_ = 0;
   }
 
@@ -178,20 +178,24 @@ class GCDMulticastDelegate {
   // feed's ticks): no reference is taken to each listener, which costs two locked operations
   // apiece. A listener let go or removed before its turn is still skipped; one that lets itself
   // go inside its own call is not kept to the end of it, so it must not touch itself afterwards.
-  // A list with queued listeners is sent call().
+  // Nor is one taken to the list: a list replaced meanwhile is kept until the call ends, so the
+  // owner must outlive the call. A list with queued listeners is sent call().
   template <class... Params, class... Args>
   void callEachAtOnce(void (Listener::*operation)(Params...), Args&&... args) {
     static_assert(sizeof...(Params) == sizeof...(Args), "call passes one argument per parameter");
     if (queuedCount_ != 0) return call(operation, std::forward<Args>(args)...);
-    const std::shared_ptr<const Nodes> snapshot = delegateNodes_;
     bool sawDead = false;
-    for (const auto& node : *snapshot) {
-      // Expired once its last owner let it go, and once removed (the reference is reset).
-      if (node->delegate.expired()) {
-        sawDead = true;
-        continue;
+    {
+      const Walk walk(*this);
+      const Nodes& nodes = *delegateNodes_;
+      for (const auto& node : nodes) {
+        // Expired once its last owner let it go, and once removed (the reference is reset).
+        if (node->delegate.expired()) {
+          sawDead = true;
+          continue;
+        }
+        ((*node->listener).*operation)(args...);
       }
-      ((*node->listener).*operation)(args...);
     }
     if (sawDead) removeWhere([](const Node& node) { return node.delegate.expired(); });
   }
@@ -217,6 +221,20 @@ class GCDMulticastDelegate {
         });
   }
 
+  // A callEachAtOnce under way, which holds no reference to the list it walks: a list replaced
+  // while one (or one within it) runs is kept here until the outermost ends.
+  struct Walk {
+    explicit Walk(GCDMulticastDelegate& list) : list(list) { ++list.walking_; }
+    ~Walk() {
+      if (--list.walking_ == 0) list.replaced_.clear();
+    }
+    GCDMulticastDelegate& list;
+  };
+  void replaceNodes(std::shared_ptr<const Nodes> nodes) {
+    if (walking_ != 0) replaced_.push_back(std::move(delegateNodes_));
+    delegateNodes_ = std::move(nodes);
+  }
+
   // Copy on write: a delivery or an enumerator keeps the vector it started with.
   template <class Predicate>
   void removeWhere(Predicate matches) {
@@ -231,10 +249,12 @@ class GCDMulticastDelegate {
       nodes->push_back(node);
       if (node->delegateQueue) ++queuedCount_;
     }
-    delegateNodes_ = std::move(nodes);
+    replaceNodes(std::move(nodes));
   }
 
   std::shared_ptr<const Nodes> delegateNodes_ = std::make_shared<const Nodes>();
   std::weak_ptr<const MainGroup> lastMainGroup_;
   std::size_t queuedCount_ = 0;  // registrations with a queue
+  int walking_ = 0;
+  std::vector<std::shared_ptr<const Nodes>> replaced_;
 };

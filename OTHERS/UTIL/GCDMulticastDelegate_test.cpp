@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -288,6 +289,24 @@ TEST_F(MulticastTest, DeliveryEachAtOnceKeepsChangesToASnapshotAndQueuedListener
   list.callEachAtOnce(&PriceListener::onPrice, std::string("GBPUSD"), false);
   drainMainQueue();
   EXPECT_EQ(log, (Log{"a:EURUSD+", "a:XAUUSD+", "late:XAUUSD+", "queued:XAUUSD+", "a:GBPUSD-", "late:GBPUSD-"}));
+}
+
+// A delivery each at once holds no reference to its list: one sent from inside another, with
+// the list changed around it, must leave the outer one its list to the end.
+TEST_F(MulticastTest, ADeliveryEachAtOnceInsideAnotherLeavesTheOuterItsList) {
+  auto a = recorder("a"), b = recorder("b"), late = recorder("late");
+  list.addDelegate(a, nullptr);
+  list.addDelegate(b, nullptr);
+  bool nested = false;
+  a->onHear = [&] {
+    if (std::exchange(nested, true)) return;
+    list.addDelegate(late, nullptr);
+    list.callEachAtOnce(&PriceListener::onPrice, std::string("XAUUSD"), true);
+    list.removeDelegate(late);
+  };
+  list.callEachAtOnce(&PriceListener::onPrice, std::string("EURUSD"), true);
+  list.callEachAtOnce(&PriceListener::onPrice, std::string("GBPUSD"), false);
+  EXPECT_EQ(log, (Log{"a:EURUSD+", "a:XAUUSD+", "b:XAUUSD+", "late:XAUUSD+", "b:EURUSD+", "a:GBPUSD-", "b:GBPUSD-"}));
 }
 
 TEST_F(MulticastTest, ListenerThatRemovesItselfStopsHearing) {

@@ -44,6 +44,15 @@ class Decimal {
   static Decimal parse(std::string_view text);
   // Exact value `mantissa` x 10^`exponent`, rounded to the type's precision and range.
   static Decimal fromParts(bool negative, Mantissa mantissa, int exponent);
+  // What parse makes of a text of at most 19 digits and a point, read elsewhere as the number
+  // `digits` with `places` of them after the point (a reader that already walks the digits).
+  static Decimal ofDigits(uint64_t digits, int places) {
+    Decimal d;
+    if (digits == 0) return d;
+    d.mantissa_ = digits;
+    d.exponent_ = static_cast<int16_t>(-places);
+    return d;
+  }
 
   // Reading ---
   bool isNaN() const { return nan_; }

@@ -31,6 +31,18 @@ struct OVMarketsDayRange {
   // Last: the model keeps its quote block and rise types right after, so a tick reads one line.
   alignas(64) Bound bound[2];
 
+  // A bid within both ends, told from mantissas alone (both ends and the bid plain, at one
+  // exponent): a tick with it leaves the range as it is. False where that takes more than this.
+  bool holds(const foundation::Decimal& bid) const {
+    const Bound& high = bound[kHigh];
+    const Bound& low = bound[kLow];
+    if (!high.known || !low.known || !high.plain || !low.plain || high.exponent != bid.exponent() ||
+        low.exponent != bid.exponent() || bid.isNaN() || bid.isNegative() || (bid.mantissa() >> 64) != 0)
+      return false;
+    const auto m = static_cast<uint64_t>(bid.mantissa());
+    return low.mantissa <= m && m <= high.mantissa;
+  }
+
   void set(End end, const OVQuotePriceText& price) {
     text[end] = price;
     const OVQuotePrice* source = text[end].source();

@@ -4,7 +4,6 @@
 #include "CATEGORY/NSString+Decimal.h"
 #include "CATEGORY/NSString+Percent.h"
 #include "CATEGORY/OVDateFormatter.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <cmath>
 #include <cstdint>
@@ -111,14 +110,13 @@ void OVMarketsSymbolModel::syncAsk(std::string_view newAsk, std::string_view new
   mergePrices(newAsk, OVQuotePrice(newAsk, OVMarketsUtil::compareValue(newAsk)), newBid, bidNow, open);
 }
 
-void OVMarketsSymbolModel::syncAsk(const OVLatestMarketModel& quote) {
+void OVMarketsSymbolModel::mergeTick(const OVLatestMarketModel& quote) {
   const OVQuotePrice& bidNow = quote.bidPrice();
   widenDayRange(quote.b, bidNow);
   OVQuoteTickOutcome* outcome = quote.tickOutcome();
   if (!outcome) return mergePrices(quote.a, quote.askPrice(), quote.b, bidNow, tradeOpen);
   if (outcome->made()) {
-    // Held what the first model merged from: ends as it did.
-    if (followFirstMerge(outcome)) return;
+    // Held another block than the first model merged from (syncAsk takes the one it made).
     mergePrices(quote.a, quote.askPrice(), quote.b, bidNow, tradeOpen);
     // Ended as the first did, so the two share from now on.
     if (outcome->toRises(askRiseType, bidRiseType) && quote_->sameAs(*outcome->to()))

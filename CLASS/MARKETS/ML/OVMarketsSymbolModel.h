@@ -14,6 +14,7 @@
 #include "NETWORK/OVApplicationBaseModel.h"
 #include "UTIL/MARKETS/OVMarketsUtil.h"
 #include "UTIL/MARKETS/OVQuotePrice.h"
+#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <boost/json/value.hpp>
 
@@ -22,8 +23,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct OVLatestMarketModel;
 
 // From OVMarketsSymbolQuoteFields: ask (buy-side price, empty until known), bid (sell-side price),
 // u_max and u_min (the day's high "h" and low "l", moved by live bids, the model's own), and askAttr and bidAttr
@@ -56,7 +55,13 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields
   void syncAsk(std::string_view newAsk, std::string_view newBid);
   void syncAsk(std::string_view newAsk, std::string_view newBid, bool open);
   // The same with a quote push's prices, which every listener reads parsed once and stores as they are.
-  void syncAsk(const OVLatestMarketModel& quote);
+  // Inline where most models of a ticked symbol end: they take the block the tick's first merge
+  // made, and a bid inside their day range leaves it as it is.
+  void syncAsk(const OVLatestMarketModel& quote) {
+    if (!followFirstMerge(quote.tickOutcome())) return mergeTick(quote);
+    const OVQuotePrice& bidNow = quote.bidPrice();
+    if (!range_.holds(bidNow.value())) widenDayRange(quote.b, bidNow);
+  }
   // Copies the live state of a fresher model; only tradeOpen when it is another symbol's.
   void syncSymbol(const OVMarketsSymbolModel& other);
   // Stores the line and decodes its points; none leaves the decoded points as they were.
@@ -83,6 +88,8 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields
                         const foundation::Decimal& value);
   // The model's own day range takes a tick's bid beyond it.
   void widenDayRange(std::string_view newBid, const OVQuotePrice& bidNow);
+  // A quote push merged by this model itself, its day range widened too.
+  void mergeTick(const OVLatestMarketModel& quote);
   // Merges the prices into the model's own block.
   void mergePrices(std::string_view newAsk, const OVQuotePrice& askNow, std::string_view newBid,
                    const OVQuotePrice& bidNow, bool open);

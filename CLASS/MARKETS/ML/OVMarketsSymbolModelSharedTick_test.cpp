@@ -123,6 +123,17 @@ TEST(OVMarketsSymbolModelSharedTick, EveryModelEndsAsIfItMergedTheTickAlone) {
         // The ask unchanged keeps each model's own direction; the bid beyond the loaded high.
         {"after hand", tick("EURUSD", "1.10030", "1.10150")},
         {"again", tick("EURUSD", "1.10010", "1.09000")}}},
+      {"ranges of their own written with fewer digits, bids on and past their ends",
+       {{"first", tick("EURUSD", "1.10020", "1.10010")},
+        {"ranges", [](auto& screens, auto&) {
+           screens[1]->edit(0, [](OVMarketsSymbolModel& m) { m.u_max = "1.1002"; m.u_min = "1.1"; });
+           screens[2]->edit(0, [](OVMarketsSymbolModel& m) { m.u_max = "1.1003"; m.u_min = "1.10001"; });
+         }},
+        {"on the first high", tick("EURUSD", "1.10030", "1.10020")},
+        {"past it", tick("EURUSD", "1.10040", "1.10021")},
+        {"on the first low", tick("EURUSD", "1.10020", "1.10000")},
+        {"past it", tick("EURUSD", "1.10010", "1.09999")},
+        {"inside all", tick("EURUSD", "1.10020", "1.10010")}}},
       {"a tick without a bid, then a price too long to keep",
        {{"first", tick("EURUSD", "1.10020", "1.10000")},
         {"no bid", tick("EURUSD", "1.10030", "\"\"")},

@@ -7,9 +7,7 @@
 #include "MARKETS/VW/OVMarketsSymbolListStyleGridCell.h"
 #include "MARKETS/VW/OVMarketsSymbolListStyleLineCell.h"
 #include "RUNINFO/OVApplicationThemeManager.h"
-#include "UTIL/MARKETS/OVMarketsSymbolCodes.h"
 #include "UTIL/MARKETS/OVSymbolCodeHash.h"
-#include "UTIL/SOCKET/OVLatestMarketModel.h"
 
 #include <algorithm>
 
@@ -109,46 +107,29 @@ void RowIndex::rebuild(const Symbols& list) {
   // A session numbers a few thousand codes at most, so even a list gathered from far apart
   // keeps a small array.
   base_ = low <= high ? low : 0;
-  rows_.assign(low <= high ? size_t{high} - low + 1 : 0, kNoRow);
+  rows_.assign(low <= high ? size_t{high} - low + 1 : 0, Row{});
   for (size_t i = 0; i < list.size(); ++i) {
     if (numbers[i] == OVMarketsSymbolCodes::kNone) continue;
-    uint32_t& row = rows_[numbers[i] - base_];
-    if (row == kNoRow) row = uint32_t(i);  // the first model of a code wins
+    Row& row = rows_[numbers[i] - base_];
+    if (row.at == kNoRow) row = {uint32_t(i), list[i].get()};  // the first model of a code wins
   }
-}
-
-inline uint32_t RowIndex::rowOfNumber(uint32_t number) const {
-  // kNone, and any number below the base, wraps past the array's end.
-  const size_t at = uint32_t(number - base_);
-  return at < rows_.size() ? rows_[at] : kNoRow;
 }
 
 std::optional<size_t> RowIndex::find(std::string_view code) const {
   if (!codes_) return std::nullopt;
-  const uint32_t row = rowOfNumber(codes_->find(code, ovmarkets::symbolCodeHash(code)));
+  const uint32_t row = rowOfNumber(codes_->find(code, ovmarkets::symbolCodeHash(code))).at;
   if (row == kNoRow) return std::nullopt;
   return row;
 }
 
-inline uint32_t RowIndex::rowOf(const OVLatestMarketModel& quote) const {
-  if (!codes_) return kNoRow;
-  if (quote.symbolCodes() != codes_) return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
-  const uint32_t number = quote.symbolNumber();
-  // A code first numbered after the socket looked it up (a list rebuilt while the tick is
-  // handed out) lies past what the socket saw, and is looked up again.
-  if (number == OVMarketsSymbolCodes::kNone && size_t{base_} + rows_.size() > quote.symbolCodesSeen())
-    return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
-  return rowOfNumber(number);
+RowIndex::Row RowIndex::rowByCode(const OVLatestMarketModel& quote) const {
+  return rowOfNumber(codes_->find(quote.s, quote.symbolHash()));
 }
 
-namespace {
+OVMarketsSymbolModel* RowIndex::modelNowAt(const Symbols& list, size_t at) { return list[at].get(); }
 
-void mergeRow(const OVLatestMarketModel& quote, const Symbols& list, size_t at, ui::TableView* table,
-                                uint64_t style, bool redraw) {
+void RowIndex::redrawRow(const Symbols& list, size_t at, ui::TableView* table, uint64_t style) {
   const Symbol& model = list[at];
-  model->syncAsk(quote);
-  model->t = quote.t;
-  if (!redraw || !table) return;
   if (style != 2) {
     auto cell = table->cellForRowAtIndexPath({0, int64_t(at)});
     setRowSymbol(cell.get(), model);
@@ -157,16 +138,6 @@ void mergeRow(const OVLatestMarketModel& quote, const Symbols& list, size_t at, 
   const int64_t row = int64_t(at / 3);
   if (auto* grid = dynamic_cast<OVMarketsSymbolListStyleGridCell*>(table->cellForRowAtIndexPath({0, row}).get()))
     grid->setSymbolArray(gridSymbols(list, row));
-}
-
-}  // namespace
-
-OVMarketsSymbolModel* RowIndex::tick(const OVLatestMarketModel& quote, const Symbols& list, ui::TableView* table,
-                                     uint64_t style, bool redraw) const {
-  const uint32_t at = rowOf(quote);
-  if (at == kNoRow || at >= list.size()) return nullptr;
-  mergeRow(quote, list, at, table, style, redraw);
-  return list[at].get();
 }
 
 }  // namespace quotelist

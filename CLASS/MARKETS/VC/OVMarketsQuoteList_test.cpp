@@ -83,6 +83,24 @@ TEST(MarketsQuoteList, ACarriedOverListKeepsMoveColoursAndFoldState) {
   EXPECT_FALSE(fresh[0]->u_unFold);
 }
 
+// The index keeps each row's model to reach it at once, but a list changed in place without a
+// rebuild still has its tick merged into what the row holds now.
+TEST(MarketsQuoteList, ATickReachesTheModelTheRowHoldsNowEvenWithoutARebuild) {
+  auto list = symbols(3);
+  quotelist::RowIndex rows;
+  rows.rebuild(list);
+  const auto before = list[1];
+  list[1] = std::make_shared<OVMarketsSymbolModel>();
+  list[1]->symbolCode = "S1";
+  EXPECT_EQ(rows.tick(testsupport::marketQuote("S1", "1.3", "1.2", 5), list, nullptr, 0, false), list[1].get());
+  EXPECT_EQ(list[1]->bid.text(), "1.2");
+  EXPECT_EQ(list[1]->t, 5);
+  EXPECT_EQ(before->bid.text(), "1.0") << "the model the row held at the rebuild is no longer the list's";
+  list[2] = nullptr;
+  EXPECT_EQ(rows.tick(testsupport::marketQuote("S2", "1.3", "1.2"), list, nullptr, 0, false), nullptr);
+  EXPECT_EQ(rows.tick(testsupport::marketQuote("S0", "1.3", "1.2"), list, nullptr, 0, false), list[0].get());
+}
+
 // A list page as the feed meets it: each tick reaches its row index, and the same tick copied (so
 // no number rides with it) reaches twin models found by a scan of the list by text, the first
 // model of a code winning. The two must merge into the same row and end alike.

@@ -19,6 +19,11 @@ foundation::Decimal readPriceText(std::string_view text) {
   return foundation::Decimal::parse(text);
 }
 
+// The price's value, from the digits the body reader read where it did.
+foundation::Decimal valueOf(const OVLatestMarketModel::ReadPrice& read, std::string_view text) {
+  return read.places >= 0 ? foundation::Decimal::ofDigits(read.digits, read.places) : readPriceText(text);
+}
+
 }  // namespace
 
 const foundation::Decimal& OVLatestMarketModel::readAskValue() const { return askValue_.valueOf(a, &mx_decimalOperand); }
@@ -26,11 +31,11 @@ const foundation::Decimal& OVLatestMarketModel::readAskValue() const { return as
 const foundation::Decimal& OVLatestMarketModel::readBidValue() const { return bidValue_.valueOf(b, &mx_decimalOperand); }
 
 // Each text is read once; the texts are not kept again for a later compare, as nothing changes them.
-void OVLatestMarketModel::readForListeners() {
+void OVLatestMarketModel::readForListeners(const ReadPrices& read) {
   // Parsed where they stay, and copied only after the code is looked up: a value read back at
   // once from the parse's narrower stores waits for them to drain.
-  const foundation::Decimal ask = readPriceText(a);
-  const foundation::Decimal bid = readPriceText(b);
+  const foundation::Decimal ask = valueOf(read.ask, a);
+  const foundation::Decimal bid = valueOf(read.bid, b);
   symbolHash_ = ovmarkets::symbolCodeHash(s);
   symbolCodes_ = &OVMarketsSymbolCodes::current();
   symbolNumber_ = symbolCodes_->find(s, symbolHash_);

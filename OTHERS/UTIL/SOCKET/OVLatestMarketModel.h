@@ -47,6 +47,17 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   // delivers has one.
   OVQuoteTickOutcome* tickOutcome() const { return readForListeners_ ? &tickOutcome_ : nullptr; }
 
+  // A price's digits as read with its text by a reader that walked them anyway
+  // (OVMarketsPushBodyReader): the number they make and how many of them follow the point
+  // (Decimal::ofDigits); `places` below 0 where it did not, and the text is read again.
+  struct ReadPrice {
+    uint64_t digits = 0;
+    int places = -1;
+  };
+  struct ReadPrices {
+    ReadPrice ask, bid;
+  };
+
  private:
   friend class OVMarketsSocket;
 
@@ -68,7 +79,7 @@ struct OVLatestMarketModel : OVApplicationBaseModel {
   };
 
   // The socket's own step before delivery: both prices and the hash, read once for every listener.
-  void readForListeners();
+  void readForListeners(const ReadPrices& read);
   const foundation::Decimal& readAskValue() const;
   const foundation::Decimal& readBidValue() const;
   const OVQuotePrice& readAskPrice() const;

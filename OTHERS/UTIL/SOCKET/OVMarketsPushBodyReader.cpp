@@ -46,64 +46,76 @@ class PlainQuoteScan {
     p_ = quote + 1;
     return true;
   }
-  bool price(std::string_view& text) {
+  // A price given as a number comes with its digits, read as they are walked.
+  bool price(std::string_view& text, OVLatestMarketModel::ReadPrice& digits) {
     if (*p_ == '"') {
       ++p_;
       return stringRest(text);
     }
     const char* start = p_;
-    if (!whole()) return false;
+    Digits read;
+    if (!whole(read)) return false;
+    int places = 0;
     if (*p_ == '.') {
-      const char* fraction = ++p_;
-      skipDigits();
-      if (p_ == fraction) return false;
+      ++p_;
+      const int before = read.count;
+      readDigits(read);
+      places = read.count - before;
+      if (places == 0) return false;
     }
     if (*p_ == 'e' || *p_ == 'E') return false;  // left to the general reader
     text = {start, static_cast<std::size_t>(p_ - start)};
+    if (read.count <= kExactDigits) digits = {read.number, places};
     return true;
   }
   bool time(double& millis) {
-    const char* start = p_;
-    if (!whole() || p_ - start > 15 || *p_ == '.' || *p_ == 'e' || *p_ == 'E') return false;
-    int64_t value = 0;
-    for (const char* d = start; d != p_; ++d) value = value * 10 + (*d - '0');
-    millis = static_cast<double>(value);  // as the general reader has a whole number
+    Digits read;
+    if (!whole(read) || read.count > 15 || *p_ == '.' || *p_ == 'e' || *p_ == 'E') return false;
+    millis = static_cast<double>(read.number);  // as the general reader has a whole number
     return true;
   }
 
  private:
+  // Digits as one number, exact up to kExactDigits of them (more wrap, and are not used).
+  static constexpr int kExactDigits = 19;
+  struct Digits {
+    uint64_t number = 0;
+    int count = 0;
+  };
   static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-  void skipDigits() {
-    while (isDigit(*p_)) ++p_;
+  void readDigits(Digits& read) {
+    for (; isDigit(*p_); ++p_, ++read.count) read.number = read.number * 10 + static_cast<unsigned char>(*p_ - '0');
   }
   // One zero, or digits not starting with one.
-  bool whole() {
+  bool whole(Digits& read) {
     if (*p_ == '0') {
       ++p_;
+      read.count = 1;
       return true;
     }
-    const char* start = p_;
-    skipDigits();
-    return p_ != start;
+    readDigits(read);
+    return read.count != 0;
   }
 
   const char* p_;
   const char* end_;
 };
 
-bool readPlainQuote(std::string_view body, OVLatestMarketModel& quote) {
+bool readPlainQuote(std::string_view body, OVLatestMarketModel& quote, OVLatestMarketModel::ReadPrices& prices) {
   if (body.size() < 2 || body.back() != '}') return false;
   PlainQuoteScan scan(body);
   std::string_view s, a, b;
   double t = 0;
+  OVLatestMarketModel::ReadPrices read;
   if (!scan.take(R"({"s":")") || !scan.stringRest(s) || !scan.take(R"(,"t":)") || !scan.time(t) ||
-      !scan.take(R"(,"a":)") || !scan.price(a) || !scan.take(R"(,"b":)") || !scan.price(b) || !scan.take("}") ||
-      !scan.ended())
+      !scan.take(R"(,"a":)") || !scan.price(a, read.ask) || !scan.take(R"(,"b":)") || !scan.price(b, read.bid) ||
+      !scan.take("}") || !scan.ended())
     return false;
   quote.s.assign(s);
   quote.t = t;
   quote.a.assign(a);
   quote.b.assign(b);
+  prices = read;
   return true;
 }
 
@@ -118,7 +130,12 @@ bool read(std::string_view body, Record& record, AssignMember assignMember) {
 }  // namespace
 
 bool readLatestMarketModel(std::string_view body, OVLatestMarketModel& quote) {
-  if (readPlainQuote(body, quote)) return true;
+  OVLatestMarketModel::ReadPrices unused;
+  return readLatestMarketModel(body, quote, unused);
+}
+
+bool readLatestMarketModel(std::string_view body, OVLatestMarketModel& quote, OVLatestMarketModel::ReadPrices& prices) {
+  if (readPlainQuote(body, quote, prices)) return true;
   return read(body, quote, [](OVLatestMarketModel& q, char key, const JsonScalar& value) {
     switch (key) {
       case 's': return assign(q.s, value);

@@ -12,4 +12,7 @@
 // Reads `body` onto a record that holds its defaults (a new one); false when the body is not JSON
 // text of one object, and the record is then to be dropped.
 bool readLatestMarketModel(std::string_view body, OVLatestMarketModel& quote);
+// The same, with the digits of the prices it read as numbers (left as they are otherwise), which
+// the socket hands to readForListeners.
+bool readLatestMarketModel(std::string_view body, OVLatestMarketModel& quote, OVLatestMarketModel::ReadPrices& prices);
 bool readLatestRateModel(std::string_view body, OVLatestRateModel& rate);

@@ -2,6 +2,7 @@
 // model mapper gives, or no record where the mapper gives none.
 #include "UTIL/SOCKET/OVMarketsPushBodyReader.h"
 
+#include "Foundation/Decimal.h"
 #include "Foundation/ModelMapping.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,38 @@ TEST(OVMarketsPushBodyReader, PricesKeepTheirDigits) {
   EXPECT_EQ(quote.a, "1.10010");
   EXPECT_EQ(quote.b, "0.00001234");
   EXPECT_EQ(quote.t, 1700000000123.0);
+}
+
+// A price read with its text must be the very value the listeners would parse from the text:
+// their compares take mantissa and exponent as they are.
+TEST(OVMarketsPushBodyReader, PriceValuesReadWithTheTextAreThoseOfTheText) {
+  struct Case {
+    const char* price;
+    bool read;  // false: too many digits to read exactly, or given as text
+  };
+  const Case cases[] = {
+      {"1.10010", true},  {"0", true}, {"0.5", true}, {"0.000", true}, {"100", true}, {"0.00001234", true},
+      {"1234567890123456789", true}, {"12345678901234567890", false}, {"1.0000000000000000001", false},
+      {R"("1.5")", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.price);
+    const std::string body = std::string(R"({"s":"X","t":1,"a":)") + c.price + R"(,"b":)" + c.price + "}";
+    OVLatestMarketModel quote;
+    OVLatestMarketModel::ReadPrices prices;
+    ASSERT_TRUE(readLatestMarketModel(body, quote, prices));
+    ASSERT_EQ(prices.ask.places >= 0, c.read);
+    ASSERT_EQ(prices.bid.places >= 0, c.read);
+    if (!c.read) continue;
+    const foundation::Decimal parsed = foundation::Decimal::parse(quote.a);
+    for (const auto& read : {prices.ask, prices.bid}) {
+      const auto value = foundation::Decimal::ofDigits(read.digits, read.places);
+      EXPECT_TRUE(value.mantissa() == parsed.mantissa());
+      EXPECT_EQ(value.exponent(), parsed.exponent());
+      EXPECT_EQ(value.isNegative(), parsed.isNegative());
+      EXPECT_EQ(value.isNaN(), parsed.isNaN());
+    }
+  }
 }
 
 }  // namespace

@@ -120,8 +120,9 @@ std::optional<std::string> OVMarketsSocket::subscribeAllRateTopic() {
 void OVMarketsSocket::p_onReceivedQuotationBody(std::string_view body) {
   if (!multiDelegate_) return;
   OVLatestMarketModel model;
-  if (!readLatestMarketModel(body, model)) return;
-  model.readForListeners();
+  OVLatestMarketModel::ReadPrices prices;
+  if (!readLatestMarketModel(body, model, prices)) return;
+  model.readForListeners(prices);
   multiDelegate_->callEachAtOnce(&OVMarketsWebSocketDelegate::socket_onReceivedLatestQuotation, model);
 }
 
