@@ -22,6 +22,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -78,12 +80,14 @@ inline std::vector<std::string> preparedMessages(const std::string& subscription
   return out;
 }
 
-// One connection, on its own thread. With `onCue`, the messages are written once per cue() instead
-// of once after the SUBSCRIBE: the connection stays open between the turns of a long-lived feed.
+// `clients` connections, accepted in the order they come, all on one thread: it answers each
+// one's CONNECT, waits for its SUBSCRIBE, then writes the messages to a connection once per cue()
+// for it, waiting between turns. Readers sharing a server are woken by the same thread, wherever
+// the system runs it.
 class PushServer {
  public:
-  explicit PushServer(Pacing pacing, bool onCue = false)
-      : pacing_(pacing), onCue_(onCue), acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
+  explicit PushServer(Pacing pacing, int clients = 1)
+      : pacing_(pacing), clients_(clients), acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
     thread_ = std::thread([this] { serve(); });
   }
   PushServer(const PushServer&) = delete;
@@ -100,13 +104,13 @@ class PushServer {
     if (::pthread_getcpuclockid(thread_.native_handle(), &serverClock) != 0) return 0;
     return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuSeconds(serverClock);
   }
-  // With `onCue`: one more turn of messages, written once the last one's are out.
-  void cue() {
+  // One more turn of messages for the `client`-th connection, after the turns cued before.
+  void cue(int client) {
     std::lock_guard lock(mutex_);
-    ++cues_;
+    cues_.push_back(client);
     cued_.notify_one();
   }
-  // No more turns: the server waits for the client to go away, which it may do from here on.
+  // No more turns: the server closes every connection once the cued turns are out.
   void finish() {
     std::lock_guard lock(mutex_);
     finished_ = true;
@@ -114,6 +118,11 @@ class PushServer {
   }
 
  private:
+  struct Connection {
+    websocket::stream<tcp::socket> ws;
+    std::vector<std::string> messages;
+  };
+
   static double cpuSeconds(clockid_t clock) {
     timespec t{};
     ::clock_gettime(clock, &t);
@@ -121,65 +130,69 @@ class PushServer {
   }
 
   void serve() {
+    std::vector<std::unique_ptr<Connection>> connections;
+    while (static_cast<int>(connections.size()) < clients_) connections.push_back(accept());
+    for (int client = 0; nextCue(client);) writeTurn(*connections[static_cast<std::size_t>(client)]);
+    beast::error_code ec;
+    for (auto& c : connections) c->ws.next_layer().shutdown(tcp::socket::shutdown_both, ec);
+  }
+
+  // The next connection, once it has subscribed.
+  std::unique_ptr<Connection> accept() {
     tcp::socket socket(io_);
     acceptor_.accept(socket);
     socket.set_option(tcp::no_delay(true));
-    websocket::stream<tcp::socket> ws(std::move(socket));
-    ws.accept();
+    auto c = std::make_unique<Connection>(Connection{websocket::stream<tcp::socket>(std::move(socket)), {}});
+    c->ws.accept();
     beast::flat_buffer in;
     std::string subscription;
     while (subscription.empty()) {
-      ws.read(in);
+      c->ws.read(in);
       stomp::Decoder d;
       d.feed(beast::buffers_to_string(in.data()));
       in.consume(in.size());
       while (d.next() == stomp::Decoder::Event::FrameReady) {
         const stomp::Frame f = d.take();
-        if (f.command == "CONNECT") ws.write(asio::buffer(stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""})));
+        if (f.command == "CONNECT") c->ws.write(asio::buffer(stomp::encode({"CONNECTED", {{"version", "1.2"}, {"heart-beat", "0,0"}}, ""})));
         if (f.command == "SUBSCRIBE") subscription = f.headerOr("id", "");
       }
     }
-    const auto messages = preparedMessages(subscription, pacing_.messages);
-    if (!onCue_) writeTurn(ws.next_layer(), messages);
-    while (onCue_ && nextCue()) writeTurn(ws.next_layer(), messages);
-    // Until the client goes away (its DISCONNECT, then the close handshake).
-    beast::error_code ec;
-    while (!ec) {
-      ws.read(in, ec);
-      in.consume(in.size());
-    }
+    c->messages = preparedMessages(subscription, pacing_.messages);
+    return c;
   }
 
-  // Waits for a cue; false once finished.
-  bool nextCue() {
+  // Waits for a cue; false once finished and none is left.
+  bool nextCue(int& client) {
     std::unique_lock lock(mutex_);
-    cued_.wait(lock, [this] { return cues_ > 0 || finished_; });
-    if (cues_ == 0) return false;
-    --cues_;
+    cued_.wait(lock, [this] { return !cues_.empty() || finished_; });
+    if (cues_.empty()) return false;
+    client = cues_.front();
+    cues_.pop_front();
     return true;
   }
 
-  void writeTurn(tcp::socket& socket, const std::vector<std::string>& messages) {
+  void writeTurn(Connection& c) {
+    auto& socket = c.ws.next_layer();
     if (pacing_.apart.count() == 0) {
       std::string stream;
-      for (const auto& m : messages) stream += m;
+      for (const auto& m : c.messages) stream += m;
       asio::write(socket, asio::buffer(stream));
       return;
     }
     const auto start = Clock::now();
-    for (std::size_t i = 0; i < messages.size(); ++i) {
+    for (std::size_t i = 0; i < c.messages.size(); ++i) {
       std::this_thread::sleep_until(start + pacing_.apart * static_cast<long>(i));
-      asio::write(socket, asio::buffer(messages[i]));
+      asio::write(socket, asio::buffer(c.messages[i]));
     }
   }
 
   Pacing pacing_;
-  bool onCue_;
+  int clients_;
   asio::io_context io_;
   tcp::acceptor acceptor_;
   std::mutex mutex_;
   std::condition_variable cued_;
-  int cues_ = 0;           // guarded by mutex_
+  std::deque<int> cues_;   // guarded by mutex_
   bool finished_ = false;  // guarded by mutex_
   std::thread thread_;
 };
@@ -202,11 +215,11 @@ inline double threadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The raw loop on one connection: connect, CONNECT and SUBSCRIBE once, then each turn() reads the
-// server's messages of one turn (with `onCue`, the server's next turn; without, its only one).
+// The raw loop on one connection, the `client`-th of `server`: connect, CONNECT and SUBSCRIBE
+// once, then each turn() cues one turn of the server's and reads its messages.
 class RawFeed {
  public:
-  RawFeed(Pacing pacing, bool onCue) : pacing_(pacing), onCue_(onCue), server_(pacing, onCue), ws_(tcp::socket(io_)) {
+  RawFeed(PushServer& server, int client, Pacing pacing) : server_(server), client_(client), pacing_(pacing), ws_(tcp::socket(io_)) {
     ws_.next_layer().connect({asio::ip::make_address("127.0.0.1"), server_.port()});
     ws_.handshake("127.0.0.1", "/webSocket/market");
     ws_.write(asio::buffer(stomp::encode({"CONNECT", {{"accept-version", "1.2"}, {"heart-beat", "0,0"}}, ""})));
@@ -224,7 +237,7 @@ class RawFeed {
 
   // From the first raw read of a message to the last.
   Span turn() {
-    if (onCue_) server_.cue();
+    server_.cue(client_);
     std::size_t bytes = 0;
     ws_.read(in_);
     const auto start = Clock::now();
@@ -243,20 +256,21 @@ class RawFeed {
   }
 
  private:
+  PushServer& server_;
+  int client_;
   Pacing pacing_;
-  bool onCue_;
-  PushServer server_;
   asio::io_context io_;
   websocket::stream<tcp::socket> ws_;
   beast::flat_buffer in_;
 };
 
-// The STOMP client on one connection, connected and subscribed once; each turn() reads one turn
-// of the server's (as RawFeed's) through the subscriber's closure on the main thread.
+// The STOMP client on one connection, the `client`-th of `server`, connected and subscribed once;
+// each turn() reads one turn of the server's (as RawFeed's) through the subscriber's closure on
+// the main thread.
 class StompFeed {
  public:
-  StompFeed(benchmark::State& state, Pacing pacing, bool onCue)
-      : state_(state), pacing_(pacing), onCue_(onCue), server_(pacing, onCue), client_(stomp::Client::create(server_.url(), {}, false)) {
+  StompFeed(benchmark::State& state, PushServer& server, int client, Pacing pacing)
+      : state_(state), server_(server), index_(client), pacing_(pacing), client_(stomp::Client::create(server_.url(), {}, false)) {
     bool connected = false;
     client_->connect({}, [&](const stomp::Frame* frame, const net::NetworkError* error) { connected = frame && !error; });
     if (!loop_.runUntil([&] { return connected; }, 10)) state_.SkipWithError("no STOMP connection");
@@ -274,7 +288,7 @@ class StompFeed {
   // adds the main-thread tasks posted meanwhile (its wake-ups) to `posts`.
   Span turn(double& posts) {
     marks_ = {};
-    if (onCue_) server_.cue();
+    server_.cue(index_);
     if (!loop_.runUntil([this] { return marks_.received == pacing_.messages; }, 120)) state_.SkipWithError("messages lost");
     benchmark::DoNotOptimize(marks_.bytes);
     posts += static_cast<double>(marks_.postsAtEnd - marks_.postsAtStart);
@@ -308,18 +322,24 @@ class StompFeed {
   }
 
   benchmark::State& state_;
+  PushServer& server_;
+  int index_;
   Pacing pacing_;
-  bool onCue_;
   foundation::RunLoop& loop_ = foundation::RunLoop::main();
-  PushServer server_;
   std::shared_ptr<stomp::Client> client_;
   std::shared_ptr<stomp::Subscription> subscription_;
   Marks marks_;
 };
 
-// One fresh connection each, for one run of `pacing`.
-inline Span rawBeastRun(Pacing pacing) { return RawFeed(pacing, false).turn(); }
-inline Span stompClientRun(benchmark::State& state, Pacing pacing, double& posts) { return StompFeed(state, pacing, false).turn(posts); }
+// One run of `pacing` on a fresh connection to a server of its own.
+inline Span rawBeastRun(Pacing pacing) {
+  PushServer server(pacing);
+  return RawFeed(server, 0, pacing).turn();
+}
+inline Span stompClientRun(benchmark::State& state, Pacing pacing, double& posts) {
+  PushServer server(pacing);
+  return StompFeed(state, server, 0, pacing).turn(posts);
+}
 
 // The two readers alternate, the order swapping every iteration, so both meet the same load.
 // Reports each one's processor time per message, their ratio ("cpu_raw_to_stomp", the raw loop's
@@ -352,8 +372,8 @@ inline void clientAgainstRawLoop(benchmark::State& state, Pacing pacing) {
 
 // The two readers in many short turns on one connection each, one turn each per iteration, the
 // order swapping every iteration: the connections are opened (and one turn each read, unmeasured)
-// before the first, and each server waits between its turns, so every turn is `pacing.messages`
-// of a feed that has run for a while, measured as above. A shared machine's state (other work,
+// before the first, and one server thread writes both, waiting between turns, so every turn is
+// `pacing.messages` of a feed that has run for a while, from the same waker, measured as above. A shared machine's state (other work,
 // clock speed, which cores sleep) drifts over seconds and the processor time of a wake-up moves
 // with it; turns a fraction of a second long put both readers in every stretch of it.
 // "cpu_raw_to_stomp" is the median over iterations of the raw turn's processor time over the
@@ -361,8 +381,10 @@ inline void clientAgainstRawLoop(benchmark::State& state, Pacing pacing) {
 // ("cpu_sums_raw_to_stomp" is the ratio of the sums, to check it against); the per-message
 // figures are sums over all turns.
 inline void clientAgainstRawLoopInTurns(benchmark::State& state, Pacing pacing) {
-  RawFeed rawFeed(pacing, true);
-  StompFeed stompFeed(state, pacing, true);
+  // The raw loop connects first: it is the server's first client.
+  PushServer server(pacing, 2);
+  RawFeed rawFeed(server, 0, pacing);
+  StompFeed stompFeed(state, server, 1, pacing);
   double posts = 0;
   rawFeed.turn();
   stompFeed.turn(posts);
