@@ -6,8 +6,13 @@
 // the figure is processor time per message: "cpu_raw_to_stomp" is
 // the median of the raw turn's over the client's turn beside it (the aim: at least 0.8),
 // "main_posts_per_msg" the tasks other threads post to the main thread per message (none when it
-// reads the socket itself). A turn spans 0.2 s at either pace (200 or 10 messages): turns half as long
-// read lower, as if each connection's first messages weighed in, which a long-lived feed does not.
+// reads the socket itself). Each reader keeps one connection, connected and subscribed once, for
+// all its turns (a turn spans 0.2 s at either pace: 200 or 10 messages), and one server thread
+// writes to both, pausing between turns: a user's feed is one connection that stays open for as
+// long as a quote screen shows, so what a connection costs in its first messages (buffers made
+// and first touched) is held out of the figure, as the user's feed leaves it behind once; and
+// both readers are woken by the same thread, so where the system happens to run two servers'
+// threads (one core or two apart) no longer tilts a whole run one way.
 
 #include "StompPush.h"
 

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,10 +88,16 @@ struct Watch {
   bool running = false;
 };
 constexpr std::uint64_t kWakeUp = 0;  // the eventfd's tag in the set; watches count from 1
+constexpr std::uint64_t kDeadline = ~std::uint64_t{0};  // the timerfd's
 struct Descriptors {
   bool pollSleeping = false;  // guarded by the main loop's mutex_: it sleeps in epoll_wait() and wakeFd wakes it
   int wakeFd = -1;            // an eventfd, made with the set and kept
   int setFd = -1;             // the epoll set, made at the first watch and kept
+  // A sleep's deadline, in the set, armed again only when it moves: a timeout of epoll_wait()
+  // arms and cancels a kernel timer at every sleep, which a feed that wakes the loop for each
+  // message pays each time. -1 when the system refused one (the timeout serves then).
+  int deadlineFd = -1;
+  std::optional<SteadyClock::time_point> armedFor;  // until it fires
   std::vector<Watch> watches;
   WatchId next = kWakeUp;
   SteadyClock::time_point lastLook{};
@@ -100,7 +107,7 @@ Descriptors& descriptors() {
   return *d;
 }
 
-// Makes the set and the eventfd in it, once; false when the system refuses.
+// Makes the set, with the eventfd and the deadline timer in it, once; false when the system refuses.
 bool haveSet() {
   auto& d = descriptors();
   if (d.setFd >= 0) return true;
@@ -116,6 +123,10 @@ bool haveSet() {
   }
   d.wakeFd = wake;
   d.setFd = set;
+  const int deadline = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+  event.data.u64 = kDeadline;
+  if (deadline >= 0 && ::epoll_ctl(set, EPOLL_CTL_ADD, deadline, &event) == 0) d.deadlineFd = deadline;
+  else if (deadline >= 0) ::close(deadline);
   return true;
 }
 
@@ -134,9 +145,10 @@ void callReady(const SetEvents& events, int count) {
   auto& d = descriptors();
   for (int i = 0; i < count; ++i) {
     const WatchId id = events[static_cast<std::size_t>(i)].data.u64;
-    if (id == kWakeUp) {
-      std::uint64_t posts;
-      [[maybe_unused]] const auto drained = ::read(d.wakeFd, &posts, sizeof posts);
+    if (id == kWakeUp || id == kDeadline) {
+      std::uint64_t ticks;
+      [[maybe_unused]] const auto drained = ::read(id == kWakeUp ? d.wakeFd : d.deadlineFd, &ticks, sizeof ticks);
+      if (id == kDeadline) d.armedFor.reset();
       continue;
     }
     auto find = [&d, id] { return std::find_if(d.watches.begin(), d.watches.end(), [id](const Watch& w) { return w.id == id; }); };
@@ -185,6 +197,22 @@ int pollTimeoutMs(std::optional<SteadyClock::time_point> until) {
   // Rounded up: waking a millisecond early would only spin.
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
   return static_cast<int>(std::min<long long>(ms, 1 << 30));
+}
+
+// The epoll_wait() timeout of a sleep until `until`: none (-1) when the deadline timer wakes it.
+int setTimeoutMs(std::optional<SteadyClock::time_point> until) {
+  auto& d = descriptors();
+  if (!until || d.deadlineFd < 0) return pollTimeoutMs(until);
+  if (*until <= SteadyClock::now()) return 0;
+  if (d.armedFor == until) return -1;
+  // The steady clock is CLOCK_MONOTONIC.
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(until->time_since_epoch()).count();
+  itimerspec at{};
+  at.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+  at.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+  if (::timerfd_settime(d.deadlineFd, TFD_TIMER_ABSTIME, &at, nullptr) != 0) return pollTimeoutMs(until);
+  d.armedFor = until;
+  return -1;
 }
 
 }  // namespace
@@ -463,7 +491,7 @@ void RunLoop::waitForWork(std::optional<SteadyClock::time_point> deadline) {
     }
     const AroundSleep around;
     SetEvents events;
-    const int count = waitSet(pollTimeoutMs(until), events);
+    const int count = waitSet(setTimeoutMs(until), events);
     {
       // Awake: what the ready watches post needs no write to wakeFd.
       std::lock_guard lock(mutex_);

@@ -460,4 +460,28 @@ TEST(RunLoopDescriptors, ALoopKeptBusyStillServesItsDescriptorsAndAReadyCallIsNo
   RunLoop::main().runUntilIdle(1.0);
 }
 
+// While a descriptor is watched the loop sleeps in the set, its deadline a timer kept armed from
+// one sleep to the next: a wait still ends at its own deadline, or at due work, after a longer
+// deadline was armed, and again after an earlier one fired.
+TEST(RunLoopDescriptors, AQuietWatchedDescriptorLetsEachWaitEndAtItsOwnDeadlineOrDueWork) {
+  RunLoop::main().removeAllWork();
+  Pipe pipe;
+  const auto id = foundation::watchReadable(pipe.read, [&] { pipe.drain(); });
+  // A wait of an hour, ended by a post: its deadline stays armed.
+  bool posted = false;
+  std::thread poster([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    dispatch::main().async([&] { posted = true; });
+  });
+  EXPECT_TRUE(RunLoop::main().runUntil([&] { return posted; }, 3600));
+  poster.join();
+  // Earlier than what is armed: the delayed block, then the short deadline, twice over.
+  bool ran = false;
+  dispatch::main().after(0.01, [&] { ran = true; });
+  EXPECT_TRUE(RunLoop::main().runUntil([&] { return ran; }, 3600));
+  EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, 0.01));
+  EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, 0.01));
+  foundation::stopWatching(id);
+}
+
 }  // namespace
