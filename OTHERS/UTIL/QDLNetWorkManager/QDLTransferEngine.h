@@ -104,7 +104,8 @@ class QDLTransferEngine {
   void* multi_ = nullptr;                            // CURLM*; guarded by multiMutex_ after start
   std::map<void*, std::unique_ptr<Running>> active_;  // by CURL*; guarded by multiMutex_
   // A handle between transfers: emptied, or `plain`, still set as a transfer without a form or
-  // progress report left it.
+  // progress report left it. A plain one still points at that transfer's header list, body and
+  // answer buffer, all gone: every use sets them again before the handle runs.
   struct IdleEasy {
     void* easy;  // CURL*
     bool plain;
