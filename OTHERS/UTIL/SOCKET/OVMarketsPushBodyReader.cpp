@@ -3,6 +3,7 @@
 #include "Foundation/JsonFlatObjectReader.h"
 #include "Foundation/JsonScalarCoercion.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -84,6 +85,23 @@ class PlainQuoteScan {
   };
   static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
   void readDigits(Digits& read) {
+    static_assert(std::endian::native == std::endian::little, "eight digits are read as one word");
+    // Eight at a time while eight bytes are left: a time stamp's digits then cost two steps, not a
+    // multiply and add each one after the other. The same number, wrapping as the one-by-one does.
+    while (end_ - p_ >= 8) {
+      uint64_t chunk = 0;
+      std::memcpy(&chunk, p_, 8);
+      const uint64_t ones = chunk - 0x3030303030303030u;
+      // A byte under '0' borrows into its top bit, one over '9' carries into it.
+      if (((chunk + 0x4646464646464646u) | ones) & 0x8080808080808080u) break;
+      // The first digit is the lowest byte: pairs, then fours, then all eight.
+      uint64_t v = (ones * 2561) >> 8;
+      v = ((v & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+      v = ((v & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+      read.number = read.number * 100000000u + v;
+      read.count += 8;
+      p_ += 8;
+    }
     for (; isDigit(*p_); ++p_, ++read.count) read.number = read.number * 10 + static_cast<unsigned char>(*p_ - '0');
   }
   // One zero, or digits not starting with one.
