@@ -97,6 +97,21 @@ TEST_F(LiveRewards, FoldingSurvivesUpdatesAndATapUnderAnotherScreenDoesNothing) 
   EXPECT_TRUE(control().requests(kClaim).empty()) << "another screen is above the room";
 }
 
+// The room hands the chat its progress whenever it answers, which may be before the chat's tab has
+// loaded its view: the chat's first line must still start below the panel then shown.
+TEST_F(LiveRewards, AProgressHandedBeforeTheChatLoadsLeavesTheChatClearOfThePanel) {
+  watch(700);
+  auto room = openRoom();
+  ASSERT_TRUE(room);
+  auto early = std::make_shared<OVLiveStreamingChatViewController>();
+  early->update(room->progressModel(), room->chat()->model);
+  ASSERT_FALSE(early->unfoldView()->isHidden()) << "a live record shows the panel";
+  early->view()->setFrame(room->chat()->view()->frame());
+  early->view()->layoutIfNeeded();
+  const auto& list = *early->collection;
+  EXPECT_GE(list.ui::View::frame().minY() + list.contentInset().top, early->unfoldView()->frame().maxY());
+}
+
 TEST_F(LiveRewards, TheRaisedInputBarNeverCutsThePanelWhichComesBackAsItWas) {
   auto room = openRoom();
   ASSERT_TRUE(room);

@@ -102,6 +102,8 @@ void OVLiveStreamingChatViewController::p_setupViews() {
     make.left().equalTo(root);
     make.centerY().equalTo(fold);
   });
+  // The room's progress may have come first and shown a panel the list could not make room for yet.
+  p_keepChatClearOfPanels();
 }
 
 std::shared_ptr<OVLiveStreamingAnswerFoldView> OVLiveStreamingChatViewController::foldView() {
