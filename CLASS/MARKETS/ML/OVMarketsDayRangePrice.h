@@ -25,11 +25,11 @@ struct OVMarketsDayRange {
     bool plain = false;
   };
 
+  // First: the model keeps its quote block and rise types right before, so a tick reads one line.
+  Bound bound[2];
   OVQuotePriceText text[2];
   // What a tick's bid is compared with: a text's value read when it is set, a tick's price its own.
   foundation::Decimal value[2];
-  // Last: the model keeps its quote block and rise types right after, so a tick reads one line.
-  alignas(64) Bound bound[2];
 
   // A bid within both ends, told from mantissas alone (both ends and the bid plain, at one
   // exponent): a tick with it leaves the range as it is. False where that takes more than this.

@@ -27,11 +27,9 @@
 // From OVMarketsSymbolQuoteFields: ask (buy-side price, empty until known), bid (sell-side price),
 // u_max and u_min (the day's high "h" and low "l", moved by live bids, the model's own), and askAttr and bidAttr
 // (display state, not mapped: the prices styled in the colour of their rise type, built when
-// first read after a tick).
+// first read after a tick), askRiseType and bidRiseType (the direction of each side's last move),
+// and t (the time of the last quote).
 struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields {
-  // Next to the block they go with: a screen taking a tick's result reads both.
-  int64_t askRiseType = 0;  // 0 no move known, 1 up, 2 down
-  int64_t bidRiseType = 0;
   std::string desc;
   std::string symbolCode;  // the "s" of the quote pushes
   bool tradeOpen = false;  // decoded as true when the server leaves it out
@@ -40,7 +38,6 @@ struct OVMarketsSymbolModel : OVApplicationBaseModel, OVMarketsSymbolQuoteFields
   // The intraday line as received, and decoded (from the same JSON key, so numbers keep their digits).
   std::optional<std::vector<boost::json::value>> selectKlineCache;
   std::vector<OVMarketsMinuteModel> u_selectKlineCache;
-  double t = 0;      // time of the last quote, milliseconds since 1970; 0 when none is known
   std::string yc;    // previous close
   bool u_unFold = false;     // the quote row shows the user's positions in this symbol
 

@@ -147,10 +147,18 @@ class OVMarketsQuoteStyledField {
 class OVMarketsSymbolQuoteFields {
  public:
   OVMarketsSymbolQuoteFields() : quote_(new OVMarketsSymbolQuote) {}
-  OVMarketsSymbolQuoteFields(const OVMarketsSymbolQuoteFields& other) : range_(other.range_), quote_(other.quote_) {}
+  OVMarketsSymbolQuoteFields(const OVMarketsSymbolQuoteFields& other)
+      : quote_(other.quote_),
+        askRiseType(other.askRiseType),
+        bidRiseType(other.bidRiseType),
+        t(other.t),
+        range_(other.range_) {}
   OVMarketsSymbolQuoteFields& operator=(const OVMarketsSymbolQuoteFields& other) {
-    range_ = other.range_;
     quote_ = other.quote_;
+    askRiseType = other.askRiseType;
+    bidRiseType = other.bidRiseType;
+    t = other.t;
+    range_ = other.range_;
     return *this;
   }
 
@@ -168,10 +176,18 @@ class OVMarketsSymbolQuoteFields {
     return *quote_;
   }
 
+  // What every listener of a tick reads and writes, in one cache line with the block and the day
+  // range's bounds: ten screens of a symbol touch ten models a tick, and a line each is the cost.
  protected:
-  // Last, so that the range's values, the block and the model's rise types lie together.
-  OVMarketsDayRange range_;
-  OVMarketsSymbolQuoteRef quote_;
+  alignas(64) OVMarketsSymbolQuoteRef quote_;
+
+ public:
+  int64_t askRiseType = 0;  // 0 no move known, 1 up, 2 down
+  int64_t bidRiseType = 0;
+  double t = 0;  // time of the last quote, milliseconds since 1970; 0 when none is known
+
+ protected:
+  OVMarketsDayRange range_;  // its bounds first
 };
 
 template <OVQuotePriceText OVMarketsSymbolQuote::*Member>
