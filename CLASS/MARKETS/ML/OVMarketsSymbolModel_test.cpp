@@ -83,6 +83,33 @@ TEST(OVMarketsSymbolModel, PricesSetBetweenTicksAreComparedAsSet) {
   EXPECT_EQ(model.bid.text(), "1.08");
 }
 
+// The fields a tick writes are kept apart from the model's own members for the tick's sake; a
+// copy or an assignment (a screen taking another's model) still carries every one of them.
+TEST(OVMarketsSymbolModel, ACopyAndAnAssignmentCarryTheLiveStateOfATick) {
+  OVMarketsSymbolModel model;
+  model.u_max = "1.20";
+  model.u_min = "1.00";
+  model.syncAsk("1.10", "1.05");
+  model.syncAsk("1.30", "0.95");
+  model.t = 1700000000123;
+
+  OVMarketsSymbolModel assigned;
+  assigned = model;
+  for (const OVMarketsSymbolModel& other : {OVMarketsSymbolModel(model), assigned}) {
+    EXPECT_EQ(other.askRiseType, 1);
+    EXPECT_EQ(other.bidRiseType, 2);
+    EXPECT_EQ(other.t, 1700000000123);
+    EXPECT_EQ(other.ask.text(), "1.30");
+    EXPECT_EQ(other.u_max.text(), "1.20");
+    EXPECT_EQ(other.u_min.text(), "0.95");
+  }
+  // The copy's day range is its own: a bid below it moves the copy's, not the model's.
+  OVMarketsSymbolModel copy = model;
+  copy.syncAsk("1.30", "0.90");
+  EXPECT_EQ(copy.u_min.text(), "0.90");
+  EXPECT_EQ(model.u_min.text(), "0.95");
+}
+
 // A day range read as text has its own digits; a tick's bid beyond it by value, and only then,
 // moves it, however far apart the two are written.
 TEST(OVMarketsSymbolModel, ADayRangeReadAsTextMovesOnlyForABidBeyondItByValue) {
